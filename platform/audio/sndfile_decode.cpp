@@ -1,0 +1,101 @@
+// wav, flac, ogg vorbis/opus and the other containers libsndfile reads, from memory.
+
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio/decode_steps.h"
+
+namespace engine::audio::detail {
+namespace {
+
+struct MemoryFile {
+    std::span<const std::byte> bytes;
+    sf_count_t position = 0;
+};
+
+sf_count_t Length(void* user) {
+    return static_cast<sf_count_t>(static_cast<MemoryFile*>(user)->bytes.size());
+}
+
+sf_count_t Seek(sf_count_t offset, int whence, void* user) {
+    auto* file = static_cast<MemoryFile*>(user);
+    sf_count_t base = whence == SEEK_CUR   ? file->position
+                      : whence == SEEK_END ? static_cast<sf_count_t>(file->bytes.size())
+                                           : 0;
+    sf_count_t target = base + offset;
+    if (target < 0) return -1;
+    file->position = target;
+    return target;
+}
+
+sf_count_t Read(void* out, sf_count_t count, void* user) {
+    auto* file = static_cast<MemoryFile*>(user);
+    auto size = static_cast<sf_count_t>(file->bytes.size());
+    sf_count_t available = std::clamp<sf_count_t>(size - file->position, 0, count);
+    if (available > 0)
+        std::memcpy(out, file->bytes.data() + file->position, static_cast<size_t>(available));
+    file->position += available;
+    return available;
+}
+
+sf_count_t Write(const void*, sf_count_t, void*) {
+    return 0;
+}
+sf_count_t Tell(void* user) {
+    return static_cast<MemoryFile*>(user)->position;
+}
+
+struct SndfileCloser {
+    void operator()(SNDFILE* file) const { sf_close(file); }
+};
+using SndfileHandle = std::unique_ptr<SNDFILE, SndfileCloser>;
+
+Result<Decoded> ReadFrames(SNDFILE* file, const SF_INFO& info) {
+    Decoded decoded;
+    AudioClip& clip = decoded.clip;
+    clip.channels = info.channels;
+    clip.frequency = info.samplerate;
+    const size_t maxFrames = MaxFrames(info.samplerate);
+    constexpr sf_count_t kChunkFrames = 16384;
+    std::vector<float> chunk(static_cast<size_t>(kChunkFrames * info.channels));
+    for (;;) {
+        sf_count_t got = sf_readf_float(file, chunk.data(), kChunkFrames);
+        if (got <= 0) break;
+        clip.samples.insert(clip.samples.end(), chunk.begin(), chunk.begin() + got * info.channels);
+        if (clip.SampleCount() > maxFrames) {
+            return Error{kTooLong};
+        }
+    }
+    if (clip.samples.empty()) {
+        return Error{"holds no audio frames (" + std::string(sf_strerror(file)) + ")"};
+    }
+    SanitiseSamples(clip);
+    // A header that promises more than the data holds means the file was cut short; keep what
+    // was there, it still plays and analyses.
+    if (info.frames > 0 && static_cast<sf_count_t>(clip.SampleCount()) < info.frames) {
+        decoded.warning = "is cut short: decoded " + std::to_string(clip.SampleCount()) + " of " +
+                          std::to_string(info.frames) + " frames";
+    }
+    return decoded;
+}
+
+}  // namespace
+
+SndfileOutcome DecodeWithSndfile(std::span<const std::byte> bytes) {
+    MemoryFile memory{bytes};
+    SF_VIRTUAL_IO io{Length, Seek, Read, Write, Tell};
+    SF_INFO info{};
+    SndfileHandle file(sf_open_virtual(&io, SFM_READ, &info, &memory));
+    if (!file || (info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_MPEG) return {};
+    if (std::string problem = LayoutProblem(info.channels, info.samplerate); !problem.empty()) {
+        return {true, Error{problem}};
+    }
+    return {true, ReadFrames(file.get(), info)};
+}
+
+}  // namespace engine::audio::detail
