@@ -1,0 +1,200 @@
+#include "platform/engine/preference_database.h"
+
+#include <sqlite3.h>
+
+#include <cassert>
+#include <limits>
+
+#include "platform/engine/log.h"
+
+namespace engine {
+namespace {
+
+// Flushes are rare (a handful per session), so one fsync of the WAL per flush costs nothing
+// the player notices, and FULL makes a returned Save() survive power loss as well. NORMAL
+// would only survive the process dying: the WAL write reaches the page cache, not the disk.
+constexpr const char* kSetUp =
+    "PRAGMA synchronous = FULL;"
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;";
+
+constexpr int kBusyTimeoutMs = 2000;
+
+// Codes that describe the moment (another process, memory, disk space), not the file.
+bool IsPassing(int code) {
+    switch (code & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_NOMEM:
+        case SQLITE_FULL:
+        case SQLITE_IOERR:
+        case SQLITE_INTERRUPT:
+            return true;
+        default:
+            return false;
+    }
+}
+
+struct StepError {
+    std::string reason;
+    int code;
+};
+
+StepError Failure(sqlite3* db, std::string_view step) {
+    return {std::string(step) + ": " + sqlite3_errmsg(db), sqlite3_errcode(db)};
+}
+
+// Reads one row into `values`; false when its value fits no preference type.
+bool ReadRow(sqlite3_stmt* select, PreferenceMap& values) {
+    auto text = [&](int column) {
+        return std::string(reinterpret_cast<const char*>(sqlite3_column_text(select, column)),
+                           static_cast<size_t>(sqlite3_column_bytes(select, column)));
+    };
+    std::string key = text(0);
+    switch (sqlite3_column_type(select, 1)) {
+        case SQLITE_INTEGER: {
+            sqlite3_int64 number = sqlite3_column_int64(select, 1);
+            if (number < std::numeric_limits<std::int32_t>::min() ||
+                number > std::numeric_limits<std::int32_t>::max()) {
+                return false;
+            }
+            values.emplace(std::move(key), static_cast<std::int32_t>(number));
+            return true;
+        }
+        case SQLITE_FLOAT:
+            values.emplace(std::move(key), static_cast<float>(sqlite3_column_double(select, 1)));
+            return true;
+        case SQLITE_NULL:
+            // SQLite stores a NaN as NULL, and only a float can be NaN.
+            values.emplace(std::move(key), std::numeric_limits<float>::quiet_NaN());
+            return true;
+        case SQLITE_TEXT:
+            values.emplace(std::move(key), text(1));
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::optional<StepError> QuickCheck(sqlite3* db) {
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &raw, nullptr) != SQLITE_OK) {
+        return Failure(db, "integrity check");
+    }
+    SqliteStatement check(raw);
+    if (sqlite3_step(raw) != SQLITE_ROW) return Failure(db, "integrity check");
+    std::string verdict(reinterpret_cast<const char*>(sqlite3_column_text(raw, 0)));
+    if (verdict != "ok") return StepError{"integrity check: " + verdict, SQLITE_CORRUPT};
+    return std::nullopt;
+}
+
+std::optional<StepError> UseWal(sqlite3* db, const std::filesystem::path& file) {
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA journal_mode = WAL", -1, &raw, nullptr) != SQLITE_OK) {
+        return Failure(db, "journal mode");
+    }
+    SqliteStatement pragma(raw);
+    if (sqlite3_step(raw) != SQLITE_ROW) return Failure(db, "journal mode");
+    std::string mode(reinterpret_cast<const char*>(sqlite3_column_text(raw, 0)));
+    if (mode != "wal") {
+        // Still transactional (rollback journal), just slower; say so once.
+        LogWarning("preference store " + file.string() + " runs in journal mode " + mode +
+                   ": this file system refuses WAL");
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::variant<PreferenceDatabase::Opened, PreferenceDatabase::OpenFailure> PreferenceDatabase::Open(
+    const std::filesystem::path& file) {
+    std::error_code ignored;
+    const bool existed = std::filesystem::exists(file, ignored);
+    auto fail = [&](const StepError& error) {
+        return OpenFailure{error.reason, existed && !IsPassing(error.code)};
+    };
+
+    sqlite3* raw = nullptr;
+    int code =
+        sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    PreferenceDatabase database{SqliteDatabase(raw)};
+    if (code != SQLITE_OK) return fail(Failure(raw, "open"));
+    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+    // Until the file passes its checks, closing must not checkpoint the WAL into it nor delete
+    // the WAL: a rejected store is moved aside as it was found.
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+
+    if (auto error = UseWal(raw, file)) return fail(*error);
+    if (auto error = QuickCheck(raw)) return fail(*error);
+    if (sqlite3_exec(raw, kSetUp, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        return fail(Failure(raw, "set up"));
+    }
+
+    SqliteStatement select;
+    if (!database.Prepare(select, "SELECT key, value FROM prefs") ||
+        !database.Prepare(database.begin_, "BEGIN IMMEDIATE") ||
+        !database.Prepare(database.commit_, "COMMIT") ||
+        !database.Prepare(database.rollback_, "ROLLBACK") ||
+        !database.Prepare(database.put_,
+                          "INSERT OR REPLACE INTO prefs (key, value) VALUES (?, ?)") ||
+        !database.Prepare(database.erase_, "DELETE FROM prefs WHERE key = ?") ||
+        !database.Prepare(database.eraseAll_, "DELETE FROM prefs")) {
+        return fail(Failure(raw, "prepare"));
+    }
+
+    Opened opened{std::move(database), {}, 0};
+    while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
+        if (!ReadRow(select.get(), opened.values)) ++opened.skippedRows;
+    }
+    if (code != SQLITE_DONE) return fail(Failure(raw, "read"));
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return opened;
+}
+
+std::optional<Error> PreferenceDatabase::Write(bool eraseAll,
+                                               std::span<const PreferenceChange> changes) {
+    assert(IsOpen() && "PreferenceDatabase::Write on a moved-from database");
+    if (!Step(begin_)) return Error{sqlite3_errmsg(db_.get())};
+    bool ok = !eraseAll || Step(eraseAll_);
+    for (size_t i = 0; ok && i < changes.size(); ++i) {
+        ok = changes[i].value ? Put(changes[i].key, *changes[i].value) : Erase(changes[i].key);
+    }
+    if (ok && Step(commit_)) return std::nullopt;
+    Error error{sqlite3_errmsg(db_.get())};
+    // Some errors end the transaction on their own; ROLLBACK then fails harmlessly.
+    if (!sqlite3_get_autocommit(db_.get())) Step(rollback_);
+    return error;
+}
+
+bool PreferenceDatabase::Prepare(SqliteStatement& statement, const char* sql) {
+    sqlite3_stmt* raw = nullptr;
+    int code = sqlite3_prepare_v3(db_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+    statement.reset(raw);
+    return code == SQLITE_OK;
+}
+
+bool PreferenceDatabase::Step(const SqliteStatement& statement) {
+    int code = sqlite3_step(statement.get());
+    sqlite3_reset(statement.get());
+    return code == SQLITE_DONE;
+}
+
+bool PreferenceDatabase::Put(std::string_view key, const PreferenceValue& value) {
+    sqlite3_stmt* put = put_.get();
+    sqlite3_bind_text(put, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (const auto* number = std::get_if<std::int32_t>(&value)) {
+        sqlite3_bind_int(put, 2, *number);
+    } else if (const auto* real = std::get_if<float>(&value)) {
+        sqlite3_bind_double(put, 2, *real);
+    } else {
+        const std::string& text = std::get<std::string>(value);
+        sqlite3_bind_text(put, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+    }
+    return Step(put_);
+}
+
+bool PreferenceDatabase::Erase(std::string_view key) {
+    sqlite3_bind_text(erase_.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    return Step(erase_);
+}
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#pragma once
+// The SQLite file behind the preference store: one table from text key to a 32-bit integer,
+// a 32-bit float or a text, kept in WAL mode so that a process killed mid-write leaves either
+// the previous or the new committed state, never a torn one.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+
+#include "platform/engine/result.h"
+#include "platform/engine/sqlite_handles.h"
+
+namespace engine {
+
+using PreferenceValue = std::variant<std::int32_t, float, std::string>;
+
+struct TransparentStringHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+using PreferenceMap =
+    std::unordered_map<std::string, PreferenceValue, TransparentStringHash, std::equal_to<>>;
+
+// One key to write in a flush; a null value deletes the key.
+struct PreferenceChange {
+    std::string_view key;
+    const PreferenceValue* value;
+};
+
+class PreferenceDatabase {
+  public:
+    struct Opened;
+    struct OpenFailure {
+        std::string reason;
+        // The file exists and SQLite rejects its content (not a database, corrupt, wrong schema,
+        // not readable by us), as opposed to a passing condition such as a lock or a full disk.
+        bool unreadableFile;
+    };
+
+    // Opens or creates `file`, checks it and reads every value.
+    static std::variant<Opened, OpenFailure> Open(const std::filesystem::path& file);
+
+    PreferenceDatabase(PreferenceDatabase&&) noexcept = default;
+    PreferenceDatabase& operator=(PreferenceDatabase&&) noexcept = default;
+
+    bool IsOpen() const { return db_ != nullptr; }
+
+    // Applies the changes (after deleting everything when `eraseAll`) in one transaction.
+    // On failure nothing of it is applied and the SQLite error text is returned.
+    std::optional<Error> Write(bool eraseAll, std::span<const PreferenceChange> changes);
+
+  private:
+    explicit PreferenceDatabase(SqliteDatabase db) : db_(std::move(db)) {}
+    bool Prepare(SqliteStatement& statement, const char* sql);
+    bool Step(const SqliteStatement& statement);
+    bool Put(std::string_view key, const PreferenceValue& value);
+    bool Erase(std::string_view key);
+
+    SqliteDatabase db_;
+    SqliteStatement begin_;
+    SqliteStatement commit_;
+    SqliteStatement rollback_;
+    SqliteStatement put_;
+    SqliteStatement erase_;
+    SqliteStatement eraseAll_;
+};
+
+struct PreferenceDatabase::Opened {
+    PreferenceDatabase database;
+    PreferenceMap values;
+    // Rows whose value no preference type can hold (a blob, an integer beyond 32 bits).
+    size_t skippedRows;
+};
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+// The key-value preference store: 32-bit integers, 32-bit floats and texts by text key, in
+// "prefs.db" under the data directory. Reads come from memory; sets stay in memory until Save()
+// writes every change since the last flush in one transaction, so a crash loses at most the
+// unflushed changes and never tears a flush. Closing (destruction) flushes too, the way an
+// orderly quit does. One thread only (the main thread).
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+
+#include "platform/engine/preference_database.h"
+#include "platform/engine/result.h"
+
+namespace engine {
+
+class PreferenceStore {
+  public:
+    static constexpr std::string_view kFileName = "prefs.db";
+
+    // Opens the store in `dataDirectory` (which must exist). A file SQLite cannot use is moved
+    // aside under a timestamped name, with one error line, and a fresh store takes its place.
+    // The error (also logged) says why no store could be opened at all.
+    static Result<PreferenceStore> Open(const std::filesystem::path& dataDirectory);
+
+    PreferenceStore(PreferenceStore&&) noexcept = default;
+    PreferenceStore& operator=(PreferenceStore&&) = delete;
+    ~PreferenceStore();
+
+    // A missing key, or one holding another type, reads as the default.
+    std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+    void SetInt(std::string_view key, std::int32_t value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Writes every change since the last flush in one transaction. False (and one error line)
+    // when the disk refused it; the changes stay pending for the next Save().
+    bool Save();
+
+    // The keys set since the store was opened that still hold a value, with that value.
+    std::map<std::string, PreferenceValue> WrittenKeys() const;
+
+    const std::filesystem::path& File() const { return file_; }
+
+  private:
+    PreferenceStore(std::filesystem::path file, PreferenceDatabase::Opened opened);
+    void Set(std::string_view key, PreferenceValue value);
+    void MarkDirty(std::string_view key);
+    template <class T>
+    const T* Find(std::string_view key) const;
+
+    using KeySet = std::unordered_set<std::string, TransparentStringHash, std::equal_to<>>;
+
+    std::filesystem::path file_;
+    PreferenceDatabase database_;
+    PreferenceMap values_;
+    KeySet dirty_;
+    bool eraseAllPending_ = false;
+    KeySet written_;
+};
+
+}  // namespace engine

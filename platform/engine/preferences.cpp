@@ -1,0 +1,97 @@
+#include "platform/engine/preferences.h"
+
+#include <cassert>
+#include <optional>
+#include <stdexcept>
+#include <thread>
+
+namespace engine {
+namespace {
+
+struct Global {
+    std::optional<PreferenceStore> store;
+    std::thread::id owner;
+};
+
+Global& TheGlobal() {
+    static Global global;
+    return global;
+}
+
+PreferenceStore& Store() {
+    Global& global = TheGlobal();
+    assert(global.store && "Preferences used before Preferences::Open (or after Close)");
+    assert(global.owner == std::this_thread::get_id() &&
+           "Preferences used off the main thread: post the work to the MainThreadQueue");
+    return *global.store;
+}
+
+}  // namespace
+
+Result<std::filesystem::path> Preferences::Open(const std::filesystem::path& dataDirectory) {
+    Global& global = TheGlobal();
+    assert(!global.store && "Preferences::Open called twice: Close() the open store first");
+    Result<PreferenceStore> opened = PreferenceStore::Open(dataDirectory);
+    if (!opened) return Error{opened.error()};
+    global.store.emplace(std::move(opened).value());
+    global.owner = std::this_thread::get_id();
+    return global.store->File();
+}
+
+void Preferences::Close() {
+    TheGlobal().store.reset();
+}
+
+bool Preferences::IsOpen() {
+    return TheGlobal().store.has_value();
+}
+
+std::int32_t Preferences::GetInt(std::string_view key, std::int32_t defaultValue) {
+    return Store().GetInt(key, defaultValue);
+}
+float Preferences::GetFloat(std::string_view key, float defaultValue) {
+    return Store().GetFloat(key, defaultValue);
+}
+std::string Preferences::GetString(std::string_view key, std::string_view defaultValue) {
+    return Store().GetString(key, defaultValue);
+}
+void Preferences::SetInt(std::string_view key, std::int32_t value) {
+    Store().SetInt(key, value);
+}
+void Preferences::SetFloat(std::string_view key, float value) {
+    Store().SetFloat(key, value);
+}
+void Preferences::SetString(std::string_view key, std::string_view value) {
+    Store().SetString(key, value);
+}
+bool Preferences::HasKey(std::string_view key) {
+    return Store().HasKey(key);
+}
+void Preferences::DeleteKey(std::string_view key) {
+    Store().DeleteKey(key);
+}
+void Preferences::DeleteAll() {
+    Store().DeleteAll();
+}
+bool Preferences::Save() {
+    return Store().Save();
+}
+std::map<std::string, PreferenceValue> Preferences::WrittenKeys() {
+    return Store().WrittenKeys();
+}
+
+ScopedTestPreferences::ScopedTestPreferences() {
+    Reopen();
+}
+
+ScopedTestPreferences::~ScopedTestPreferences() {
+    Preferences::Close();
+}
+
+void ScopedTestPreferences::Reopen() {
+    Preferences::Close();
+    auto opened = Preferences::Open(directory_.Path());
+    if (!opened) throw std::runtime_error(opened.error());
+}
+
+}  // namespace engine

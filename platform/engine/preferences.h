@@ -1,0 +1,58 @@
+#pragma once
+// The process-wide preference store the game reads and writes as the engine's global. Open it
+// once at start-up with the data directory; Close() (or process exit through Close) flushes.
+// Main thread only: every call must come from the thread that opened it.
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/preference_store.h"
+#include "platform/engine/result.h"
+#include "platform/engine/temporary_directory.h"
+
+namespace engine {
+
+class Preferences {
+  public:
+    Preferences() = delete;
+
+    // Opens the store in `dataDirectory`; the value is the store file. The error is logged.
+    static Result<std::filesystem::path> Open(const std::filesystem::path& dataDirectory);
+    // Flushes and closes; a no-op when not open.
+    static void Close();
+    static bool IsOpen();
+
+    static std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0);
+    static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = {});
+    static void SetInt(std::string_view key, std::int32_t value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string_view value);
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+    static bool Save();
+    static std::map<std::string, PreferenceValue> WrittenKeys();
+};
+
+// For tests: opens the global store fresh in a new temporary directory, and on destruction
+// closes it and removes the directory.
+class ScopedTestPreferences {
+  public:
+    ScopedTestPreferences();
+    ~ScopedTestPreferences();
+    ScopedTestPreferences(const ScopedTestPreferences&) = delete;
+    ScopedTestPreferences& operator=(const ScopedTestPreferences&) = delete;
+
+    // Closes and opens the store again, as a restart of the game would.
+    void Reopen();
+    const std::filesystem::path& Directory() const { return directory_.Path(); }
+
+  private:
+    TemporaryDirectory directory_;
+};
+
+}  // namespace engine
