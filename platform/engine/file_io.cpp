@@ -1,0 +1,56 @@
+#include "platform/engine/file_io.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+namespace engine {
+
+Result<std::vector<uint8_t>> ReadFileBytes(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        return Error{path.string() + ": is a directory, not a file"};
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return Error{path.string() + ": cannot open: " + std::strerror(errno)};
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return Error{path.string() + ": read failed"};
+    return bytes;
+}
+
+Result<std::string> ReadFileText(const std::filesystem::path& path) {
+    auto bytes = ReadFileBytes(path);
+    if (!bytes.ok()) return Error{bytes.error()};
+    return std::string(bytes.value().begin(), bytes.value().end());
+}
+
+Result<nlohmann::json> ParseJson(std::string_view text, const std::string& source) {
+    try {
+        return nlohmann::json::parse(text.begin(), text.end());
+    } catch (const nlohmann::json::parse_error& e) {
+        // e.byte is 1-based and points just past the offending character.
+        const size_t offset = e.byte > 0 ? std::min<size_t>(e.byte - 1, text.size()) : 0;
+        size_t line = 1, column = 1;
+        for (size_t i = 0; i < offset; ++i) {
+            if (text[i] == '\n') {
+                ++line;
+                column = 1;
+            } else {
+                ++column;
+            }
+        }
+        std::string what = e.what();
+        // Drop the library's own "[json.exception.parse_error.101] parse error at line 1, ..." prefix.
+        if (auto colon = what.find(": "); colon != std::string::npos) what = what.substr(colon + 2);
+        return Error{source + ": line " + std::to_string(line) + ", column " + std::to_string(column) +
+                     ": " + what};
+    }
+}
+
+Result<nlohmann::json> ReadJsonFile(const std::filesystem::path& path) {
+    auto text = ReadFileText(path);
+    if (!text.ok()) return Error{text.error()};
+    return ParseJson(text.value(), path.string());
+}
+
+}  // namespace engine

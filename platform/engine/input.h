@@ -1,0 +1,96 @@
+#pragma once
+// Touches, the pointer and the keyboard as the game reads them during one frame. Events come
+// from the window or from an InputSource (scripted in tests, the bot in autoplay) and are
+// applied at the start of each frame. Pointer 0 is the first touch and also the mouse.
+
+#include "platform/engine/math.h"
+
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace engine {
+
+enum class KeyCode {
+    None, A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
+    Space, Return, Escape, Tab, Backspace, LeftArrow, RightArrow, UpArrow, DownArrow,
+    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12, LeftShift, LeftControl,
+};
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    Vector2 position{0, 0};       // pixels, origin bottom-left
+    Vector2 deltaPosition{0, 0};  // since the previous frame
+    TouchPhase phase = TouchPhase::Began;
+};
+
+struct InputEvent {
+    enum class Type { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp };
+    Type type;
+    int pointerId = 0;
+    Vector2 position{0, 0};
+    KeyCode key = KeyCode::None;
+};
+
+class InputSource {
+public:
+    virtual ~InputSource() = default;
+    // Appends the events that happened up to `unscaledTime`.
+    virtual void Poll(double unscaledTime, std::vector<InputEvent>& events) = 0;
+};
+
+class Input {
+public:
+    void SetSource(std::unique_ptr<InputSource> source) { source_ = std::move(source); }
+    void Push(const InputEvent& event) { queued_.push_back(event); }
+    void BeginFrame(double unscaledTime);
+
+    int touchCount() const { return static_cast<int>(touches_.size()); }
+    const Touch& GetTouch(int index) const { return touches_.at(static_cast<size_t>(index)); }
+    const std::vector<Touch>& touches() const { return touches_; }
+
+    Vector2 mousePosition() const { return mousePosition_; }
+    bool GetMouseButton(int button) const { return button == 0 && mouseHeld_; }
+    bool GetMouseButtonDown(int button) const { return button == 0 && mouseDown_; }
+    bool GetMouseButtonUp(int button) const { return button == 0 && mouseUp_; }
+
+    bool GetKey(KeyCode key) const { return held_.contains(key); }
+    bool GetKeyDown(KeyCode key) const { return down_.contains(key); }
+    bool GetKeyUp(KeyCode key) const { return up_.contains(key); }
+    bool anyKeyDown() const { return !down_.empty() || mouseDown_; }
+
+private:
+    void Apply(const InputEvent& event);
+    Touch* FindTouch(int pointerId);
+
+    std::unique_ptr<InputSource> source_;
+    std::vector<InputEvent> queued_;
+    std::vector<Touch> touches_;
+    Vector2 mousePosition_{0, 0};
+    bool mouseHeld_ = false, mouseDown_ = false, mouseUp_ = false;
+    std::set<KeyCode> held_, down_, up_;
+};
+
+// Events at chosen times, for tests and demos.
+class ScriptedInput : public InputSource {
+public:
+    ScriptedInput& At(double time, InputEvent event);
+    ScriptedInput& Press(double time, Vector2 position, int pointerId = 0);
+    ScriptedInput& Move(double time, Vector2 position, int pointerId = 0);
+    ScriptedInput& Release(double time, Vector2 position, int pointerId = 0);
+    ScriptedInput& Key(double time, KeyCode key);  // down, and up one frame later
+    void Poll(double unscaledTime, std::vector<InputEvent>& events) override;
+
+private:
+    struct Timed {
+        double time;
+        InputEvent event;
+    };
+    std::vector<Timed> script_;  // kept sorted by time, stable
+    size_t next_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#pragma once
+// Scenes registered by name and build index, loaded and unloaded on request. Requests complete
+// at the scene step of the frame (see engine.h), in the order they were made; sceneLoaded fires
+// once per completed load, after the scene's objects have awoken. A Single load unloads every
+// other loaded scene first; objects kept with DontDestroyOnLoad live in a scene of their own.
+
+#include "platform/engine/async_operation.h"
+#include "platform/engine/event.h"
+#include "platform/engine/scene.h"
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class LoadSceneMode { Single, Additive };
+
+class SceneManager {
+public:
+    using Builder = std::function<void(Scene&)>;
+
+    explicit SceneManager(Engine& engine);
+    ~SceneManager();
+
+    void Register(std::string name, int buildIndex, Builder builder);
+    bool IsRegistered(std::string_view name) const;
+
+    // An unknown scene logs an error and returns an operation that never completes.
+    AsyncOperationPtr LoadSceneAsync(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+    AsyncOperationPtr LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+    AsyncOperationPtr UnloadSceneAsync(std::string_view name);
+    AsyncOperationPtr ReloadActiveScene();
+
+    Scene* GetActiveScene() const { return active_; }
+    bool SetActiveScene(Scene& scene);
+    Scene* GetSceneByName(std::string_view name) const;
+    Scene* GetSceneByBuildIndex(int buildIndex) const;
+    size_t sceneCount() const { return loaded_.size(); }
+    Scene& GetSceneAt(size_t index) const { return *loaded_.at(index); }
+    Scene& persistentScene() const { return *persistent_; }
+
+    Event<Scene&, LoadSceneMode> sceneLoaded;
+    Event<const std::string&> sceneUnloaded;
+
+    // The engine calls these.
+    void ProcessRequests();
+    void UnloadAll();
+    std::vector<Scene*> AllScenes() const;  // loaded ones in load order, then the persistent one
+
+    // The scene `object` was meant for when none is loaded yet: a scratch scene made on demand.
+    Scene& SceneForNewObjects();
+
+private:
+    struct Entry {
+        std::string name;
+        int buildIndex;
+        Builder builder;
+    };
+    struct Request {
+        enum class Kind { Load, Unload } kind;
+        const Entry* entry;
+        std::string name;
+        LoadSceneMode mode;
+        AsyncOperationPtr operation;
+    };
+
+    const Entry* FindEntry(std::string_view name) const;
+    AsyncOperationPtr Enqueue(Request request);
+    void Load(const Request& request);
+    void Unload(Scene& scene);
+
+    Engine& engine_;
+    std::vector<Entry> registry_;
+    std::deque<Request> requests_;
+    std::vector<std::unique_ptr<Scene>> loaded_;
+    std::unique_ptr<Scene> persistent_;
+    Scene* active_ = nullptr;
+};
+
+}  // namespace engine
