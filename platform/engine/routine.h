@@ -22,6 +22,7 @@
 #include <coroutine>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -51,6 +52,8 @@ public:
         void unhandled_exception();
 
         template <class Awaitable>
+            requires(!std::is_same_v<std::remove_cvref_t<Awaitable>, Routine> &&
+                     !std::is_convertible_v<Awaitable, AsyncOperationPtr>)
         Awaitable&& await_transform(Awaitable&& awaitable) {
             return std::forward<Awaitable>(awaitable);
         }

@@ -1,0 +1,88 @@
+#include "platform/engine/engine.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+struct Marker : Component {
+    static inline int destroyed = 0;
+    void OnDestroy() override { ++destroyed; }
+};
+
+class SceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine.scenes().Register("menu", 1, [](Scene& s) { s.CreateGameObject("menuRoot"); });
+        engine.scenes().Register("ads", 2, [](Scene& s) {
+            s.CreateGameObject("adsRoot").AddComponent<Marker>();
+        });
+        engine.scenes().sceneLoaded.Subscribe([this](Scene& s, LoadSceneMode) { loads.push_back(s.name()); });
+    }
+    Engine engine;
+    std::vector<std::string> loads;
+};
+
+TEST_F(SceneTest, AdditiveLoadAndUnloadFireSceneLoadedOncePerLoad) {
+    auto menu = engine.scenes().LoadSceneAsync("menu");
+    EXPECT_FALSE(menu->isDone());  // completes at the frame's scene step
+    engine.Step();
+    ASSERT_TRUE(menu->isDone());
+    auto ads = engine.scenes().LoadSceneAsync(2, LoadSceneMode::Additive);
+    engine.RunFrames(3);
+    EXPECT_EQ(loads, (std::vector<std::string>{"menu", "ads"}));
+    EXPECT_EQ(engine.scenes().sceneCount(), 2u);
+    EXPECT_EQ(engine.scenes().GetActiveScene()->name(), "menu");
+    EXPECT_NE(engine.Find("adsRoot"), nullptr);
+
+    Marker::destroyed = 0;
+    engine.scenes().UnloadSceneAsync("ads");
+    engine.RunFrames(2);
+    EXPECT_EQ(Marker::destroyed, 1);
+    EXPECT_EQ(engine.Find("adsRoot"), nullptr);
+    EXPECT_EQ(engine.scenes().sceneCount(), 1u);
+    EXPECT_EQ(loads.size(), 2u);
+}
+
+TEST_F(SceneTest, SingleLoadReplacesScenesButKeepsPersistentObjects) {
+    engine.scenes().LoadSceneAsync("menu");
+    engine.Step();
+    GameObject& keeper = engine.CreateGameObject("keeper");
+    engine.DontDestroyOnLoad(keeper);
+    Ref<GameObject> keeperRef(keeper);
+    engine.scenes().LoadSceneAsync("ads");
+    engine.Step();
+    EXPECT_TRUE(keeperRef);
+    EXPECT_EQ(engine.Find("menuRoot"), nullptr);
+    engine.scenes().ReloadActiveScene();
+    engine.Step();
+    EXPECT_EQ(loads, (std::vector<std::string>{"menu", "ads", "ads"}));
+    EXPECT_TRUE(keeperRef);
+}
+
+TEST_F(SceneTest, UnknownSceneLogsAndNeverCompletes) {
+    LogCapture capture;
+    auto op = engine.scenes().LoadSceneAsync("nowhere");
+    engine.Step();
+    EXPECT_FALSE(op->isDone());
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "nowhere"));
+}
+
+TEST_F(SceneTest, BuilderObjectsAwakeAfterTheWholeSceneIsBuilt) {
+    struct NeedsSibling : Component {
+        bool sawSibling = false;
+        void Awake() override { sawSibling = engine().Find("second") != nullptr; }
+    };
+    NeedsSibling* probe = nullptr;
+    engine.scenes().Register("game", 3, [&](Scene& s) {
+        probe = &s.CreateGameObject("first").AddComponent<NeedsSibling>();
+        s.CreateGameObject("second");
+    });
+    engine.scenes().LoadSceneAsync("game");
+    engine.Step();
+    ASSERT_NE(probe, nullptr);
+    EXPECT_TRUE(probe->sawSibling);
+}
+
+}  // namespace
+}  // namespace engine
