@@ -71,8 +71,8 @@ struct MidiOtherMeta {
 
 inline constexpr std::uint8_t kMidiTrackNameMeta = 0x03;
 
-using MidiEventBody = std::variant<MidiChannelEvent, MidiTempo, MidiTimeSignature,
-                                   MidiKeySignature, MidiText, MidiEndOfTrack, MidiOtherMeta>;
+using MidiEventBody = std::variant<MidiChannelEvent, MidiTempo, MidiTimeSignature, MidiKeySignature,
+                                   MidiText, MidiEndOfTrack, MidiOtherMeta>;
 
 struct MidiEvent {
     std::uint64_t deltaTime = 0;  // ticks since the previous event (skipped sysex included)

@@ -25,7 +25,7 @@ std::string Hex(std::uint8_t byte) {
 
 // Reads big-endian fields from a window of the file; offsets in messages are file offsets.
 class ByteCursor {
-public:
+  public:
     ByteCursor(std::span<const std::uint8_t> bytes, size_t fileOffset)
         : bytes_(bytes), fileOffset_(fileOffset) {}
 
@@ -45,7 +45,8 @@ public:
     std::uint32_t ReadBigEndian(int byteCount, std::string_view what) {
         std::span<const std::uint8_t> field = ReadBytes(byteCount, what);
         std::uint32_t value = 0;
-        for (std::uint8_t byte : field) value = (value << 8) | byte;
+        for (std::uint8_t byte : field)
+            value = (value << 8) | byte;
         return value;
     }
     std::span<const std::uint8_t> ReadBytes(std::uint64_t count, std::string_view what) {
@@ -69,7 +70,7 @@ public:
         Fail(start, std::string(what) + " is a variable-length number longer than 4 bytes");
     }
 
-private:
+  private:
     std::span<const std::uint8_t> bytes_;
     size_t fileOffset_;
     size_t position_ = 0;
@@ -84,9 +85,16 @@ MidiTimeFormat ReadDivision(std::uint16_t division, size_t offset, MidiHeader& h
     int frames = -static_cast<std::int8_t>(division >> 8);
     header.ticksPerFrame = division & 0xFF;
     switch (frames) {
-        case 24: case 25: case 30: header.framesPerSecond = static_cast<float>(frames); break;
-        case 29: header.framesPerSecond = 30000.0f / 1001.0f; break;
-        default: Fail(offset, "SMPTE rate of " + std::to_string(frames) + " frames per second");
+        case 24:
+        case 25:
+        case 30:
+            header.framesPerSecond = static_cast<float>(frames);
+            break;
+        case 29:
+            header.framesPerSecond = 30000.0f / 1001.0f;
+            break;
+        default:
+            Fail(offset, "SMPTE rate of " + std::to_string(frames) + " frames per second");
     }
     if (header.ticksPerFrame == 0) Fail(offset, "SMPTE division with 0 ticks per frame");
     return MidiTimeFormat::FramesPerSecond;
@@ -145,7 +153,8 @@ MidiEventBody ReadMetaEvent(ByteCursor& cursor) {
     std::uint32_t length = cursor.ReadVariableLength("the meta event length");
     std::span<const std::uint8_t> payload = cursor.ReadBytes(length, "the meta event");
     switch (type) {
-        case 0x2F: return MidiEndOfTrack{};
+        case 0x2F:
+            return MidiEndOfTrack{};
         case 0x51: {
             ExpectLength(payload, 3, offset, "tempo");
             std::uint32_t tempo = (payload[0] << 16) | (payload[1] << 8) | payload[2];
@@ -220,8 +229,9 @@ MidiFile ReadFile(std::span<const std::uint8_t> bytes) {
         size_t chunkOffset = cursor.Offset();
         std::span<const std::uint8_t> id = cursor.ReadBytes(4, "a chunk id");
         std::uint32_t length = cursor.ReadBigEndian(4, "a chunk length");
-        ByteCursor chunk(cursor.ReadBytes(length, "the chunk at byte " + std::to_string(chunkOffset)),
-                         chunkOffset + 8);
+        ByteCursor chunk(
+            cursor.ReadBytes(length, "the chunk at byte " + std::to_string(chunkOffset)),
+            chunkOffset + 8);
         // Chunks of other kinds are allowed by the format and carry nothing for us.
         if (std::string_view(reinterpret_cast<const char*>(id.data()), 4) == "MTrk") {
             file.tracks.push_back(ReadTrack(chunk));

@@ -12,7 +12,7 @@
 namespace Kivomar::ContentReader {
 
 class NoteGeneration {
-public:
+  public:
     // Receives the tab's notes in ascending timeAppear and the song's tempo in beats per minute.
     using NotesCallback = std::function<void(std::vector<NoteData> notes, float beatsPerMinute)>;
     using ErrorCallback = std::function<void(const std::string& message)>;

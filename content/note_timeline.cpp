@@ -29,7 +29,8 @@ struct TickNote {
 
 std::vector<const MidiTrack*> SongTracks(const MidiFile& file) {
     std::vector<const MidiTrack*> tracks;
-    for (const MidiTrack& track : file.tracks) tracks.push_back(&track);
+    for (const MidiTrack& track : file.tracks)
+        tracks.push_back(&track);
     // A multi-song file holds independent songs, one per track; the first is the song.
     if (file.header.format == MidiFormat::MultiSong && tracks.size() > 1) tracks.resize(1);
     return tracks;
@@ -45,12 +46,18 @@ std::optional<std::string_view> TrackName(const MidiTrack& track) {
 
 engine::Result<std::vector<const MidiTrack*>> NoteTracks(
     const std::vector<const MidiTrack*>& songTracks, NoteTab tab) {
-    std::string tabsPresent;
+    std::array<bool, kNoteTabNames.size()> tabPresent{};
     for (const MidiTrack* track : songTracks) {
         std::optional<std::string_view> name = TrackName(*track);
-        if (!name || !NoteTabFromName(*name)) continue;
-        if (*name == NoteTabName(tab)) return std::vector<const MidiTrack*>{track};
-        tabsPresent += (tabsPresent.empty() ? "" : ", ") + std::string(*name);
+        std::optional<NoteTab> trackTab = name ? NoteTabFromName(*name) : std::nullopt;
+        if (!trackTab) continue;
+        if (*trackTab == tab) return std::vector<const MidiTrack*>{track};
+        tabPresent[static_cast<size_t>(*trackTab)] = true;
+    }
+    std::string tabsPresent;
+    for (size_t i = 0; i < tabPresent.size(); ++i) {
+        if (tabPresent[i])
+            tabsPresent += (tabsPresent.empty() ? "" : ", ") + std::string(kNoteTabNames[i]);
     }
     // A plain MIDI song without tab tracks plays all its notes on every tab.
     if (tabsPresent.empty()) return songTracks;
@@ -108,9 +115,11 @@ engine::Result<NoteTimeline> BuildNoteTimeline(const MidiFile& file, NoteTab tab
     if (!noteTracks) return engine::Error{noteTracks.error()};
 
     std::vector<TickNote> tickNotes;
-    for (const MidiTrack* track : noteTracks.value()) CollectNotes(*track, tickNotes);
-    std::stable_sort(tickNotes.begin(), tickNotes.end(),
-                     [](const TickNote& a, const TickNote& b) { return a.startTick < b.startTick; });
+    for (const MidiTrack* track : noteTracks.value())
+        CollectNotes(*track, tickNotes);
+    std::stable_sort(tickNotes.begin(), tickNotes.end(), [](const TickNote& a, const TickNote& b) {
+        return a.startTick < b.startTick;
+    });
 
     TempoMap tempoMap(file, songTracks);
     NoteTimeline timeline;

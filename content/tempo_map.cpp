@@ -34,7 +34,8 @@ TempoMap::TempoMap(const MidiFile& file, std::span<const MidiTrack* const> songT
     : ticksPerQuarterNote_(file.header.ticksPerQuarterNote) {
     std::vector<TempoChange> changes = TempoChangesInTickOrder(songTracks);
     if (!changes.empty()) {
-        firstBeatsPerMinute_ = static_cast<float>(60e6 / changes.front().microsecondsPerQuarterNote);
+        firstBeatsPerMinute_ =
+            static_cast<float>(60e6 / changes.front().microsecondsPerQuarterNote);
     }
     if (file.header.timeFormat == MidiTimeFormat::FramesPerSecond) {
         // Frame-based ticks are absolute time; tempo events do not stretch them.
@@ -44,7 +45,8 @@ TempoMap::TempoMap(const MidiFile& file, std::span<const MidiTrack* const> songT
     }
     assert(ticksPerQuarterNote_ > 0 && "TempoMap needs a header the reader accepted");
     segments_.push_back({0, 0.0, kDefaultMicrosecondsPerQuarterNote / 1e6 / ticksPerQuarterNote_});
-    for (const TempoChange& change : changes) AddTempo(change.tick, change.microsecondsPerQuarterNote);
+    for (const TempoChange& change : changes)
+        AddTempo(change.tick, change.microsecondsPerQuarterNote);
 }
 
 void TempoMap::AddTempo(std::uint64_t tick, std::uint32_t microsecondsPerQuarterNote) {

@@ -12,7 +12,7 @@
 namespace Kivomar::ContentReader {
 
 class TempoMap {
-public:
+  public:
     // `songTracks` are the tracks whose tempo events make up the map.
     TempoMap(const MidiFile& file, std::span<const MidiTrack* const> songTracks);
 
@@ -20,7 +20,7 @@ public:
     // The earliest tempo event in beats per minute; empty when the song has none.
     std::optional<float> FirstBeatsPerMinute() const { return firstBeatsPerMinute_; }
 
-private:
+  private:
     struct Segment {
         std::uint64_t tick;
         double seconds;

@@ -18,16 +18,18 @@ inline void AppendVariableLength(Bytes& out, std::uint32_t value) {
         groups[count++] = value & 0x7F;
         value >>= 7;
     } while (value != 0 && count < 4);
-    while (count-- > 0) out.push_back(groups[count] | (count > 0 ? 0x80 : 0));
+    while (count-- > 0)
+        out.push_back(groups[count] | (count > 0 ? 0x80 : 0));
 }
 
 inline void AppendBigEndian(Bytes& out, std::uint32_t value, int byteCount) {
-    for (int shift = 8 * (byteCount - 1); shift >= 0; shift -= 8) out.push_back(value >> shift);
+    for (int shift = 8 * (byteCount - 1); shift >= 0; shift -= 8)
+        out.push_back(value >> shift);
 }
 
 // The events of one MTrk chunk; every event starts with its delta time in ticks.
 class TrackBytes {
-public:
+  public:
     TrackBytes& Raw(std::uint32_t delta, std::initializer_list<std::uint8_t> event) {
         AppendVariableLength(bytes_, delta);
         bytes_.insert(bytes_.end(), event);
@@ -43,8 +45,9 @@ public:
         return Raw(delta, {Status(0xB0, channel), Byte(controller), Byte(value)});
     }
     TrackBytes& Tempo(std::uint32_t delta, std::uint32_t microsecondsPerQuarterNote) {
-        return Raw(delta, {0xFF, 0x51, 0x03, Byte(microsecondsPerQuarterNote >> 16),
-                           Byte(microsecondsPerQuarterNote >> 8), Byte(microsecondsPerQuarterNote)});
+        return Raw(delta,
+                   {0xFF, 0x51, 0x03, Byte(microsecondsPerQuarterNote >> 16),
+                    Byte(microsecondsPerQuarterNote >> 8), Byte(microsecondsPerQuarterNote)});
     }
     TrackBytes& Meta(std::uint32_t delta, std::uint8_t type, std::string_view payload) {
         Raw(delta, {0xFF, type});
@@ -57,7 +60,7 @@ public:
 
     const Bytes& bytes() const { return bytes_; }
 
-private:
+  private:
     static std::uint8_t Status(int kind, int channel) { return Byte(kind | channel); }
     static std::uint8_t Byte(std::uint32_t value) { return static_cast<std::uint8_t>(value); }
     Bytes bytes_;
@@ -90,7 +93,8 @@ inline Bytes MidiBytes(int format, std::uint16_t division, const std::vector<Tra
 
 inline Bytes Concat(std::initializer_list<Bytes> parts) {
     Bytes out;
-    for (const Bytes& part : parts) out.insert(out.end(), part.begin(), part.end());
+    for (const Bytes& part : parts)
+        out.insert(out.end(), part.begin(), part.end());
     return out;
 }
 

@@ -22,7 +22,9 @@ struct BadFile {
     const char* messagePart;
 };
 
-Bytes OneTrack(const Bytes& trackBody) { return Concat({HeaderChunk(0, 1, 480), Chunk("MTrk", trackBody)}); }
+Bytes OneTrack(const Bytes& trackBody) {
+    return Concat({HeaderChunk(0, 1, 480), Chunk("MTrk", trackBody)});
+}
 
 std::vector<BadFile> BadFiles() {
     return {
@@ -35,17 +37,17 @@ std::vector<BadFile> BadFiles() {
         {"FormatZeroWithTwoTracks", HeaderChunk(0, 2, 480), "format 0 file declares 2 tracks"},
         {"DivisionZero", MidiBytes(0, 0, {TrackBytes().End()}), "time division is 0"},
         {"SmpteRateUnknown", MidiBytes(0, 0xE928, {TrackBytes().End()}), "SMPTE rate of 23"},
-        {"SmpteZeroTicksPerFrame", MidiBytes(0, 0xE700, {TrackBytes().End()}),
-         "0 ticks per frame"},
+        {"SmpteZeroTicksPerFrame", MidiBytes(0, 0xE700, {TrackBytes().End()}), "0 ticks per frame"},
         {"TrackCountLies",
          Concat({HeaderChunk(1, 3, 480), Chunk("MTrk", TrackBytes().End().bytes())}),
          "the header promises 3 tracks but the file holds 1"},
         {"ChunkLengthLies",
-         Concat({HeaderChunk(0, 1, 480), Bytes{'M', 'T', 'r', 'k', 0, 0, 0, 100, 0, 0xFF, 0x2F, 0}}),
+         Concat(
+             {HeaderChunk(0, 1, 480), Bytes{'M', 'T', 'r', 'k', 0, 0, 0, 100, 0, 0xFF, 0x2F, 0}}),
          "needs 100 bytes but only 4 remain"},
-        {"EventCutByItsChunk", OneTrack({0x00, 0x90, 60}), "a channel event's data byte is missing"},
-        {"DeltaTimeNeverEnds", OneTrack({0xFF, 0xFF, 0xFF, 0xFF, 0x00}),
-         "longer than 4 bytes"},
+        {"EventCutByItsChunk", OneTrack({0x00, 0x90, 60}),
+         "a channel event's data byte is missing"},
+        {"DeltaTimeNeverEnds", OneTrack({0xFF, 0xFF, 0xFF, 0xFF, 0x00}), "longer than 4 bytes"},
         {"DeltaTimeRunsOffTheChunk", OneTrack({0x80, 0x80}), "a delta time is missing"},
         {"DataByteWithoutRunningStatus", OneTrack({0x00, 60, 100}),
          "data byte 0x3C with no running status"},
@@ -59,8 +61,7 @@ std::vector<BadFile> BadFiles() {
         {"SysexLengthLies", OneTrack({0x00, 0xF0, 0x32, 0x01}), "the sysex event needs 50 bytes"},
         {"TempoOfWrongLength", OneTrack({0x00, 0xFF, 0x51, 0x02, 0x07, 0xA1}),
          "tempo meta event of 2 bytes instead of 3"},
-        {"TempoOfZero", OneTrack({0x00, 0xFF, 0x51, 0x03, 0, 0, 0}),
-         "tempo of 0 microseconds"},
+        {"TempoOfZero", OneTrack({0x00, 0xFF, 0x51, 0x03, 0, 0, 0}), "tempo of 0 microseconds"},
         {"TimeSignatureOfWrongLength", OneTrack({0x00, 0xFF, 0x58, 0x01, 0x04}),
          "time signature meta event of 1 bytes instead of 4"},
         {"HugeDeltaTimePushesANotePastADay",

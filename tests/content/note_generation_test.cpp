@@ -62,15 +62,19 @@ std::vector<TimelineCase> TimelineCases() {
         {"TempoChangeMidSongStretchesLaterNotes",
          // 100 bpm (0.6 s a beat) for two beats, then 200 bpm (0.3 s a beat).
          MidiBytes(1, kPpq,
-                   {TrackBytes().Tempo(0, 600000).Tempo(960, 300000).End(),
-                    TrackBytes().On(0, 0, 60).Off(480, 0, 60).On(0, 0, 62).Off(960, 0, 62)
-                        .On(0, 0, 64).Off(480, 0, 64).End()}),
+                   {TrackBytes().Tempo(0, 600000).Tempo(960, 300000).End(), TrackBytes()
+                                                                                .On(0, 0, 60)
+                                                                                .Off(480, 0, 60)
+                                                                                .On(0, 0, 62)
+                                                                                .Off(960, 0, 62)
+                                                                                .On(0, 0, 64)
+                                                                                .Off(480, 0, 64)
+                                                                                .End()}),
          100.0f,
          {{0.0f, 0.6f, 0, 60}, {0.6f, 0.9f, 0, 62}, {1.5f, 0.3f, 0, 64}}},
         {"SmpteDivisionIgnoresTempo",
          // 25 frames per second of 40 ticks: 1000 ticks a second, whatever the tempo says.
-         MidiBytes(0, 0xE728,
-                   {TrackBytes().Tempo(0, 250000).On(500, 3, 60).Off(250, 3, 60).End()}),
+         MidiBytes(0, 0xE728, {TrackBytes().Tempo(0, 250000).On(500, 3, 60).Off(250, 3, 60).End()}),
          240.0f,
          {{0.5f, 0.25f, 3, 60}}},
         {"SmpteDropFrameRate",
@@ -94,8 +98,9 @@ std::vector<TimelineCase> TimelineCases() {
          120.0f,
          {{0.0f, 0.25f, 0, 60}}},
         {"OverlappingNotesOfOneKeyEndFirstOnFirstOff",
-         MidiBytes(0, kPpq,
-                   {TrackBytes().On(0, 0, 60).On(240, 0, 60).Off(240, 0, 60).Off(480, 0, 60).End()}),
+         MidiBytes(
+             0, kPpq,
+             {TrackBytes().On(0, 0, 60).On(240, 0, 60).Off(240, 0, 60).Off(480, 0, 60).End()}),
          120.0f,
          {{0.0f, 0.5f, 0, 60}, {0.25f, 0.75f, 0, 60}}},
         {"NoteWithoutNoteOffLastsToTheEndOfItsTrack",
@@ -161,11 +166,11 @@ INSTANTIATE_TEST_SUITE_P(Files, NoteTimelineDecoding, ::testing::ValuesIn(Timeli
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(NoteGeneration, FormatZeroAndFormatOneOfTheSameMusicGiveTheSameTimeline) {
-    Bytes multiTrack = MidiBytes(
-        1, kPpq,
-        {TrackBytes().Tempo(0, 600000).Tempo(960, 400000).End(),
-         TrackBytes().On(0, 0, 60).Off(960, 0, 60).On(0, 0, 62).Off(480, 0, 62).End(),
-         TrackBytes().On(480, 1, 48).Off(960, 1, 48).On(0, 1, 50).Off(240, 1, 50).End()});
+    Bytes multiTrack =
+        MidiBytes(1, kPpq,
+                  {TrackBytes().Tempo(0, 600000).Tempo(960, 400000).End(),
+                   TrackBytes().On(0, 0, 60).Off(960, 0, 60).On(0, 0, 62).Off(480, 0, 62).End(),
+                   TrackBytes().On(480, 1, 48).Off(960, 1, 48).On(0, 1, 50).Off(240, 1, 50).End()});
     Bytes singleTrack = MidiBytes(0, kPpq,
                                   {TrackBytes()
                                        .Tempo(0, 600000)
@@ -234,14 +239,15 @@ TEST(NoteGeneration, TabSelectsItsOwnTrack) {
         Decoded decoded = Decode(FileWithTabTracks(), c.tab);
         if (c.keys.empty()) {
             EXPECT_FALSE(decoded.delivered);
-            EXPECT_NE(decoded.error.find("no \"Expert\" track among its tabs (Easy, Hard"),
+            EXPECT_NE(decoded.error.find("no \"Expert\" track among its tabs (Easy, Hard)"),
                       std::string::npos)
                 << decoded.error;
             continue;
         }
         ASSERT_TRUE(decoded.delivered) << decoded.error;
         std::vector<int> keys;
-        for (const NoteData& note : decoded.notes) keys.push_back(note.nodeID);
+        for (const NoteData& note : decoded.notes)
+            keys.push_back(note.nodeID);
         EXPECT_EQ(keys, c.keys);
     }
 }

@@ -16,11 +16,12 @@ using Kivomar::ContentReader::testing::MidiBytes;
 using Kivomar::ContentReader::testing::TrackBytes;
 
 class NotesCommand : public ::testing::Test {
-protected:
+  protected:
     std::string Write(const std::string& name, const Bytes& bytes) {
         std::filesystem::path path = directory_.Path() / name;
         std::ofstream(path, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
         return path.string();
     }
     int Run(const std::string& file, const std::string& tab = "Easy", bool json = true) {
