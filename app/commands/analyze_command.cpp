@@ -1,0 +1,41 @@
+#include "app/commands/analyze_command.h"
+
+#include <iomanip>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/analysis/analyzer.h"
+#include "platform/audio/decoder.h"
+
+namespace {
+
+constexpr int kBadFile = 2;
+
+void PrintSummary(const std::string& file, const engine::analysis::AnalysisTracks& tracks, std::ostream& out) {
+    out << file << '\n'
+        << std::fixed << std::setprecision(2) << "duration: " << tracks.duration << " s\n"
+        << std::setprecision(1) << "tempo: " << tracks.tempo << " bpm\n"
+        << "onsets: " << tracks.onsets.size() << '\n'
+        << "beats: " << tracks.beats.size() << '\n'
+        << "chromas: " << tracks.chromas.size() << '\n'
+        << "segments: " << tracks.segments.size() << '\n'
+        << "volumes: " << tracks.volumes.size() << '\n';
+}
+
+}  // namespace
+
+int RunAnalyzeCommand(const std::string& file, bool json, std::ostream& out, std::ostream& err) {
+    engine::Result<engine::audio::AudioClip> clip = engine::audio::DecodeFile(file);
+    if (!clip) {
+        err << clip.error() << '\n';
+        return kBadFile;
+    }
+    // Without a progress callback the analysis always runs to the end.
+    const engine::analysis::AnalysisTracks tracks = *engine::analysis::AnalyzeClip(clip.value());
+    if (json) {
+        out << nlohmann::ordered_json(tracks).dump() << '\n';
+    } else {
+        PrintSummary(file, tracks, out);
+    }
+    return 0;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Hann-windowed magnitude spectrum of one frame, bins 0..size/2 (bin k is k * rate / size Hz).
+
+#include <memory>
+#include <span>
+#include <vector>
+
+class FFTReal;  // qm-dsp
+
+namespace engine::analysis {
+
+class MagnitudeSpectrum {
+public:
+    explicit MagnitudeSpectrum(int size);  // size: a power of two
+    ~MagnitudeSpectrum();
+    MagnitudeSpectrum(const MagnitudeSpectrum&) = delete;
+    MagnitudeSpectrum& operator=(const MagnitudeSpectrum&) = delete;
+
+    int Size() const { return static_cast<int>(window_.size()); }
+    // `frame` holds Size() samples; the result stays valid until the next call.
+    std::span<const float> Compute(std::span<const float> frame);
+
+private:
+    std::unique_ptr<FFTReal> fft_;
+    std::vector<double> window_;
+    std::vector<double> input_;
+    std::vector<double> magnitudes_;
+    std::vector<float> bins_;
+};
+
+// The smallest power of two at least `length`.
+int PowerOfTwoAtLeast(double length);
+
+}  // namespace engine::analysis
