@@ -1,0 +1,61 @@
+#pragma once
+// A CPU-side RGBA8 image: what meshes, sprites and UI raw images show. Game code writes pixels
+// freely; Apply() bumps `version` so the renderer re-uploads only textures that changed.
+// Pixel (0, 0) is the bottom-left corner, rows go up.
+
+#include "platform/engine/math.h"
+#include "platform/engine/result.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct Color32 {
+    uint8_t r = 255, g = 255, b = 255, a = 255;
+    bool operator==(const Color32&) const = default;
+};
+
+Color32 ToColor32(const Color& color);
+Color ToColor(const Color32& color);
+
+class Texture2D {
+public:
+    // Every pixel starts as `fill`.
+    Texture2D(int width, int height, Color32 fill = {0, 0, 0, 0});
+
+    // Decodes a PNG (or any format stb_image reads); the error names the file.
+    static Result<std::shared_ptr<Texture2D>> LoadFromFile(const std::string& path);
+
+    std::string name;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    // Coordinates outside the image read the nearest edge pixel.
+    Color GetPixel(int x, int y) const;
+    Color32 GetPixel32(int x, int y) const;
+    // Writes outside the image are ignored.
+    void SetPixel(int x, int y, const Color& color);
+    void SetPixel32(int x, int y, Color32 color);
+
+    // Row by row from the bottom; SetPixels32 needs exactly width × height pixels.
+    const std::vector<Color32>& GetPixels32() const { return pixels_; }
+    void SetPixels32(std::span<const Color32> pixels);
+    void Fill(Color32 color);
+
+    // Marks the pixels as ready to upload.
+    void Apply() { ++version_; }
+    uint64_t version() const { return version_; }
+
+private:
+    int width_;
+    int height_;
+    std::vector<Color32> pixels_;
+    uint64_t version_ = 1;
+};
+
+}  // namespace engine
