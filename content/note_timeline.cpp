@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <deque>
 #include <map>
 #include <optional>
@@ -131,7 +132,7 @@ engine::Result<NoteTimeline> BuildNoteTimeline(const MidiFile& file, NoteTab tab
         double end = tempoMap.SecondsAt(note.endTick);
         if (end > kMaxNoteSeconds) {
             return engine::Error{"a note at tick " + std::to_string(note.startTick) + " ends " +
-                                 std::to_string(static_cast<long long>(end)) +
+                                 std::to_string(static_cast<long long>(std::ceil(end))) +
                                  " s into the song, past the 24-hour limit"};
         }
         NoteData& data = timeline.notes.emplace_back();
