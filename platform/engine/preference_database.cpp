@@ -19,6 +19,31 @@ constexpr const char* kSetUp =
 
 constexpr int kBusyTimeoutMs = 2000;
 
+// Rows per INSERT: one statement step per row costs as much as the B-tree work itself.
+constexpr size_t kBatchRows = 64;
+
+std::string BatchInsertSql(size_t rows) {
+    std::string sql = "INSERT OR REPLACE INTO prefs (key, value) VALUES (?, ?)";
+    for (size_t row = 1; row < rows; ++row)
+        sql += ", (?, ?)";
+    return sql;
+}
+
+void BindPut(sqlite3_stmt* statement, int keyParameter, const PreferencePut& put) {
+    sqlite3_bind_text(statement, keyParameter, put.key.data(), static_cast<int>(put.key.size()),
+                      SQLITE_STATIC);
+    const int valueParameter = keyParameter + 1;
+    if (const auto* number = std::get_if<std::int32_t>(put.value)) {
+        sqlite3_bind_int(statement, valueParameter, *number);
+    } else if (const auto* real = std::get_if<float>(put.value)) {
+        sqlite3_bind_double(statement, valueParameter, *real);
+    } else {
+        const std::string& text = std::get<std::string>(*put.value);
+        sqlite3_bind_text(statement, valueParameter, text.data(), static_cast<int>(text.size()),
+                          SQLITE_STATIC);
+    }
+}
+
 // Codes that describe the moment (another process, memory, disk space), not the file.
 bool IsPassing(int code) {
     switch (code & 0xff) {
@@ -43,8 +68,8 @@ StepError Failure(sqlite3* db, std::string_view step) {
     return {std::string(step) + ": " + sqlite3_errmsg(db), sqlite3_errcode(db)};
 }
 
-// Reads one row into `values`; false when its value fits no preference type.
-bool ReadRow(sqlite3_stmt* select, PreferenceMap& values) {
+// Reads one row into `rows`; false when its value fits no preference type.
+bool ReadRow(sqlite3_stmt* select, std::vector<std::pair<std::string, PreferenceValue>>& rows) {
     auto text = [&](int column) {
         return std::string(reinterpret_cast<const char*>(sqlite3_column_text(select, column)),
                            static_cast<size_t>(sqlite3_column_bytes(select, column)));
@@ -57,18 +82,18 @@ bool ReadRow(sqlite3_stmt* select, PreferenceMap& values) {
                 number > std::numeric_limits<std::int32_t>::max()) {
                 return false;
             }
-            values.emplace(std::move(key), static_cast<std::int32_t>(number));
+            rows.emplace_back(std::move(key), static_cast<std::int32_t>(number));
             return true;
         }
         case SQLITE_FLOAT:
-            values.emplace(std::move(key), static_cast<float>(sqlite3_column_double(select, 1)));
+            rows.emplace_back(std::move(key), static_cast<float>(sqlite3_column_double(select, 1)));
             return true;
         case SQLITE_NULL:
             // SQLite stores a NaN as NULL, and only a float can be NaN.
-            values.emplace(std::move(key), std::numeric_limits<float>::quiet_NaN());
+            rows.emplace_back(std::move(key), std::numeric_limits<float>::quiet_NaN());
             return true;
         case SQLITE_TEXT:
-            values.emplace(std::move(key), text(1));
+            rows.emplace_back(std::move(key), text(1));
             return true;
         default:
             return false;
@@ -115,7 +140,8 @@ std::variant<PreferenceDatabase::Opened, PreferenceDatabase::OpenFailure> Prefer
 
     sqlite3* raw = nullptr;
     int code =
-        sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        sqlite3_open_v2(file.c_str(), &raw,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     PreferenceDatabase database{SqliteDatabase(raw)};
     if (code != SQLITE_OK) return fail(Failure(raw, "open"));
     sqlite3_busy_timeout(raw, kBusyTimeoutMs);
@@ -134,8 +160,8 @@ std::variant<PreferenceDatabase::Opened, PreferenceDatabase::OpenFailure> Prefer
         !database.Prepare(database.begin_, "BEGIN IMMEDIATE") ||
         !database.Prepare(database.commit_, "COMMIT") ||
         !database.Prepare(database.rollback_, "ROLLBACK") ||
-        !database.Prepare(database.put_,
-                          "INSERT OR REPLACE INTO prefs (key, value) VALUES (?, ?)") ||
+        !database.Prepare(database.put_, BatchInsertSql(1).c_str()) ||
+        !database.Prepare(database.putBatch_, BatchInsertSql(kBatchRows).c_str()) ||
         !database.Prepare(database.erase_, "DELETE FROM prefs WHERE key = ?") ||
         !database.Prepare(database.eraseAll_, "DELETE FROM prefs")) {
         return fail(Failure(raw, "prepare"));
@@ -143,24 +169,23 @@ std::variant<PreferenceDatabase::Opened, PreferenceDatabase::OpenFailure> Prefer
 
     Opened opened{std::move(database), {}, 0};
     while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
-        if (!ReadRow(select.get(), opened.values)) ++opened.skippedRows;
+        if (!ReadRow(select.get(), opened.rows)) ++opened.skippedRows;
     }
     if (code != SQLITE_DONE) return fail(Failure(raw, "read"));
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return opened;
 }
 
-std::optional<Error> PreferenceDatabase::Write(bool eraseAll,
-                                               std::span<const PreferenceChange> changes) {
+std::optional<Error> PreferenceDatabase::Write(bool eraseAll, std::span<const PreferencePut> puts,
+                                               std::span<const std::string_view> erases) {
     assert(IsOpen() && "PreferenceDatabase::Write on a moved-from database");
     if (!Step(begin_)) return Error{sqlite3_errmsg(db_.get())};
-    bool ok = !eraseAll || Step(eraseAll_);
-    for (size_t i = 0; ok && i < changes.size(); ++i) {
-        ok = changes[i].value ? Put(changes[i].key, *changes[i].value) : Erase(changes[i].key);
-    }
+    bool ok = (!eraseAll || Step(eraseAll_)) && PutAll(puts);
+    for (size_t i = 0; ok && i < erases.size(); ++i)
+        ok = Erase(erases[i]);
     if (ok && Step(commit_)) return std::nullopt;
     Error error{sqlite3_errmsg(db_.get())};
-    // Some errors end the transaction on their own; ROLLBACK then fails harmlessly.
+    // Some errors end the transaction on their own; then there is nothing to roll back.
     if (!sqlite3_get_autocommit(db_.get())) Step(rollback_);
     return error;
 }
@@ -178,18 +203,19 @@ bool PreferenceDatabase::Step(const SqliteStatement& statement) {
     return code == SQLITE_DONE;
 }
 
-bool PreferenceDatabase::Put(std::string_view key, const PreferenceValue& value) {
-    sqlite3_stmt* put = put_.get();
-    sqlite3_bind_text(put, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    if (const auto* number = std::get_if<std::int32_t>(&value)) {
-        sqlite3_bind_int(put, 2, *number);
-    } else if (const auto* real = std::get_if<float>(&value)) {
-        sqlite3_bind_double(put, 2, *real);
-    } else {
-        const std::string& text = std::get<std::string>(value);
-        sqlite3_bind_text(put, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+bool PreferenceDatabase::PutAll(std::span<const PreferencePut> puts) {
+    size_t next = 0;
+    for (; next + kBatchRows <= puts.size(); next += kBatchRows) {
+        for (size_t row = 0; row < kBatchRows; ++row) {
+            BindPut(putBatch_.get(), static_cast<int>(2 * row + 1), puts[next + row]);
+        }
+        if (!Step(putBatch_)) return false;
     }
-    return Step(put_);
+    for (; next < puts.size(); ++next) {
+        BindPut(put_.get(), 1, puts[next]);
+        if (!Step(put_)) return false;
+    }
+    return true;
 }
 
 bool PreferenceDatabase::Erase(std::string_view key) {

@@ -5,13 +5,13 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "platform/engine/result.h"
 #include "platform/engine/sqlite_handles.h"
@@ -20,16 +20,8 @@ namespace engine {
 
 using PreferenceValue = std::variant<std::int32_t, float, std::string>;
 
-struct TransparentStringHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-};
-
-using PreferenceMap =
-    std::unordered_map<std::string, PreferenceValue, TransparentStringHash, std::equal_to<>>;
-
-// One key to write in a flush; a null value deletes the key.
-struct PreferenceChange {
+// One key to write in a flush.
+struct PreferencePut {
     std::string_view key;
     const PreferenceValue* value;
 };
@@ -52,15 +44,16 @@ class PreferenceDatabase {
 
     bool IsOpen() const { return db_ != nullptr; }
 
-    // Applies the changes (after deleting everything when `eraseAll`) in one transaction.
-    // On failure nothing of it is applied and the SQLite error text is returned.
-    std::optional<Error> Write(bool eraseAll, std::span<const PreferenceChange> changes);
+    // In one transaction: deletes everything when `eraseAll`, then writes `puts` and deletes
+    // `erases` (no key in both). On failure nothing is applied and SQLite's error is returned.
+    std::optional<Error> Write(bool eraseAll, std::span<const PreferencePut> puts,
+                               std::span<const std::string_view> erases);
 
   private:
     explicit PreferenceDatabase(SqliteDatabase db) : db_(std::move(db)) {}
     bool Prepare(SqliteStatement& statement, const char* sql);
     bool Step(const SqliteStatement& statement);
-    bool Put(std::string_view key, const PreferenceValue& value);
+    bool PutAll(std::span<const PreferencePut> puts);
     bool Erase(std::string_view key);
 
     SqliteDatabase db_;
@@ -68,13 +61,14 @@ class PreferenceDatabase {
     SqliteStatement commit_;
     SqliteStatement rollback_;
     SqliteStatement put_;
+    SqliteStatement putBatch_;
     SqliteStatement erase_;
     SqliteStatement eraseAll_;
 };
 
 struct PreferenceDatabase::Opened {
     PreferenceDatabase database;
-    PreferenceMap values;
+    std::vector<std::pair<std::string, PreferenceValue>> rows;
     // Rows whose value no preference type can hold (a blob, an integer beyond 32 bits).
     size_t skippedRows;
 };

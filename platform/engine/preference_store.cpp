@@ -1,5 +1,6 @@
 #include "platform/engine/preference_store.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <vector>
@@ -71,9 +72,10 @@ Result<PreferenceStore> PreferenceStore::Open(const fs::path& dataDirectory) {
 }
 
 PreferenceStore::PreferenceStore(fs::path file, PreferenceDatabase::Opened opened)
-    : file_(std::move(file)),
-      database_(std::move(opened.database)),
-      values_(std::move(opened.values)) {
+    : file_(std::move(file)), database_(std::move(opened.database)) {
+    entries_.reserve(opened.rows.size());
+    for (auto& [key, value] : opened.rows)
+        entries_[std::move(key)].value = std::move(value);
     if (opened.skippedRows > 0) {
         LogWarning("preference store " + file_.string() + ": ignored " +
                    std::to_string(opened.skippedRows) + " values of no preference type");
@@ -86,8 +88,9 @@ PreferenceStore::~PreferenceStore() {
 
 template <class T>
 const T* PreferenceStore::Find(std::string_view key) const {
-    auto found = values_.find(key);
-    return found == values_.end() ? nullptr : std::get_if<T>(&found->second);
+    auto found = entries_.find(key);
+    if (found == entries_.end() || !found->second.value) return nullptr;
+    return std::get_if<T>(&*found->second.value);
 }
 
 std::int32_t PreferenceStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
@@ -118,35 +121,46 @@ void PreferenceStore::SetString(std::string_view key, std::string_view value) {
 }
 
 bool PreferenceStore::HasKey(std::string_view key) const {
-    return values_.contains(key);
+    auto found = entries_.find(key);
+    return found != entries_.end() && found->second.value;
 }
 
 void PreferenceStore::DeleteKey(std::string_view key) {
-    auto found = values_.find(key);
-    if (found == values_.end()) return;
-    values_.erase(found);
-    MarkDirty(key);
+    auto found = entries_.find(key);
+    if (found == entries_.end() || !found->second.value) return;
+    found->second.value.reset();
+    MarkDirty(*found);
 }
 
 void PreferenceStore::DeleteAll() {
-    values_.clear();
+    entries_.clear();
     dirty_.clear();
-    written_.clear();
     eraseAllPending_ = true;
 }
 
 bool PreferenceStore::Save() {
     if (dirty_.empty() && !eraseAllPending_) return true;
-    std::vector<PreferenceChange> changes;
-    changes.reserve(dirty_.size());
-    for (const std::string& key : dirty_) {
-        auto found = values_.find(key);
-        changes.push_back({key, found == values_.end() ? nullptr : &found->second});
+    std::vector<PreferencePut> puts;
+    std::vector<std::string_view> erases;
+    puts.reserve(dirty_.size());
+    for (const EntryMap::value_type* entry : dirty_) {
+        if (entry->second.value) {
+            puts.push_back({entry->first, &*entry->second.value});
+        } else {
+            erases.push_back(entry->first);
+        }
     }
-    if (auto error = database_.Write(eraseAllPending_, changes)) {
+    // In key order the B-tree is walked from left to right instead of sought at random.
+    std::sort(puts.begin(), puts.end(),
+              [](const PreferencePut& a, const PreferencePut& b) { return a.key < b.key; });
+    if (auto error = database_.Write(eraseAllPending_, puts, erases)) {
         LogError("cannot save preference store " + file_.string() + ": " + error->message);
         return false;
     }
+    for (EntryMap::value_type* entry : dirty_)
+        entry->second.dirty = false;
+    for (std::string_view key : erases)
+        entries_.erase(entries_.find(key));
     dirty_.clear();
     eraseAllPending_ = false;
     return true;
@@ -154,26 +168,24 @@ bool PreferenceStore::Save() {
 
 std::map<std::string, PreferenceValue> PreferenceStore::WrittenKeys() const {
     std::map<std::string, PreferenceValue> written;
-    for (const std::string& key : written_) {
-        auto found = values_.find(key);
-        if (found != values_.end()) written.emplace(key, found->second);
+    for (const auto& [key, entry] : entries_) {
+        if (entry.setSinceOpen && entry.value) written.emplace(key, *entry.value);
     }
     return written;
 }
 
 void PreferenceStore::Set(std::string_view key, PreferenceValue value) {
-    auto found = values_.find(key);
-    if (found != values_.end()) {
-        found->second = std::move(value);
-    } else {
-        values_.emplace(std::string(key), std::move(value));
-    }
-    MarkDirty(key);
-    if (!written_.contains(key)) written_.emplace(key);
+    auto found = entries_.find(key);
+    if (found == entries_.end()) found = entries_.emplace(std::string(key), Entry{}).first;
+    found->second.value = std::move(value);
+    found->second.setSinceOpen = true;
+    MarkDirty(*found);
 }
 
-void PreferenceStore::MarkDirty(std::string_view key) {
-    if (!dirty_.contains(key)) dirty_.emplace(key);
+void PreferenceStore::MarkDirty(EntryMap::value_type& entry) {
+    if (entry.second.dirty) return;
+    entry.second.dirty = true;
+    dirty_.push_back(&entry);
 }
 
 }  // namespace engine

@@ -7,10 +7,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/engine/preference_database.h"
 #include "platform/engine/result.h"
@@ -52,20 +55,33 @@ class PreferenceStore {
     const std::filesystem::path& File() const { return file_; }
 
   private:
+    struct TransparentStringHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const {
+            return std::hash<std::string_view>{}(text);
+        }
+    };
+    struct Entry {
+        // Empty once deleted; the entry stays until the deletion is flushed.
+        std::optional<PreferenceValue> value;
+        bool dirty = false;
+        bool setSinceOpen = false;
+    };
+    using EntryMap = std::unordered_map<std::string, Entry, TransparentStringHash, std::equal_to<>>;
+
     PreferenceStore(std::filesystem::path file, PreferenceDatabase::Opened opened);
     void Set(std::string_view key, PreferenceValue value);
-    void MarkDirty(std::string_view key);
+    void MarkDirty(EntryMap::value_type& entry);
     template <class T>
     const T* Find(std::string_view key) const;
 
-    using KeySet = std::unordered_set<std::string, TransparentStringHash, std::equal_to<>>;
-
     std::filesystem::path file_;
     PreferenceDatabase database_;
-    PreferenceMap values_;
-    KeySet dirty_;
+    EntryMap entries_;
+    // Entries changed since the last flush. Map nodes never move, and entries are only erased
+    // by Save() or DeleteAll(), which empty this list too.
+    std::vector<EntryMap::value_type*> dirty_;
     bool eraseAllPending_ = false;
-    KeySet written_;
 };
 
 }  // namespace engine
