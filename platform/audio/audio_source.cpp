@@ -17,26 +17,39 @@ AudioSource::~AudioSource() {
 void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
     assert((!clip || (clip->channels >= 1 && clip->channels <= 2 && clip->frequency > 0)) &&
            "AudioSource::SetClip: clips are mono or stereo with a positive frequency");
-    std::unique_ptr<Resampler> resampler;
     {
-        // The resampler reads the voice's clip, so it is made against a voice that already
-        // holds the new one; the mixer skips a stopped voice, so the swap below is safe.
+        // The mixer skips a stopped voice, so the clip may change before its resampler does.
         std::lock_guard lock(mixer_.mutex_);
         voice_->playing = false;
         voice_->paused = false;
         std::swap(voice_->clip, clip);
-        detail::Seek(*voice_, 0);
     }
-    resampler = detail::MakeResampler(*voice_, mixer_.OutputRate());
-    {
-        std::lock_guard lock(mixer_.mutex_);
-        std::swap(voice_->resampler, resampler);
+    JumpTo(0, true);
+    // The old clip is released here, outside the lock.
+}
+
+void AudioSource::JumpTo(int64_t frame, bool stop) {
+    std::unique_ptr<Resampler> resampler = detail::MakeResampler(*voice_, mixer_.OutputRate());
+    std::lock_guard lock(mixer_.mutex_);
+    detail::Seek(*voice_, frame);
+    std::swap(voice_->resampler, resampler);
+    voice_->resamplerStale = false;
+    if (stop) {
+        voice_->playing = false;
+        voice_->paused = false;
     }
-    // The old clip and resampler are released here, outside the lock.
+    // The lock is released before `resampler`, now the old one, is freed.
 }
 
 void AudioSource::Play() {
     if (!voice_->clip) return;
+    bool stale = false;
+    {
+        std::lock_guard lock(mixer_.mutex_);
+        stale = voice_->resamplerStale;
+    }
+    // A clip that ended left its resampler holding the old tail.
+    if (stale) JumpTo(timeSamples(), false);
     std::lock_guard lock(mixer_.mutex_);
     voice_->playing = true;
     voice_->paused = false;
@@ -53,10 +66,7 @@ void AudioSource::UnPause() {
 }
 
 void AudioSource::Stop() {
-    std::lock_guard lock(mixer_.mutex_);
-    voice_->playing = false;
-    voice_->paused = false;
-    detail::Seek(*voice_, 0);
+    JumpTo(0, true);
 }
 
 bool AudioSource::isPlaying() const {
@@ -82,8 +92,7 @@ int64_t AudioSource::timeSamples() const {
 void AudioSource::SetTimeSamples(int64_t frame) {
     const int64_t length = voice_->ClipFrames();
     if (length == 0) return;
-    std::lock_guard lock(mixer_.mutex_);
-    detail::Seek(*voice_, std::clamp<int64_t>(frame, 0, length - 1));
+    JumpTo(std::clamp<int64_t>(frame, 0, length - 1), false);
 }
 
 void AudioSource::SetVolume(float volume) {

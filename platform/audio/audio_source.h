@@ -55,6 +55,9 @@ class AudioSource {
     void GetSpectrumData(std::span<float> out) const;
 
   private:
+    // Jumps to `frame` with a fresh resampler; `stop` also ends playback.
+    void JumpTo(int64_t frame, bool stop);
+
     Mixer& mixer_;
     std::unique_ptr<detail::Voice> voice_;
     bool playOnAwake_ = true;

@@ -54,6 +54,7 @@ void Mixer::SetOutputRate(int hz) {
             std::swap(voice.resampler, fresh[i]);
             voice.remainder = voice.remainder * hz / outputRate_;
             voice.feedFrame = voice.frame;
+            voice.resamplerStale = false;
         }
         outputRate_ = hz;
     }

@@ -32,9 +32,4 @@ size_t Resampler::Read(std::span<float> out) {
     return soxr_output(soxr_, out.data(), out.size() / static_cast<size_t>(channels_));
 }
 
-void Resampler::Clear() {
-    soxr_clear(soxr_);
-    soxr_set_input_fn(soxr_, &Resampler::Pull, this, 4096);
-}
-
 }  // namespace engine::audio

@@ -23,8 +23,6 @@ class Resampler {
 
     // Writes up to out.size() / channels frames; fewer only after the input has ended.
     size_t Read(std::span<float> out);
-    // Forgets buffered input, for a jump in the source.
-    void Clear();
 
   private:
     static size_t Pull(void* self, const void** data, size_t requested);

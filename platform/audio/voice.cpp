@@ -68,7 +68,6 @@ void Seek(Voice& voice, int64_t frame) {
     voice.frame = frame;
     voice.remainder = 0;
     voice.feedFrame = frame;
-    if (voice.resampler) voice.resampler->Clear();
 }
 
 void RenderVoice(Voice& voice, std::span<float> out, int outputRate, std::span<float> scratch) {
@@ -98,6 +97,7 @@ void RenderVoice(Voice& voice, std::span<float> out, int outputRate, std::span<f
         voice.playing = false;
         voice.paused = false;
         Seek(voice, 0);
+        voice.resamplerStale = true;
     }
 }
 

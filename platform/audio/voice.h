@@ -25,8 +25,11 @@ struct Voice {
     // [mix] fraction of a clip frame, in units of 1 / output rate, so position moves exactly by
     // clipRate / outputRate per output frame with no drift.
     int64_t remainder = 0;
-    // Present when the clip's rate differs from the output rate.
+    // Present when the clip's rate differs from the output rate. Its buffered input belongs to
+    // one stretch of play: every jump gets a fresh one, built and freed by the main thread
+    // outside the lock (soxr allocates when created or cleared).
     std::unique_ptr<Resampler> resampler;
+    bool resamplerStale = false;                 // [mix] the clip ended; renew before playing
     int64_t feedFrame = 0;                       // [mix] next clip frame for the resampler
     std::array<float, kSpectrumBlock> recent{};  // [mix] channel 0 as played, a ring
     size_t recentNext = 0;                       // [mix]
@@ -37,7 +40,7 @@ struct Voice {
 // A resampler from the voice's clip to `outputRate`, or null when no conversion is needed.
 std::unique_ptr<Resampler> MakeResampler(Voice& voice, int outputRate);
 
-// Moves the play position; the resampler forgets what it buffered.
+// Moves the play position. Only the fields: pair it with a fresh resampler.
 void Seek(Voice& voice, int64_t frame);
 
 // Adds the voice's next out.size() / 2 frames into `out` (interleaved stereo at `outputRate`)

@@ -137,12 +137,18 @@ TEST_F(HeadlessAudio, ResampledLoopWrapsAroundToo) {
     EXPECT_NEAR(MeasureHz(out, 2, 48000), 440.0, 0.5) << "the wrap must not break the waveform";
 }
 
-TEST_F(HeadlessAudio, ClipPlayedToItsEndStopsAndRewinds) {
+TEST_F(HeadlessAudio, ClipPlayedToItsEndStopsRewindsAndCanPlayAgain) {
     source.SetClip(ToneClip(440, 1.0, 44100));
     source.Play();
     device.Advance(1.5);
     EXPECT_FALSE(source.isPlaying());
     EXPECT_EQ(source.timeSamples(), 0);
+
+    source.Play();
+    std::vector<float> out = MixFrames(24000);
+    EXPECT_EQ(source.timeSamples(), 22050);
+    EXPECT_NEAR(MeasureHz(out, 2, 48000), 440.0, 0.5)
+        << "the replay starts clean, not from the old tail";
 }
 
 TEST_F(HeadlessAudio, TimeWriteIsAccurateToTheSample) {

@@ -180,6 +180,21 @@ std::vector<std::byte> Wav192k() {
     return testing::ReadBytes(dir / "x.wav");
 }
 
+std::vector<std::byte> Id3TagWithoutAudio() {
+    return testing::Id3v2TagWithCover(500);
+}
+
+// 31 minutes of 8 kHz 8-bit mono: small on disk, over the clip length limit.
+std::vector<std::byte> OverlongWav() {
+    TempDir dir;
+    AudioClip silence;
+    silence.channels = 1;
+    silence.frequency = 8000;
+    silence.samples.assign(static_cast<size_t>(31 * 60 * 8000), 0.0f);
+    testing::WriteClip(dir / "x.wav", silence, SF_FORMAT_WAV | SF_FORMAT_PCM_U8);
+    return testing::ReadBytes(dir / "x.wav");
+}
+
 class DecodeBadFile : public ::testing::TestWithParam<BadFileCase> {};
 
 TEST_P(DecodeBadFile, ReturnsAnErrorNamingTheFileAndLogsItOnce) {
@@ -208,7 +223,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"WavCutInsideHeader", "cut.wav", WavHeaderOnly, "cut.wav"},
         BadFileCase{"Mp3CutInsideFirstFrame", "cut.mp3", Mp3FirstFrameOnly, "MPEG"},
         BadFileCase{"SixChannels", "six.wav", SixChannelWav, "only mono and stereo"},
-        BadFileCase{"RateAbove96k", "fast.wav", Wav192k, "192000 Hz"}),
+        BadFileCase{"RateAbove96k", "fast.wav", Wav192k, "192000 Hz"},
+        BadFileCase{"Id3TagWithoutAudio", "tag.mp3", Id3TagWithoutAudio, "MPEG audio frames"},
+        BadFileCase{"LongerThanTheLimit", "long.wav", OverlongWav, "30 minutes"}),
     [](const auto& test) { return std::string(test.param.label); });
 
 TEST(DecodeFile, MissingFileIsAnError) {

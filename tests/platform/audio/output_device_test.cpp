@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
+#include <thread>
 
+#include "platform/audio/audio_source.h"
 #include "platform/audio/null_output_device.h"
 #include "platform/audio/sdl_output_device.h"
 #include "platform/engine/log.h"
+#include "tests/platform/audio/test_signals.h"
 
 namespace engine::audio {
 namespace {
@@ -33,6 +38,56 @@ TEST(SdlOutputDevice, OpenFailureIsAnErrorNotACrash) {
     unsetenv("SDL_AUDIODRIVER");
     ASSERT_FALSE(device.ok());
     EXPECT_NE(device.error().find("SDL audio"), std::string::npos) << device.error();
+}
+
+// SDL's disk driver stands in for a sound card: it pulls the mixer on SDL's audio thread and
+// writes what it gets to a file, so the real device path runs without speakers.
+class SdlDiskDevice : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+    }
+    void TearDown() override {
+        unsetenv("SDL_AUDIODRIVER");
+        unsetenv("SDL_DISKAUDIOFILE");
+    }
+    std::vector<float> Recorded() const {
+        std::vector<std::byte> bytes = testing::ReadBytes(output);
+        std::vector<float> samples(bytes.size() / sizeof(float));
+        std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+        return samples;
+    }
+    testing::TempDir dir;
+    std::filesystem::path output = dir / "out.raw";
+};
+
+TEST_F(SdlDiskDevice, PlaysTheMixedSourcesAtTheRateItReports) {
+    Mixer mixer(48000);
+    AudioSource source(mixer);
+    source.SetClip(std::make_shared<const AudioClip>(testing::Tone(440, 5, 44100)));
+    source.Play();
+    {
+        auto device = SdlOutputDevice::Open(mixer, 56000);
+        ASSERT_TRUE(device.ok()) << device.error();
+        EXPECT_EQ(device.value()->OutputRate(), 56000);
+        EXPECT_EQ(mixer.OutputRate(), 56000);
+        EXPECT_NEAR(mixer.LatencySeconds(), 2.0 * SdlOutputDevice::kBufferFrames / 56000, 1e-9);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    std::vector<float> recorded = Recorded();
+    ASSERT_GT(recorded.size(), 2u * 4096) << "the device pulled too little to measure";
+    EXPECT_NEAR(testing::MeasureHz(recorded, 2, 56000), 440.0, 1.0);
+    EXPECT_GT(source.timeSamples(), 0) << "the source moves with what the device pulled";
+}
+
+TEST_F(SdlDiskDevice, RateChangeReopensAndTheMixerFollows) {
+    Mixer mixer(48000);
+    auto device = SdlOutputDevice::Open(mixer, 48000);
+    ASSERT_TRUE(device.ok()) << device.error();
+    device.value()->SetOutputRate(56000);
+    EXPECT_EQ(device.value()->OutputRate(), 56000);
+    EXPECT_EQ(mixer.OutputRate(), 56000);
 }
 
 struct AdvanceCase {
