@@ -17,7 +17,8 @@ constexpr const char* kSetUp =
     "PRAGMA synchronous = FULL;"
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;";
 
-constexpr int kBusyTimeoutMs = 2000;
+// Another process holds the write lock only while it flushes (milliseconds).
+constexpr int kBusyTimeoutMs = 500;
 
 // Rows per INSERT: one statement step per row costs as much as the B-tree work itself.
 constexpr size_t kBatchRows = 64;

@@ -1,6 +1,7 @@
 #include "platform/engine/preference_store.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cmath>
 #include <fstream>
@@ -110,6 +111,26 @@ TEST_F(PreferenceStoreTest, WrittenKeysListsKeysSetSinceOpeningWithCurrentValues
     std::map<std::string, PreferenceValue> expected{{"CurrentSkin", std::string("red")},
                                                     {"Gold", 6}};
     EXPECT_EQ(store.WrittenKeys(), expected);
+}
+
+TEST_F(PreferenceStoreTest, RefusedFlushIsReportedAndKeepsTheChangesForTheNextSave) {
+    PreferenceStore store = OpenStore();
+    store.SetInt("Gold", 1);
+    store.DeleteKey("absent");
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(StoreFile().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        LogCapture capture;
+        EXPECT_FALSE(store.Save());
+        EXPECT_EQ(capture.Count(LogLevel::Error), 1u);
+        EXPECT_TRUE(capture.Contains(LogLevel::Error, StoreFile().string()));
+    }
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(store.Save());
+    PreferenceStore reopened = OpenStore();
+    EXPECT_EQ(reopened.GetInt("Gold"), 1);
 }
 
 // A store file SQLite cannot use is kept for inspection and replaced by a fresh store.
