@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Remakes everything in assets/ that the tools produce: note files, the song catalogue and
+# song rows, the rendered audio, the paintings and their table, the splash shapes.
+# Usage: tools/make-assets.sh [BUILD_DIR]   (default build/release; configured if missing)
+# Needs fluidsynth, the FluidR3 GM soundfont and oggenc (scripts/tool-packages.txt).
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build/release}
+assets=$root/assets
+soundfont=/usr/share/sounds/sf2/FluidR3_GM.sf2
+probe_gain=0.5
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+if [ ! -f "$build/build.ninja" ]; then
+    cmake --preset release -B "$build" >/dev/null
+fi
+ninja -C "$build" songgen paintgen splashgen wavcheck >/dev/null
+bin=$build/tools
+
+render() {  # render MIDI GAIN WAV
+    fluidsynth -ni -q -g "$2" -F "$3" -r 44100 "$soundfont" "$1" >/dev/null 2>&1
+}
+
+rms() { "$bin/wavcheck/wavcheck" "$1" | sed -E 's/.*rms (-?[0-9.]+) dBFS.*/\1/'; }
+
+# One song: a probe render sets the gain for a common loudness, the final render is checked
+# (length, silence, clipping), encoded, and its lead is compared with its accompaniment.
+make_song() {
+    local name=$1 seconds=$2 serial=$3
+    render "$assets/StreamingAssets/$name.bin" $probe_gain "$work/$name.probe.wav"
+    local gain
+    gain=$("$bin/wavcheck/wavcheck" "$work/$name.probe.wav" --suggest-gain $probe_gain)
+    render "$assets/StreamingAssets/$name.bin" "$gain" "$work/$name.wav"
+    "$bin/wavcheck/wavcheck" "$work/$name.wav" --expect "$seconds" > "$work/$name.report"
+    oggenc -Q -q 3 -s "$serial" -o "$assets/songs/$name.ogg" "$work/$name.wav"
+    render "$work/solo/$name.lead.mid" "$gain" "$work/$name.lead.wav"
+    render "$work/solo/$name.band.mid" "$gain" "$work/$name.band.wav"
+    awk -v lead="$(rms "$work/$name.lead.wav")" -v band="$(rms "$work/$name.band.wav")" -v g="$gain" \
+        'BEGIN { printf "  gain %s, lead %.1f dB above the accompaniment\n", g, lead - band }' >> "$work/$name.report"
+    rm -f "$work/$name".*.wav "$work/$name.wav"
+}
+
+echo "== songs"
+mkdir -p "$assets/songs"
+"$bin/songgen/songgen" "$assets" --manifest "$work/manifest.tsv" --solo "$work/solo"
+pids=()
+serial=1
+while IFS=$'\t' read -r name seconds; do
+    make_song "$name" "$seconds" $serial &
+    pids+=($!)
+    serial=$((serial + 1))
+done < "$work/manifest.tsv"
+failed=0
+for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+cat "$work"/*.report
+[ $failed -eq 0 ] || { echo "make-assets: a song render failed its check" >&2; exit 1; }
+
+echo "== paintings"
+"$bin/paintgen/paintgen" "$assets"
+echo "== splashes"
+"$bin/splashgen/splashgen" "$assets/splashes"
+du -sh "$assets"
