@@ -41,6 +41,14 @@ void AudioSource::JumpTo(int64_t frame, bool stop) {
     // The lock is released before `resampler`, now the old one, is freed.
 }
 
+void AudioSource::RenewResampler() {
+    std::unique_ptr<Resampler> resampler = detail::MakeResampler(*voice_, mixer_.OutputRate());
+    std::lock_guard lock(mixer_.mutex_);
+    voice_->feedFrame = voice_->frame;  // taken under the lock: the voice may be playing
+    std::swap(voice_->resampler, resampler);
+    voice_->resamplerStale = false;
+}
+
 void AudioSource::Play() {
     if (!voice_->clip) return;
     bool stale = false;
@@ -49,7 +57,7 @@ void AudioSource::Play() {
         stale = voice_->resamplerStale;
     }
     // A clip that ended left its resampler holding the old tail.
-    if (stale) JumpTo(timeSamples(), false);
+    if (stale) RenewResampler();
     std::lock_guard lock(mixer_.mutex_);
     voice_->playing = true;
     voice_->paused = false;
@@ -101,8 +109,13 @@ void AudioSource::SetVolume(float volume) {
 }
 
 void AudioSource::SetLoop(bool loop) {
-    std::lock_guard lock(mixer_.mutex_);
-    voice_->loop = loop;
+    if (loop == voice_->loop) return;
+    {
+        std::lock_guard lock(mixer_.mutex_);
+        voice_->loop = loop;
+    }
+    // The resampler reads ahead: it may already have met the clip's end, or wrapped past it.
+    if (voice_->resampler) RenewResampler();
 }
 
 void AudioSource::OnEnable() {

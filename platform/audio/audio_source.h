@@ -57,6 +57,8 @@ class AudioSource {
   private:
     // Jumps to `frame` with a fresh resampler; `stop` also ends playback.
     void JumpTo(int64_t frame, bool stop);
+    // A fresh resampler from the current position, for when the old one has read ahead wrongly.
+    void RenewResampler();
 
     Mixer& mixer_;
     std::unique_ptr<detail::Voice> voice_;

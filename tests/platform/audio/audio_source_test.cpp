@@ -137,6 +137,19 @@ TEST_F(HeadlessAudio, ResampledLoopWrapsAroundToo) {
     EXPECT_NEAR(MeasureHz(out, 2, 48000), 440.0, 0.5) << "the wrap must not break the waveform";
 }
 
+TEST_F(HeadlessAudio, LoopTurnedOnJustBeforeTheEndKeepsTheSoundGoing) {
+    source.SetClip(ToneClip(440, 1.0, 44100));
+    source.Play();
+    device.Advance(0.999);  // the resampler has already read to the clip's end
+
+    source.SetLoop(true);
+    device.Advance(0.1);
+
+    EXPECT_TRUE(source.isPlaying());
+    std::vector<float> out = MixFrames(24000);
+    EXPECT_NEAR(MeasureHz(out, 2, 48000), 440.0, 0.5);
+}
+
 TEST_F(HeadlessAudio, ClipPlayedToItsEndStopsRewindsAndCanPlayAgain) {
     source.SetClip(ToneClip(440, 1.0, 44100));
     source.Play();
