@@ -22,7 +22,7 @@ float MedianInterval(const std::vector<float>& beats) {
 }  // namespace
 
 BeatTrack TrackBeats(const OnsetFunction& function, double duration) {
-    std::vector<double> values(function.values.begin(), function.values.end());
+    std::vector<double> values(function.sharp.begin(), function.sharp.end());
     if (values.size() < kShortestFunction) values.resize(kShortestFunction, 0.0);
 
     TempoTrackV2 tracker(static_cast<float>(function.rate), static_cast<size_t>(function.hop));

@@ -15,6 +15,8 @@ constexpr double kHighestBand = 16000.0;  // Hz
 constexpr int kBandsPerOctave = 24;
 constexpr float kCompression = 100.0f;  // log10(1 + k * magnitude): quiet notes still count
 constexpr int kReportEvery = 256;       // frames between progress reports
+constexpr size_t kSoftAverage = 5;      // frames in the moving average of the soft function
+constexpr size_t kSoftLag = 3;          // frames between the compared averages
 
 // Triangular bands on a log-frequency axis, at most one band per FFT bin.
 class LogFilterbank {
@@ -82,11 +84,40 @@ void MaxOverNeighbours(const std::vector<float>& bands, std::vector<float>& out)
     }
 }
 
-float PositiveFlux(const std::vector<float>& current, const std::vector<float>& reference) {
+float PositiveFlux(const std::vector<float>& current, const std::vector<float>& earlier,
+                   std::vector<float>& widened) {
+    MaxOverNeighbours(earlier, widened);
     float flux = 0;
-    for (size_t b = 0; b < current.size(); ++b) flux += std::max(0.0f, current[b] - reference[b]);
+    for (size_t b = 0; b < current.size(); ++b) flux += std::max(0.0f, current[b] - widened[b]);
     return flux;
 }
+
+// The last few compressed spectra and their moving averages, oldest first.
+class SpectrumHistory {
+public:
+    explicit SpectrumHistory(size_t bands)
+        : frames_(kSoftAverage, std::vector<float>(bands, 0.0f)),
+          averages_(kSoftLag + 1, std::vector<float>(bands, 0.0f)) {}
+
+    const std::vector<float>& Previous() const { return frames_.back(); }
+    const std::vector<float>& Average() const { return averages_.back(); }
+    const std::vector<float>& LaggedAverage() const { return averages_.front(); }
+
+    void Push(const std::vector<float>& bands) {
+        std::rotate(frames_.begin(), frames_.begin() + 1, frames_.end());
+        frames_.back() = bands;
+        std::rotate(averages_.begin(), averages_.begin() + 1, averages_.end());
+        std::vector<float>& average = averages_.back();
+        std::fill(average.begin(), average.end(), 0.0f);
+        for (const std::vector<float>& frame : frames_) {
+            for (size_t b = 0; b < average.size(); ++b) average[b] += frame[b] / kSoftAverage;
+        }
+    }
+
+private:
+    std::vector<std::vector<float>> frames_;
+    std::vector<std::vector<float>> averages_;
+};
 
 }  // namespace
 
@@ -101,9 +132,11 @@ std::optional<OnsetFunction> ComputeOnsetFunction(const MonoSignal& signal,
     const LogFilterbank filterbank(spectrum.Size(), signal.Rate());
 
     const int64_t frames = signal.FrameCount() / function.hop + 1;
-    function.values.reserve(static_cast<size_t>(frames));
+    function.sharp.reserve(static_cast<size_t>(frames));
+    function.soft.reserve(static_cast<size_t>(frames));
     std::vector<float> samples(static_cast<size_t>(spectrum.Size()));
-    std::vector<float> bands, previous(filterbank.BandCount(), 0.0f), reference;
+    std::vector<float> bands, widened;
+    SpectrumHistory history(filterbank.BandCount());
     for (int64_t frame = 0; frame < frames; ++frame) {
         if (frame % kReportEvery == 0 && !progress.Report(static_cast<float>(frame) / frames)) {
             return std::nullopt;
@@ -111,9 +144,9 @@ std::optional<OnsetFunction> ComputeOnsetFunction(const MonoSignal& signal,
         signal.Read(frame * function.hop - spectrum.Size() / 2, samples);
         filterbank.Apply(spectrum.Compute(samples), bands);
         Compress(bands);
-        MaxOverNeighbours(previous, reference);
-        function.values.push_back(PositiveFlux(bands, reference));
-        std::swap(previous, bands);
+        function.sharp.push_back(PositiveFlux(bands, history.Previous(), widened));
+        history.Push(bands);
+        function.soft.push_back(PositiveFlux(history.Average(), history.LaggedAverage(), widened));
     }
     return function;
 }

@@ -1,7 +1,9 @@
 #pragma once
-// The onset detection function: how much new energy each short frame brings, on a log-frequency,
-// log-magnitude scale (spectral flux against a frequency-smeared previous frame, so vibrato and
-// slides do not read as onsets). Onsets and beats are both picked from it.
+// Onset detection functions: how much new energy each short frame brings, on a log-frequency,
+// log-magnitude scale, against a frequency-smeared earlier frame so vibrato and slides do not read
+// as onsets. Two of them: `sharp` compares neighbouring frames and finds struck notes to the
+// frame; `soft` compares frames 35 ms apart after a short moving average, and finds the slow
+// attacks of bowed, blown and pad sounds, whose rise per frame drowns in the noise of `sharp`.
 
 #include <cstdint>
 #include <optional>
@@ -13,7 +15,8 @@
 namespace engine::analysis {
 
 struct OnsetFunction {
-    std::vector<float> values;  // one per hop; frame i is centred on sample i * hop
+    std::vector<float> sharp;  // one per hop; frame i is centred on sample i * hop
+    std::vector<float> soft;   // same frames; a peak here lags its onset (see the picker)
     int hop = 0;
     int rate = 0;
 

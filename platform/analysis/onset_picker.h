@@ -9,7 +9,7 @@
 
 namespace engine::analysis {
 
-// Strengths are peak heights relative to the song's strongest onset (0–1].
+// Strengths are peak heights relative to the strongest peak of the same detection function (0–1].
 std::vector<Onset> PickOnsets(const OnsetFunction& function);
 
 }  // namespace engine::analysis
