@@ -1,0 +1,38 @@
+#pragma once
+// Every visible graphic of every canvas, back to front: canvases by sortingOrder (ties keep
+// scene order), then hierarchy order within a canvas (later siblings on top). The renderer draws
+// this list in order; the event system raycasts it from the back. Building it refreshes the
+// layout of every rect it passes.
+
+#include "platform/engine/math.h"
+#include "platform/graphics/sprite.h"
+#include "platform/ui/canvas_group.h"
+
+#include <optional>
+#include <vector>
+
+namespace engine {
+class Engine;
+}
+
+namespace engine::ui {
+
+class Canvas;
+class Graphic;
+
+struct DrawItem {
+    Graphic* graphic;
+    Canvas* canvas;  // the root or overriding canvas whose order it draws in
+    int sortingOrder;
+    GroupState group;          // combined canvas groups above it
+    std::optional<Rect> clip;  // screen rectangle of the RectMask2Ds above it
+};
+
+// Only active, enabled graphics under active, enabled canvases.
+std::vector<DrawItem> CollectDrawItems(Engine& engine);
+
+// The top-most graphic at `screenPoint` that takes raycasts: raycastTarget set, every canvas
+// group above blocks raycasts, inside its clip. Null when none.
+Graphic* RaycastTop(const std::vector<DrawItem>& items, Vector2 screenPoint);
+
+}  // namespace engine::ui

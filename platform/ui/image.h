@@ -1,0 +1,35 @@
+#pragma once
+// A sprite (or a plain colour when there is none) stretched over the rect. A filled image shows
+// only fillAmount of itself: a strip from one edge or a pie slice around the centre.
+
+#include "platform/graphics/sprite.h"
+#include "platform/ui/graphic.h"
+
+#include <memory>
+
+namespace engine::ui {
+
+enum class ImageType { Simple, Filled };
+enum class FillMethod { Horizontal, Vertical, Radial360 };
+// fillOrigin values per method.
+enum class OriginHorizontal { Left, Right };
+enum class OriginVertical { Bottom, Top };
+enum class Origin360 { Bottom, Right, Top, Left };
+
+class Image : public Graphic {
+  public:
+    std::shared_ptr<Sprite> sprite;
+    ImageType type = ImageType::Simple;
+    FillMethod fillMethod = FillMethod::Radial360;
+    int fillOrigin = 0;  // one of the Origin enums above, as int
+    bool fillClockwise = true;
+    bool preserveAspect = false;
+
+    float fillAmount() const { return fillAmount_; }
+    void SetFillAmount(float value);  // clamped to 0..1; NaN reads as 0
+
+  private:
+    float fillAmount_ = 1;
+};
+
+}  // namespace engine::ui
