@@ -13,9 +13,9 @@ namespace {
 // Flushes are rare (a handful per session), so one fsync of the WAL per flush costs nothing
 // the player notices, and FULL makes a returned Save() survive power loss as well. NORMAL
 // would only survive the process dying: the WAL write reaches the page cache, not the disk.
-constexpr const char* kSetUp =
-    "PRAGMA synchronous = FULL;"
-    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;";
+constexpr const char* kSynchronous = "PRAGMA synchronous = FULL";
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
 
 // Another process holds the write lock only while it flushes (milliseconds).
 constexpr int kBusyTimeoutMs = 500;
@@ -150,14 +150,16 @@ std::variant<PreferenceDatabase::Opened, PreferenceDatabase::OpenFailure> Prefer
     // the WAL: a rejected store is moved aside as it was found.
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
-    if (auto error = UseWal(raw, file)) return fail(*error);
+    // Checks first: a rejected file must be left as found, and switching to WAL rewrites the
+    // header of a file in another journal mode.
     if (auto error = QuickCheck(raw)) return fail(*error);
-    if (sqlite3_exec(raw, kSetUp, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        return fail(Failure(raw, "set up"));
-    }
-
     SqliteStatement select;
-    if (!database.Prepare(select, "SELECT key, value FROM prefs") ||
+    if (sqlite3_exec(raw, kCreateTable, nullptr, nullptr, nullptr) != SQLITE_OK ||
+        !database.Prepare(select, "SELECT key, value FROM prefs")) {
+        return fail(Failure(raw, "table"));
+    }
+    if (auto error = UseWal(raw, file)) return fail(*error);
+    if (sqlite3_exec(raw, kSynchronous, nullptr, nullptr, nullptr) != SQLITE_OK ||
         !database.Prepare(database.begin_, "BEGIN IMMEDIATE") ||
         !database.Prepare(database.commit_, "COMMIT") ||
         !database.Prepare(database.rollback_, "ROLLBACK") ||
@@ -165,7 +167,7 @@ std::variant<PreferenceDatabase::Opened, PreferenceDatabase::OpenFailure> Prefer
         !database.Prepare(database.putBatch_, BatchInsertSql(kBatchRows).c_str()) ||
         !database.Prepare(database.erase_, "DELETE FROM prefs WHERE key = ?") ||
         !database.Prepare(database.eraseAll_, "DELETE FROM prefs")) {
-        return fail(Failure(raw, "prepare"));
+        return fail(Failure(raw, "set up"));
     }
 
     Opened opened{std::move(database), {}, 0};

@@ -172,6 +172,17 @@ void TruncateHealthyStore(const fs::path& file) {
     fs::resize_file(file, fs::file_size(file) / 2);
 }
 
+void RunSql(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+void CreateForeignTable(const fs::path& file) {
+    RunSql(file, "CREATE TABLE prefs (a, b); INSERT INTO prefs VALUES (1, 2);");
+}
+
 class DamagedStoreTest : public PreferenceStoreTest,
                          public ::testing::WithParamInterface<DamagedFile> {};
 
@@ -207,8 +218,21 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedStoreTest,
                          ::testing::Values(DamagedFile{"Garbage", WriteGarbage},
                                            DamagedFile{"GarbageWithSideFiles",
                                                        WriteGarbageWithSideFiles},
-                                           DamagedFile{"Truncated", TruncateHealthyStore}),
+                                           DamagedFile{"Truncated", TruncateHealthyStore},
+                                           DamagedFile{"ForeignTable", CreateForeignTable}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(PreferenceStoreTest, HandEditedValuesOfNoPreferenceTypeAreSkippedWithAWarning) {
+    { PreferenceStore store = OpenStore(); }
+    RunSql(StoreFile(),
+           "INSERT INTO prefs VALUES ('wide', 1099511627776), ('blob', x'00'), ('kept', 5);");
+    LogCapture capture;
+    PreferenceStore store = OpenStore();
+    EXPECT_FALSE(store.HasKey("wide"));
+    EXPECT_FALSE(store.HasKey("blob"));
+    EXPECT_EQ(store.GetInt("kept"), 5);
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "ignored 2 values"));
+}
 
 TEST_F(PreferenceStoreTest, MissingDirectoryIsAnErrorNamingTheFile) {
     LogCapture capture;
