@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Builds the onset/beat evaluation set: deterministic MIDI songs, rendered with fluidsynth and
 encoded to mp3 with lame. For each song NAME it writes NAME.mid, NAME.wav, NAME.mp3 and
-NAME.truth.json (note-on times, beat times, whether the song has a steady pulse).
+NAME.truth.json (note-on times, beat times, whether the song has a steady pulse); then
+three_minutes.mp3 and seven_mb.mp3 for the speed and memory measurements.
 
 usage: make_eval_set.py [OUT_DIR]   (default /work/eval-analysis)
 """
@@ -299,11 +300,29 @@ def build(make, seed, out_dir):
     print(f"{name}: {song.seconds(song.end_tick()):.1f} s, {len(truth['onsets'])} note-ons")
 
 
+def long_song(out_dir, name, seconds, kbps):
+    """The band song looped to `seconds`, for the speed and memory measurements."""
+    import wave
+    with wave.open(os.path.join(out_dir, "band.wav")) as source:
+        params = source.getparams()
+        frames = source.readframes(source.getnframes())
+    wanted = int(seconds * params.framerate) * params.nchannels * params.sampwidth
+    base = os.path.join(out_dir, name)
+    with wave.open(base + ".wav", "wb") as target:
+        target.setparams(params)
+        target.writeframes((frames * (wanted // len(frames) + 1))[:wanted])
+    subprocess.run(["lame", "--quiet", "-b", str(kbps), base + ".wav", base + ".mp3"], check=True)
+    os.remove(base + ".wav")
+    print(f"{name}: {seconds} s, {os.path.getsize(base + '.mp3')} bytes")
+
+
 def main():
     out_dir = sys.argv[1] if len(sys.argv) > 1 else "/work/eval-analysis"
     os.makedirs(out_dir, exist_ok=True)
     for index, make in enumerate(SONGS):
         build(make, 1000 + index, out_dir)
+    long_song(out_dir, "three_minutes", 180, 192)
+    long_song(out_dir, "seven_mb", 437, 128)  # just under the 7,000,000 bytes the song scan accepts
 
 
 if __name__ == "__main__":
