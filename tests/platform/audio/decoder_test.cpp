@@ -129,6 +129,24 @@ TEST_F(DecodeMp3, CutInHalfDecodesTheFirstHalf) {
     EXPECT_NEAR(clip.value().Length(), 2.0, 0.2);
 }
 
+TEST(DecodeFile, FlacCutShortDecodesWhatIsThereWithOneWarning) {
+    TempDir dir;
+    ASSERT_TRUE(testing::WriteClip(dir / "song.flac", Tone(440, 2.0, 44100),
+                                   SF_FORMAT_FLAC | SF_FORMAT_PCM_16));
+    std::vector<std::byte> bytes = testing::ReadBytes(dir / "song.flac");
+    bytes.resize(bytes.size() * 6 / 10);
+    testing::WriteBytes(dir / "cut.flac", bytes);
+    LogCapture log;
+
+    Result<AudioClip> clip = DecodeFile(dir / "cut.flac");
+
+    ASSERT_TRUE(clip.ok()) << clip.error();
+    EXPECT_GT(clip.value().Length(), 0.8);
+    EXPECT_LT(clip.value().Length(), 1.6);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "cut.flac is cut short"));
+}
+
 struct BadFileCase {
     const char* label;
     const char* fileName;
