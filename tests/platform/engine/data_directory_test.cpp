@@ -27,6 +27,10 @@ struct ChoiceCase {
     fs::path expected;
 };
 
+void PrintTo(const ChoiceCase& choice, std::ostream* out) {
+    *out << choice.name;
+}
+
 class ChooseDataDirectoryTest : public ::testing::TestWithParam<ChoiceCase> {};
 
 TEST_P(ChooseDataDirectoryTest, TakesTheFirstSourceThatNamesOne) {

@@ -139,6 +139,10 @@ struct DamagedFile {
     void (*damage)(const fs::path& file);
 };
 
+void PrintTo(const DamagedFile& file, std::ostream* out) {
+    *out << file.name;
+}
+
 std::string Garbage() {
     std::string bytes(4096, '\0');
     for (size_t i = 0; i < bytes.size(); ++i)
