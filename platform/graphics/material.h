@@ -13,7 +13,7 @@
 namespace engine {
 
 class Material {
-public:
+  public:
     static constexpr std::string_view kColor = "_Color";
     static constexpr std::string_view kDefaultShader = "Standard";
     static constexpr std::string_view kSpriteShader = "Sprites/Default";
@@ -32,7 +32,7 @@ public:
     void SetColor(std::string_view property, const Color& value);
     bool HasProperty(std::string_view property) const;
 
-private:
+  private:
     std::map<std::string, Color, std::less<>> colors_;
 };
 

@@ -23,7 +23,7 @@ Color32 ToColor32(const Color& color);
 Color ToColor(const Color32& color);
 
 class Texture2D {
-public:
+  public:
     // Every pixel starts as `fill`.
     Texture2D(int width, int height, Color32 fill = {0, 0, 0, 0});
 
@@ -51,7 +51,7 @@ public:
     void Apply() { ++version_; }
     uint64_t version() const { return version_; }
 
-private:
+  private:
     int width_;
     int height_;
     std::vector<Color32> pixels_;

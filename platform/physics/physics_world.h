@@ -1,0 +1,54 @@
+#pragma once
+// Contacts between colliders, one per engine (engine.GetSubsystem<PhysicsWorld>()). After the
+// FixedUpdates of every fixed step it tests all pairs of registered colliders:
+//  - a pair with at least one trigger sends OnTriggerEnter(other) once when it starts
+//    overlapping and OnTriggerExit(other) once when it stops, to the enabled components of
+//    both objects;
+//  - a pair of two solid colliders sends OnCollisionEnter(other) once per contact.
+// Only pairs where at least one side has a Rigidbody count, and never two colliders of the same
+// body or object. A collider that is disabled, deactivated or destroyed while touching sends
+// the exits at once, while both colliders still exist. Callbacks of one step are sent after
+// all pairs are tested, in collider registration order.
+
+#include "platform/engine/engine.h"
+#include "platform/physics/collider.h"
+
+#include <vector>
+
+namespace engine {
+
+class PhysicsWorld : public Subsystem {
+  public:
+    explicit PhysicsWorld(Engine& engine);
+
+    // Collider calls these from OnEnable / OnDisable.
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+
+    // The trigger pass; the engine runs it from its fixed-step hook.
+    void Step();
+
+    size_t contactCount() const { return contacts_.size(); }
+    bool AreTouching(const Collider& a, const Collider& b) const;
+
+  private:
+    struct Contact {
+        Collider* first;
+        Collider* second;
+        bool trigger;
+    };
+    enum class Kind { TriggerEnter, TriggerExit, CollisionEnter };
+    struct Event {
+        Kind kind;
+        Collider* first;
+        Collider* second;
+    };
+
+    bool IsRegistered(const Collider& collider) const;
+    void Dispatch(const std::vector<Event>& events) const;
+
+    std::vector<Collider*> colliders_;
+    std::vector<Contact> contacts_;
+};
+
+}  // namespace engine

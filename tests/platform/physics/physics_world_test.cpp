@@ -1,0 +1,199 @@
+#include "platform/physics/physics_world.h"
+
+#include "platform/engine/engine.h"
+#include "platform/engine/transform.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/physics/sphere_collider.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace engine {
+namespace {
+
+// Writes "enter:<other>", "exit:<other>" and "collide:<other>" lines.
+class ContactLog : public Component {
+  public:
+    std::vector<std::string>* lines = nullptr;
+    void OnTriggerEnter(Collider& other) override { Add("enter", other); }
+    void OnTriggerExit(Collider& other) override { Add("exit", other); }
+    void OnCollisionEnter(Collider& other) override { Add("collide", other); }
+
+  private:
+    void Add(const char* what, Collider& other) {
+        lines->push_back(gameObject().name() + " " + what + ":" + other.gameObject().name());
+    }
+};
+
+// Counts only objects tagged "paint", as the game's volumes do.
+class PaintCounter : public Component {
+  public:
+    int entered = 0;
+    void OnTriggerEnter(Collider& other) override {
+        if (other.gameObject().CompareTag("paint")) ++entered;
+    }
+};
+
+class PhysicsWorldTest : public testing::Test {
+  protected:
+    GameObject& AddBox(const std::string& name, Vector3 position, Vector3 size, bool trigger) {
+        GameObject& object = engine.CreateGameObject(name);
+        object.transform().SetPosition(position);
+        auto& box = object.AddComponent<BoxCollider>();
+        box.size = size;
+        box.isTrigger = trigger;
+        object.AddComponent<ContactLog>().lines = &lines;
+        return object;
+    }
+    GameObject& AddBall(const std::string& name, Vector3 position, float radius = 0.5f) {
+        GameObject& object = engine.CreateGameObject(name);
+        object.transform().SetPosition(position);
+        object.AddComponent<SphereCollider>().radius = radius;
+        object.AddComponent<Rigidbody>().isKinematic = true;
+        object.AddComponent<ContactLog>().lines = &lines;
+        return object;
+    }
+    // Moves `object` along x by `step` per fixed step (0.02 s), `count` times.
+    void MoveInSteps(GameObject& object, float step, int count) {
+        for (int i = 0; i < count; ++i) {
+            object.transform().Translate({step, 0, 0}, Space::World);
+            engine.Step(0.02);
+        }
+    }
+
+    std::vector<std::string> lines;  // outlives the engine, whose teardown sends exits
+    Engine engine;
+};
+
+TEST_F(PhysicsWorldTest, BallThroughTriggerEntersOnceAndExitsOnceOnLeaving) {
+    AddBox("volume", {0, 0, 0}, {1, 1, 1}, true);
+    GameObject& ball = AddBall("ball", {-3, 0, 0});
+
+    MoveInSteps(ball, 0.25f, 10);  // x from -2.75 to -0.5: in from x = -1
+    EXPECT_EQ(lines, (std::vector<std::string>{"volume enter:ball", "ball enter:volume"}));
+
+    lines.clear();
+    MoveInSteps(ball, 0.25f, 5);  // to 0.75: still touching
+    EXPECT_TRUE(lines.empty());
+
+    MoveInSteps(ball, 0.25f, 5);  // to 2.0: out once past x = 1
+    EXPECT_EQ(lines, (std::vector<std::string>{"volume exit:ball", "ball exit:volume"}));
+}
+
+TEST_F(PhysicsWorldTest, OnlyTaggedObjectsCountAtATaggedVolume) {
+    GameObject& catcher = AddBox("catcher", {0, 0, 0}, {2, 2, 2}, true);
+    auto& counter = catcher.AddComponent<PaintCounter>();
+    AddBall("paint drop", {0, 0, 0}).SetTag("paint");
+    AddBall("other", {0.2f, 0, 0}).SetTag("Untagged");
+    engine.Step(0.02);
+    engine.Step(0.02);
+    EXPECT_EQ(counter.entered, 1);
+}
+
+TEST_F(PhysicsWorldTest, SolidCollidersReportOneCollisionPerContact) {
+    AddBox("wall", {0, 0, 0}, {1, 4, 4}, false);
+    GameObject& ball = AddBall("ball", {-2, 0, 0});
+    MoveInSteps(ball, 0.5f, 4);  // to 0: touching from x = -1
+    EXPECT_EQ(lines, (std::vector<std::string>{"wall collide:ball", "ball collide:wall"}));
+
+    MoveInSteps(ball, 0.5f, 4);   // out at x = 2
+    MoveInSteps(ball, -0.5f, 2);  // back in: a new contact
+    EXPECT_EQ(lines.size(), 4u);
+}
+
+TEST_F(PhysicsWorldTest, RotatedBoxUsesItsTrueShape) {
+    GameObject& diamond = AddBox("diamond", {0, 0, 0}, {2, 2, 2}, true);
+    diamond.transform().SetEulerAngles({0, 0, 45});
+    // Inside the diamond's axis-aligned bounds (±1.41) but outside its edge.
+    GameObject& ball = AddBall("ball", {1.2f, 1.2f, 0}, 0.3f);
+    engine.Step(0.02);
+    EXPECT_TRUE(lines.empty());
+    ball.transform().SetPosition({1.6f, 0, 0});  // at the tip, which reaches x = 1.41
+    engine.Step(0.02);
+    EXPECT_EQ(lines.size(), 2u);
+}
+
+TEST_F(PhysicsWorldTest, ScaleOfTheTransformSizesTheVolume) {
+    GameObject& volume = AddBox("volume", {0, 0, 0}, {1, 1, 1}, true);
+    AddBall("ball", {2, 0, 0}, 0.5f);
+    engine.Step(0.02);
+    EXPECT_TRUE(lines.empty());
+    volume.transform().SetLocalScale({3, 1, 1});  // reaches x = 1.5
+    engine.Step(0.02);
+    EXPECT_EQ(lines.size(), 2u);
+}
+
+struct LeaveCase {
+    const char* name;
+    void (*leave)(Engine&, GameObject& ball);
+};
+
+class TouchingColliderLeaves : public PhysicsWorldTest,
+                               public testing::WithParamInterface<LeaveCase> {};
+
+TEST_P(TouchingColliderLeaves, TheVolumeHearsTheExit) {
+    AddBox("volume", {0, 0, 0}, {2, 2, 2}, true);
+    GameObject& ball = AddBall("ball", {0, 0, 0});
+    engine.Step(0.02);
+    ASSERT_EQ(lines.size(), 2u);
+    lines.clear();
+
+    GetParam().leave(engine, ball);
+    engine.Step(0.02);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "volume exit:ball");
+    EXPECT_EQ(engine.GetSubsystem<PhysicsWorld>().contactCount(), 0u);
+    engine.Step(0.02);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "volume exit:ball"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, TouchingColliderLeaves,
+    testing::Values(
+        LeaveCase{"Deactivated", [](Engine&, GameObject& ball) { ball.SetActive(false); }},
+        LeaveCase{"ColliderDisabled",
+                  [](Engine&, GameObject& ball) {
+                      ball.GetComponent<SphereCollider>()->SetEnabled(false);
+                  }},
+        LeaveCase{"Destroyed", [](Engine& engine, GameObject& ball) { engine.Destroy(ball); }}),
+    [](const testing::TestParamInfo<LeaveCase>& param) { return std::string(param.param.name); });
+
+TEST_F(PhysicsWorldTest, VolumesWithoutABodyIgnoreEachOther) {
+    AddBox("left", {0, 0, 0}, {2, 2, 2}, true);
+    AddBox("floor", {0, -1, 0}, {10, 1, 10}, false);
+    engine.Step(0.02);
+    EXPECT_TRUE(lines.empty());
+}
+
+TEST_F(PhysicsWorldTest, NoContactsWhileTimeIsFrozen) {
+    AddBox("volume", {0, 0, 0}, {2, 2, 2}, true);
+    engine.SetTimeScale(0);
+    AddBall("ball", {0, 0, 0});
+    engine.RunFor(0.5);
+    EXPECT_TRUE(lines.empty());
+    engine.SetTimeScale(1);
+    engine.Step(0.02);
+    EXPECT_EQ(lines.size(), 2u);
+}
+
+// A handler that switches the other collider off must not leave it half in the contact list.
+class DisableOnEnter : public Component {
+  public:
+    void OnTriggerEnter(Collider& other) override { other.gameObject().SetActive(false); }
+};
+
+TEST_F(PhysicsWorldTest, HandlerDeactivatingTheOtherEndsTheContactCleanly) {
+    AddBox("volume", {0, 0, 0}, {2, 2, 2}, true).AddComponent<DisableOnEnter>();
+    AddBall("ball", {0, 0, 0});
+    engine.Step(0.02);
+    EXPECT_EQ(engine.GetSubsystem<PhysicsWorld>().contactCount(), 0u);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "volume exit:ball"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "ball enter:volume"), 0)
+        << "an inactive ball hears nothing more";
+}
+
+}  // namespace
+}  // namespace engine
