@@ -3,6 +3,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/random.h"
 #include "platform/engine/transform.h"
+#include "platform/tween/tween_manager.h"
 
 #include <cstdio>
 #include <string>
@@ -27,20 +28,26 @@ private:
     std::ostream& out_;
 };
 
-// A drop that falls from the sky and lands on the table.
+// A drop that spins while a tween carries it down to the table.
 class FallingDrop : public Component {
 public:
     engine::Ref<Journal> journal;
-    float speed = 4.0f;
-    void Update() override {
-        engine::Vector3 p = transform().position();
-        p.y -= speed * time().deltaTime;
-        if (p.y <= 0) {
-            p.y = 0;
-            journal->Write(gameObject().name() + " landed at x = " + std::to_string(p.x).substr(0, 5));
-            engine().Destroy(gameObject());
-        }
-        transform().SetPosition(p);
+    void Start() override {
+        auto& tweens = engine().GetSubsystem<engine::tween::TweenManager>();
+        engine::Vector3 landing = transform().position();
+        landing.y = 0;
+        tweens.Move(transform(), landing, 0.5f).SetEase(engine::Ease::InQuad).OnComplete([this] { Land(); });
+    }
+    void Update() override { transform().Rotate({0, 360.0f * time().deltaTime, 0}); }
+
+private:
+    void Land() {
+        char text[64];
+        std::snprintf(text, sizeof text, " landed at x = %.2f", transform().position().x);
+        journal->Write(gameObject().name() + text);
+        engine().GetSubsystem<engine::tween::TweenManager>()
+            .PunchScale(transform(), {0.3f, 0.3f, 0.3f}, 0.2f)
+            .OnComplete([this] { engine().Destroy(gameObject()); });
     }
 };
 
