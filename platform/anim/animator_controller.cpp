@@ -25,6 +25,8 @@ AnimatorController& AnimatorController::AddTransition(AnimatorTransition transit
            "transition from a state that does not exist: add the state first");
     assert(FindState(transition.to) != nullptr &&
            "transition to a state that does not exist: add the state first");
+    assert((!transition.conditions.empty() || transition.exitTime) &&
+           "a transition needs a condition or an exit time, or it fires on every update");
     for ([[maybe_unused]] const AnimatorCondition& condition : transition.conditions) {
         assert(FindParameter(condition.parameter) != nullptr &&
                "transition condition on an undeclared parameter: AddParameter it first");

@@ -66,7 +66,8 @@ class TweenManager : public Subsystem {
     Tween& Path(Transform& transform, std::vector<Vector3> waypoints, float duration,
                 PathOptions options = {});
 
-    // Calls `call` after `seconds` (scaled unless SetUpdate(true)); no target unless given one.
+    // Calls `call` after `seconds` (scaled unless SetUpdate(true)). It has no target: when `call`
+    // reaches into a component, tie it with SetTarget(component) so it dies with it.
     Tween& DelayedCall(float seconds, std::function<void()> call);
 
     // Each returns how many active tweens it stopped. With `complete` they first jump to their
