@@ -27,16 +27,17 @@ rms() { "$bin/wavcheck/wavcheck" "$1" | sed -E 's/.*rms (-?[0-9.]+) dBFS.*/\1/';
 
 # One song: a probe render sets the gain for a common loudness, the final render is checked
 # (length, silence, clipping), encoded, and its lead is compared with its accompaniment.
+# The synthesiser plays songgen's render MIDI: the note file minus its tab track.
 make_song() {
     local name=$1 seconds=$2 serial=$3
-    render "$assets/StreamingAssets/$name.bin" $probe_gain "$work/$name.probe.wav"
+    render "$work/render/$name.mid" $probe_gain "$work/$name.probe.wav"
     local gain
     gain=$("$bin/wavcheck/wavcheck" "$work/$name.probe.wav" --suggest-gain $probe_gain)
-    render "$assets/StreamingAssets/$name.bin" "$gain" "$work/$name.wav"
+    render "$work/render/$name.mid" "$gain" "$work/$name.wav"
     "$bin/wavcheck/wavcheck" "$work/$name.wav" --expect "$seconds" > "$work/$name.report"
     oggenc -Q -q 3 -s "$serial" -o "$assets/songs/$name.ogg" "$work/$name.wav"
-    render "$work/solo/$name.lead.mid" "$gain" "$work/$name.lead.wav"
-    render "$work/solo/$name.band.mid" "$gain" "$work/$name.band.wav"
+    render "$work/render/$name.lead.mid" "$gain" "$work/$name.lead.wav"
+    render "$work/render/$name.band.mid" "$gain" "$work/$name.band.wav"
     awk -v lead="$(rms "$work/$name.lead.wav")" -v band="$(rms "$work/$name.band.wav")" -v g="$gain" \
         'BEGIN { printf "  gain %s, lead %.1f dB above the accompaniment\n", g, lead - band }' >> "$work/$name.report"
     rm -f "$work/$name".*.wav "$work/$name.wav"
@@ -44,14 +45,14 @@ make_song() {
 
 echo "== songs"
 mkdir -p "$assets/songs"
-"$bin/songgen/songgen" "$assets" --manifest "$work/manifest.tsv" --solo "$work/solo"
+"$bin/songgen/songgen" "$assets" --render "$work/render"
 pids=()
 serial=1
 while IFS=$'\t' read -r name seconds; do
     make_song "$name" "$seconds" $serial &
     pids+=($!)
     serial=$((serial + 1))
-done < "$work/manifest.tsv"
+done < "$work/render/manifest.tsv"
 failed=0
 for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
 cat "$work"/*.report

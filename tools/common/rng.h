@@ -10,7 +10,7 @@
 namespace tools {
 
 class Rng {
-public:
+  public:
     explicit Rng(uint64_t seed) : state_(seed) {}
 
     // SplitMix64: tiny, fast, and every seed (0 included) gives a full-quality stream.
@@ -43,7 +43,7 @@ public:
     // An independent stream, so adding draws in one part leaves the others unchanged.
     Rng Fork(uint64_t salt) { return Rng(Next() ^ (salt * 0xD1B54A32D192ED03ull)); }
 
-private:
+  private:
     uint64_t state_;
 };
 

@@ -49,7 +49,8 @@ void PaintColourField(Canvas& canvas, const FieldLook& look, uint64_t seed) {
     for (size_t i = 0; i < look.blocks.size(); ++i) {
         float bottom = top + usable * weights[i] / total;
         float feather = 16;
-        for (int y = std::max(0, static_cast<int>(top - 40)); y < std::min(h, static_cast<int>(bottom + 40)); ++y) {
+        for (int y = std::max(0, static_cast<int>(top - 40));
+             y < std::min(h, static_cast<int>(bottom + 40)); ++y) {
             for (int x = 0; x < w; ++x) {
                 float wobble = 9 * noise.Fbm(x * 0.02f + i * 13, y * 0.02f, 3);
                 float inside = std::min({x - margin, w - margin - x, y - top, bottom - y}) + wobble;
@@ -66,21 +67,27 @@ void PaintBauhaus(Canvas& canvas, const std::vector<Color>& palette, uint64_t se
     Rng rng(seed);
     int w = canvas.Width(), h = canvas.Height();
     canvas.FillVertical({{0, palette[0]}, {1, Scale(palette[0], 0.93f)}});
-    auto colour = [&](int i) { return palette[static_cast<size_t>(1 + i % (static_cast<int>(palette.size()) - 1))]; };
+    auto colour = [&](int i) {
+        return palette[static_cast<size_t>(1 + i % (static_cast<int>(palette.size()) - 1))];
+    };
     // Large forms first, a sun and its half, then the lines and small accents on top.
     canvas.FillCircle({w * 0.66f, h * 0.42f}, h * 0.3f, colour(0), 1.0f, 1.5f);
     canvas.FillPolygon(Arc({w * 0.3f, h * 0.72f}, h * 0.26f, kPi, 2 * kPi, 64), colour(1), 1.0f);
-    canvas.FillPolygon({{w * 0.1f, h * 0.9f}, {w * 0.42f, h * 0.9f}, {w * 0.26f, h * 0.5f}}, colour(2), 0.92f);
+    canvas.FillPolygon({{w * 0.1f, h * 0.9f}, {w * 0.42f, h * 0.9f}, {w * 0.26f, h * 0.5f}},
+                       colour(2), 0.92f);
     canvas.FillRect(w * 0.52f, h * 0.62f, w * 0.9f, h * 0.72f, kInk, 1.0f);
     canvas.FillRect(w * 0.78f, h * 0.1f, w * 0.82f, h * 0.9f, colour(3), 1.0f);
     canvas.Stroke({w * 0.05f, h * 0.2f}, {w * 0.6f, h * 0.08f}, 6, kInk, 1.0f);
     canvas.Stroke({w * 0.45f, h * 0.95f}, {w * 0.95f, h * 0.3f}, 3, kInk, 1.0f);
-    canvas.FillPolygon(Arc({w * 0.66f, h * 0.42f}, h * 0.3f, -kPi / 2, kPi / 2, 64), Scale(colour(0), 0.8f), 0.55f);
+    canvas.FillPolygon(Arc({w * 0.66f, h * 0.42f}, h * 0.3f, -kPi / 2, kPi / 2, 64),
+                       Scale(colour(0), 0.8f), 0.55f);
     for (int i = 0; i < 7; ++i) {
-        canvas.FillCircle({w * (0.12f + 0.05f * i), h * 0.32f}, 9 + 3 * (i % 3), i % 2 ? kInk : colour(i), 1.0f);
+        canvas.FillCircle({w * (0.12f + 0.05f * i), h * 0.32f}, 9 + 3 * (i % 3),
+                          i % 2 ? kInk : colour(i), 1.0f);
     }
     for (int i = 0; i < 5; ++i) {
-        float x = static_cast<float>(rng.Range(0.05, 0.95)) * w, y = static_cast<float>(rng.Range(0.05, 0.95)) * h;
+        float x = static_cast<float>(rng.Range(0.05, 0.95)) * w,
+              y = static_cast<float>(rng.Range(0.05, 0.95)) * h;
         canvas.FillCircle({x, y}, static_cast<float>(rng.Range(10, 28)), colour(i + 2), 0.9f);
     }
 }
@@ -89,17 +96,21 @@ void PaintCircles(Canvas& canvas, const std::vector<Color>& palette, uint64_t se
     Rng rng(seed);
     int w = canvas.Width(), h = canvas.Height();
     canvas.FillVertical({{0, palette[0]}, {1, Mix(palette[0], kInk, 0.4f)}});
-    auto colour = [&]() { return palette[static_cast<size_t>(1 + rng.Below(static_cast<int>(palette.size()) - 1))]; };
+    auto colour = [&]() {
+        return palette[static_cast<size_t>(1 + rng.Below(static_cast<int>(palette.size()) - 1))];
+    };
     canvas.Glow({w * 0.4f, h * 0.45f}, h * 0.7f, Scale(palette[1], 0.7f), 0.35f);
     // Circles keep their distance from one another, so the picture stays balanced.
     std::vector<Point> centres;
     std::vector<float> radii;
     for (int attempt = 0; attempt < 400 && centres.size() < 14; ++attempt) {
-        Point c{static_cast<float>(rng.Range(0.08, 0.92)) * w, static_cast<float>(rng.Range(0.1, 0.9)) * h};
+        Point c{static_cast<float>(rng.Range(0.08, 0.92)) * w,
+                static_cast<float>(rng.Range(0.1, 0.9)) * h};
         float r = static_cast<float>(centres.size() < 3 ? rng.Range(100, 150) : rng.Range(18, 70));
         bool clear = true;
         for (size_t i = 0; i < centres.size(); ++i) {
-            clear = clear && std::hypot(c.x - centres[i].x, c.y - centres[i].y) > 0.8f * (r + radii[i]);
+            clear =
+                clear && std::hypot(c.x - centres[i].x, c.y - centres[i].y) > 0.8f * (r + radii[i]);
         }
         if (!clear) continue;
         centres.push_back(c);
@@ -111,7 +122,8 @@ void PaintCircles(Canvas& canvas, const std::vector<Color>& palette, uint64_t se
         int first = rng.Below(colours);
         for (int ring = 0; ring < 3; ++ring) {
             Color c = palette[static_cast<size_t>(1 + (first + ring * 2) % colours)];
-            canvas.FillCircle(centres[i], radii[i] * (1 - 0.3f * ring), c, ring == 0 ? 0.8f : 0.92f, 1.5f);
+            canvas.FillCircle(centres[i], radii[i] * (1 - 0.3f * ring), c, ring == 0 ? 0.8f : 0.92f,
+                              1.5f);
         }
     }
     for (int i = 0; i < 9; ++i) {
@@ -119,14 +131,16 @@ void PaintCircles(Canvas& canvas, const std::vector<Color>& palette, uint64_t se
         float angle = static_cast<float>(rng.Range(0, kPi));
         float length = static_cast<float>(rng.Range(150, 500));
         canvas.Stroke(a, {a.x + length * std::cos(angle), a.y + length * std::sin(angle)},
-                      static_cast<float>(rng.Range(1.5, 4)), Mix(palette.back(), {1, 1, 1}, 0.5f), 0.85f);
+                      static_cast<float>(rng.Range(1.5, 4)), Mix(palette.back(), {1, 1, 1}, 0.5f),
+                      0.85f);
     }
     // A small checkerboard, the one square thing among the circles.
     float cx = w * 0.8f, cy = h * 0.78f, cell = 14;
     for (int j = 0; j < 4; ++j) {
         for (int i = 0; i < 4; ++i) {
             Color c = (i + j) % 2 ? kInk : Mix(palette[1], {1, 1, 1}, 0.6f);
-            canvas.FillRect(cx + i * cell, cy + j * cell, cx + (i + 1) * cell, cy + (j + 1) * cell, c, 1.0f);
+            canvas.FillRect(cx + i * cell, cy + j * cell, cx + (i + 1) * cell, cy + (j + 1) * cell,
+                            c, 1.0f);
         }
     }
 }
@@ -163,21 +177,25 @@ void PaintGrid(Canvas& canvas, const std::vector<Color>& palette, uint64_t seed)
     Noise noise(seed ^ 0x6);
     int w = canvas.Width(), h = canvas.Height();
     for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) canvas.Set(x, y, Scale(palette[0], 0.96f + 0.04f * noise.Fbm(x * 0.01f, y * 0.01f, 3)));
+        for (int x = 0; x < w; ++x)
+            canvas.Set(x, y, Scale(palette[0], 0.96f + 0.04f * noise.Fbm(x * 0.01f, y * 0.01f, 3)));
     }
     std::vector<Cell> cells;
     Split({0, 0, static_cast<float>(w), static_cast<float>(h)}, 5, rng, cells);
     for (size_t i = 0; i < cells.size(); ++i) {
         if (rng.Chance(0.4)) {
             const Cell& c = cells[i];
-            Color fill = palette[static_cast<size_t>(1 + rng.Below(static_cast<int>(palette.size()) - 1))];
+            Color fill =
+                palette[static_cast<size_t>(1 + rng.Below(static_cast<int>(palette.size()) - 1))];
             canvas.FillRect(c.x0, c.y0, c.x1, c.y1, fill, 1.0f);
         }
     }
     for (const Cell& c : cells) {
         float line = 7;
-        canvas.FillRect(c.x0 - line / 2, c.y0 - line / 2, c.x1 + line / 2, c.y0 + line / 2, kInk, 1.0f);
-        canvas.FillRect(c.x0 - line / 2, c.y0 - line / 2, c.x0 + line / 2, c.y1 + line / 2, kInk, 1.0f);
+        canvas.FillRect(c.x0 - line / 2, c.y0 - line / 2, c.x1 + line / 2, c.y0 + line / 2, kInk,
+                        1.0f);
+        canvas.FillRect(c.x0 - line / 2, c.y0 - line / 2, c.x0 + line / 2, c.y1 + line / 2, kInk,
+                        1.0f);
     }
 }
 
@@ -192,13 +210,16 @@ void PaintMosaic(Canvas& canvas, const std::vector<Color>& palette, uint64_t see
     Point centre{w * 0.5f, h * 0.5f};
     for (int j = 0; j < rows; ++j) {
         for (int i = 0; i < columns; ++i) {
-            Point p{(i + static_cast<float>(rng.Range(0.1, 0.9))) * kCell, (j + static_cast<float>(rng.Range(0.1, 0.9))) * kCell};
+            Point p{(i + static_cast<float>(rng.Range(0.1, 0.9))) * kCell,
+                    (j + static_cast<float>(rng.Range(0.1, 0.9))) * kCell};
             seeds.push_back(p);
             // Rings of colour around the centre, broken up by noise, like a rose window.
             float d = std::hypot(p.x - centre.x, p.y - centre.y) / (h * 0.5f);
             float pick = d * 2.2f + 0.8f * noise.At(p.x * 0.01f, p.y * 0.01f);
-            size_t index = static_cast<size_t>(std::abs(static_cast<int>(std::floor(pick)))) % (palette.size() - 1);
-            colours.push_back(Mix(palette[1 + index], {1, 1, 1}, static_cast<float>(rng.Range(0, 0.2))));
+            size_t index = static_cast<size_t>(std::abs(static_cast<int>(std::floor(pick)))) %
+                           (palette.size() - 1);
+            colours.push_back(
+                Mix(palette[1 + index], {1, 1, 1}, static_cast<float>(rng.Range(0, 0.2))));
         }
     }
     for (int y = 0; y < h; ++y) {
@@ -212,8 +233,10 @@ void PaintMosaic(Canvas& canvas, const std::vector<Color>& palette, uint64_t see
                     if (i < 0 || j < 0 || i >= columns || j >= rows) continue;
                     size_t k = static_cast<size_t>(j * columns + i);
                     float d = std::hypot(seeds[k].x - x, seeds[k].y - y);
-                    if (d < best) second = best, best = d, bestIndex = k;
-                    else if (d < second) second = d;
+                    if (d < best)
+                        second = best, best = d, bestIndex = k;
+                    else if (d < second)
+                        second = d;
                 }
             }
             float lead = Smooth(2.0f, 4.0f, second - best);

@@ -12,9 +12,12 @@ constexpr float kPi = 3.14159265f;
 
 // What the strokes depict: a colour and a stroke direction at every point.
 class Scene {
-public:
+  public:
     Scene(BrushScene kind, int width, int height, uint64_t seed)
-        : kind_(kind), w_(static_cast<float>(width)), h_(static_cast<float>(height)), noise_(seed ^ 0xB2) {
+        : kind_(kind),
+          w_(static_cast<float>(width)),
+          h_(static_cast<float>(height)),
+          noise_(seed ^ 0xB2) {
         Rng rng(seed ^ 0x1EAF);
         if (kind == BrushScene::Pond) {
             for (int i = 0; i < 26; ++i) {
@@ -24,7 +27,8 @@ public:
             }
         }
         if (kind == BrushScene::Grove) {
-            for (float x = static_cast<float>(rng.Range(20, 80)); x < w_; x += static_cast<float>(rng.Range(90, 190))) {
+            for (float x = static_cast<float>(rng.Range(20, 80)); x < w_;
+                 x += static_cast<float>(rng.Range(90, 190))) {
                 trunks_.push_back({x, static_cast<float>(rng.Range(10, 24))});
             }
         }
@@ -32,9 +36,12 @@ public:
 
     Color At(float x, float y) const {
         switch (kind_) {
-            case BrushScene::Wheat: return Wheat(x, y);
-            case BrushScene::Pond: return Pond(x, y);
-            case BrushScene::Grove: return Grove(x, y);
+            case BrushScene::Wheat:
+                return Wheat(x, y);
+            case BrushScene::Pond:
+                return Pond(x, y);
+            case BrushScene::Grove:
+                return Grove(x, y);
         }
         return {};
     }
@@ -52,7 +59,7 @@ public:
         return 0;
     }
 
-private:
+  private:
     struct Pad {
         float x, y, r;
         bool flower;
@@ -84,10 +91,13 @@ private:
             return Mix(sky, FromHex(0xF4F1E6), std::clamp(cloud * 1.6f, 0.0f, 0.85f));
         }
         float trees = horizon + 18 + 14 * noise_.Fbm(x * 0.01f, 3, 3);
-        if (y < trees) return Mix(FromHex(0x2E4A2A), FromHex(0x51703C), noise_.At(x * 0.05f, y * 0.05f) * 0.5f + 0.5f);
+        if (y < trees)
+            return Mix(FromHex(0x2E4A2A), FromHex(0x51703C),
+                       noise_.At(x * 0.05f, y * 0.05f) * 0.5f + 0.5f);
         float ripple = noise_.Fbm(x * 0.006f, y * 0.02f, 3);
         Color gold = Mix(FromHex(0xE2B53E), FromHex(0xF3D67A), 0.5f + 0.5f * ripple);
-        return Mix(gold, FromHex(0xB07A22), std::clamp((y - trees) / (h_ - trees) * 0.6f - ripple * 0.3f, 0.0f, 1.0f));
+        return Mix(gold, FromHex(0xB07A22),
+                   std::clamp((y - trees) / (h_ - trees) * 0.6f - ripple * 0.3f, 0.0f, 1.0f));
     }
 
     Color Pond(float x, float y) const {
@@ -103,17 +113,25 @@ private:
     }
 
     Color Grove(float x, float y) const {
-        if (InTrunk(x, y)) return Mix(FromHex(0x3B2A22), FromHex(0x5A4034), noise_.At(x * 0.1f, y * 0.02f) * 0.5f + 0.5f);
+        if (InTrunk(x, y))
+            return Mix(FromHex(0x3B2A22), FromHex(0x5A4034),
+                       noise_.At(x * 0.1f, y * 0.02f) * 0.5f + 0.5f);
         float ground = h_ * 0.78f + 12 * noise_.At(x * 0.01f, 9);
-        if (y > ground) return Mix(FromHex(0xC0622B), FromHex(0x7A3B1D), noise_.Fbm(x * 0.01f, y * 0.03f, 3) * 0.5f + 0.5f);
+        if (y > ground)
+            return Mix(FromHex(0xC0622B), FromHex(0x7A3B1D),
+                       noise_.Fbm(x * 0.01f, y * 0.03f, 3) * 0.5f + 0.5f);
         // Leaves fill the upper picture and thin out toward the forest floor; the gaps show a
         // hazy wood behind.
         float depth = std::clamp((h_ * 0.8f - y) / (h_ * 0.45f), 0.0f, 1.0f);
         float density = noise_.Fbm(x * 0.004f, y * 0.005f, 5) + depth * 0.9f - 0.35f;
         Color far = Mix(FromHex(0xD8B08A), FromHex(0x8A5A3E), y / h_);
-        float hue = std::clamp(0.5f + 0.9f * noise_.Fbm(x * 0.003f + 70, y * 0.003f, 3), 0.0f, 1.0f);
-        Color leaf = SampleGradient({{0, FromHex(0xF2C14E)}, {0.35f, FromHex(0xEE8A2F)}, {0.7f, FromHex(0xD9432B)},
-                                     {1, FromHex(0x8E1F1A)}}, hue);
+        float hue =
+            std::clamp(0.5f + 0.9f * noise_.Fbm(x * 0.003f + 70, y * 0.003f, 3), 0.0f, 1.0f);
+        Color leaf = SampleGradient({{0, FromHex(0xF2C14E)},
+                                     {0.35f, FromHex(0xEE8A2F)},
+                                     {0.7f, FromHex(0xD9432B)},
+                                     {1, FromHex(0x8E1F1A)}},
+                                    hue);
         return Mix(far, leaf, std::clamp(density / 0.15f, 0.0f, 1.0f));
     }
 
@@ -126,7 +144,8 @@ private:
 
 Color Jitter(Color c, Rng& rng) {
     float light = static_cast<float>(rng.Range(0.88, 1.1));
-    return {c.r * light + static_cast<float>(rng.Range(-0.03, 0.03)), c.g * light + static_cast<float>(rng.Range(-0.03, 0.03)),
+    return {c.r * light + static_cast<float>(rng.Range(-0.03, 0.03)),
+            c.g * light + static_cast<float>(rng.Range(-0.03, 0.03)),
             c.b * light + static_cast<float>(rng.Range(-0.03, 0.03))};
 }
 
@@ -137,7 +156,8 @@ void PaintBrushField(Canvas& canvas, BrushScene kind, uint64_t seed) {
     int w = canvas.Width(), h = canvas.Height();
     Scene scene(kind, w, h, seed);
     for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) canvas.Set(x, y, Scale(scene.At(x + 0.5f, y + 0.5f), 0.9f));
+        for (int x = 0; x < w; ++x)
+            canvas.Set(x, y, Scale(scene.At(x + 0.5f, y + 0.5f), 0.9f));
     }
     // Coarse strokes first, then finer ones, the way the picture would be laid in.
     struct Pass {
@@ -146,12 +166,14 @@ void PaintBrushField(Canvas& canvas, BrushScene kind, uint64_t seed) {
     };
     for (const Pass& pass : {Pass{2600, 11, 34}, Pass{6000, 7, 22}, Pass{9000, 4, 13}}) {
         for (int i = 0; i < pass.strokes; ++i) {
-            float x = static_cast<float>(rng.Range(-10, w + 10)), y = static_cast<float>(rng.Range(-10, h + 10));
+            float x = static_cast<float>(rng.Range(-10, w + 10)),
+                  y = static_cast<float>(rng.Range(-10, h + 10));
             float angle = scene.Angle(x, y) + static_cast<float>(rng.Range(-0.2, 0.2));
             float length = pass.length * static_cast<float>(rng.Range(0.6, 1.3));
             Point a{x - 0.5f * length * std::cos(angle), y - 0.5f * length * std::sin(angle)};
             Point b{x + 0.5f * length * std::cos(angle), y + 0.5f * length * std::sin(angle)};
-            canvas.Stroke(a, b, pass.width * static_cast<float>(rng.Range(0.8, 1.2)), Jitter(scene.At(x, y), rng), 0.8f, 0.55f);
+            canvas.Stroke(a, b, pass.width * static_cast<float>(rng.Range(0.8, 1.2)),
+                          Jitter(scene.At(x, y), rng), 0.8f, 0.55f);
         }
     }
 }

@@ -7,14 +7,17 @@
 namespace tools::paintgen {
 namespace {
 
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float Clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
 
 bool Inside(const std::vector<Point>& polygon, float x, float y) {
     bool inside = false;
     for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
         const Point& a = polygon[i];
         const Point& b = polygon[j];
-        if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+        if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x)
+            inside = !inside;
     }
     return inside;
 }
@@ -24,7 +27,9 @@ bool Inside(const std::vector<Point>& polygon, float x, float y) {
 Color Mix(Color a, Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
-Color Scale(Color c, float f) { return {c.r * f, c.g * f, c.b * f}; }
+Color Scale(Color c, float f) {
+    return {c.r * f, c.g * f, c.b * f};
+}
 Color FromHex(uint32_t rgb) {
     return {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f};
 }
@@ -45,7 +50,9 @@ Color SampleGradient(const std::vector<GradientStop>& stops, float t) {
 }
 
 Canvas::Canvas(int width, int height)
-    : width_(width), height_(height), pixels_(static_cast<size_t>(width) * static_cast<size_t>(height)) {
+    : width_(width),
+      height_(height),
+      pixels_(static_cast<size_t>(width) * static_cast<size_t>(height)) {
     assert(width > 0 && height > 0 && "a canvas needs a size");
 }
 
@@ -58,14 +65,17 @@ void Canvas::Blend(int x, int y, Color c, float alpha) {
 void Canvas::FillVertical(const std::vector<GradientStop>& stops) {
     for (int y = 0; y < height_; ++y) {
         Color c = SampleGradient(stops, (y + 0.5f) / height_);
-        for (int x = 0; x < width_; ++x) Set(x, y, c);
+        for (int x = 0; x < width_; ++x)
+            Set(x, y, c);
     }
 }
 
 void Canvas::FillCircle(Point centre, float radius, Color c, float alpha, float feather) {
     float reach = radius + feather;
-    int x0 = static_cast<int>(std::floor(centre.x - reach)), x1 = static_cast<int>(std::ceil(centre.x + reach));
-    int y0 = static_cast<int>(std::floor(centre.y - reach)), y1 = static_cast<int>(std::ceil(centre.y + reach));
+    int x0 = static_cast<int>(std::floor(centre.x - reach)),
+        x1 = static_cast<int>(std::ceil(centre.x + reach));
+    int y0 = static_cast<int>(std::floor(centre.y - reach)),
+        y1 = static_cast<int>(std::ceil(centre.y + reach));
     for (int y = std::max(0, y0); y <= std::min(height_ - 1, y1); ++y) {
         for (int x = std::max(0, x0); x <= std::min(width_ - 1, x1); ++x) {
             float d = std::hypot(x + 0.5f - centre.x, y + 0.5f - centre.y);
@@ -93,11 +103,14 @@ void Canvas::FillPolygon(const std::vector<Point>& points, Color c, float alpha)
         minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
         minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
     }
-    for (int y = std::max(0, static_cast<int>(minY)); y <= std::min(height_ - 1, static_cast<int>(maxY)); ++y) {
-        for (int x = std::max(0, static_cast<int>(minX)); x <= std::min(width_ - 1, static_cast<int>(maxX)); ++x) {
+    for (int y = std::max(0, static_cast<int>(minY));
+         y <= std::min(height_ - 1, static_cast<int>(maxY)); ++y) {
+        for (int x = std::max(0, static_cast<int>(minX));
+             x <= std::min(width_ - 1, static_cast<int>(maxX)); ++x) {
             int hits = 0;
             for (int sy = 0; sy < 4; ++sy) {
-                for (int sx = 0; sx < 4; ++sx) hits += Inside(points, x + (sx + 0.5f) / 4, y + (sy + 0.5f) / 4);
+                for (int sx = 0; sx < 4; ++sx)
+                    hits += Inside(points, x + (sx + 0.5f) / 4, y + (sy + 0.5f) / 4);
             }
             if (hits) Blend(x, y, c, alpha * hits / 16.0f);
         }
@@ -134,7 +147,8 @@ std::vector<uint8_t> Canvas::ToRgba8() const {
     std::vector<uint8_t> out;
     out.reserve(pixels_.size() * 4);
     auto byte = [](float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f)); };
-    for (const Color& p : pixels_) out.insert(out.end(), {byte(p.r), byte(p.g), byte(p.b), 255});
+    for (const Color& p : pixels_)
+        out.insert(out.end(), {byte(p.r), byte(p.g), byte(p.b), 255});
     return out;
 }
 

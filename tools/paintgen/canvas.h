@@ -27,7 +27,7 @@ struct GradientStop {
 Color SampleGradient(const std::vector<GradientStop>& stops, float t);
 
 class Canvas {
-public:
+  public:
     Canvas(int width, int height);
 
     int Width() const { return width_; }
@@ -53,8 +53,10 @@ public:
     // RGBA8, rows from the top, fully opaque.
     std::vector<uint8_t> ToRgba8() const;
 
-private:
-    size_t Index(int x, int y) const { return static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x); }
+  private:
+    size_t Index(int x, int y) const {
+        return static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x);
+    }
 
     int width_;
     int height_;

@@ -10,7 +10,8 @@ namespace {
 
 void Stars(Canvas& canvas, Rng& rng, int count, float maxY) {
     for (int i = 0; i < count; ++i) {
-        Point at{static_cast<float>(rng.Range(0, canvas.Width())), static_cast<float>(rng.Range(0, maxY))};
+        Point at{static_cast<float>(rng.Range(0, canvas.Width())),
+                 static_cast<float>(rng.Range(0, maxY))};
         float size = static_cast<float>(rng.Range(0.4, rng.Chance(0.08) ? 1.8 : 1.0));
         canvas.FillCircle(at, size, {1, 1, 0.95f}, static_cast<float>(rng.Range(0.3, 0.9)));
     }
@@ -22,8 +23,8 @@ void Sun(Canvas& canvas, Point at, float radius, Color c) {
     canvas.FillCircle(at, radius, Mix(c, {1, 1, 1}, 0.35f), 1.0f, 1.5f);
 }
 
-std::vector<float> Ridge(const Noise& noise, int width, float base, float amplitude, float frequency,
-                         int octaves, float offset) {
+std::vector<float> Ridge(const Noise& noise, int width, float base, float amplitude,
+                         float frequency, int octaves, float offset) {
     std::vector<float> ridge(static_cast<size_t>(width));
     for (int x = 0; x < width; ++x) {
         float n = noise.Fbm(x * frequency + offset, offset * 0.37f, octaves);
@@ -33,7 +34,8 @@ std::vector<float> Ridge(const Noise& noise, int width, float base, float amplit
 }
 
 // Mist that thickens with depth below a ridge, so each layer fades into the one behind.
-void ValleyMist(Canvas& canvas, const std::vector<float>& ridge, Color haze, float strength, float depth) {
+void ValleyMist(Canvas& canvas, const std::vector<float>& ridge, Color haze, float strength,
+                float depth) {
     for (int x = 0; x < canvas.Width(); ++x) {
         float top = ridge[static_cast<size_t>(x)];
         for (int y = std::max(0, static_cast<int>(top)); y < canvas.Height(); ++y) {
@@ -55,7 +57,8 @@ void Reflect(Canvas& canvas, float waterline, Color tint, const Noise& noise) {
             canvas.Set(x, y, Mix(canvas.Get(sx, sy), tint, 0.3f + 0.3f * depth));
         }
     }
-    for (int x = 0; x < canvas.Width(); ++x) canvas.Blend(x, line, {1, 1, 1}, 0.15f);
+    for (int x = 0; x < canvas.Width(); ++x)
+        canvas.Blend(x, line, {1, 1, 1}, 0.15f);
 }
 
 }  // namespace
@@ -75,10 +78,12 @@ void PaintHills(Canvas& canvas, const HillsLook& look, uint64_t seed) {
         float amplitude = h * (0.22f - 0.12f * t);
         float frequency = 0.006f - 0.0035f * t;
         int octaves = 6 - static_cast<int>(3 * t);
-        std::vector<float> ridge = Ridge(noise, w, base + amplitude * 0.5f, amplitude, frequency, octaves, 31.0f * i + 3);
+        std::vector<float> ridge =
+            Ridge(noise, w, base + amplitude * 0.5f, amplitude, frequency, octaves, 31.0f * i + 3);
         Color colour = Mix(Mix(look.farHill, look.nearHill, t), look.haze, 0.55f * (1 - t));
         canvas.FillBelow(ridge, colour, 1.0f);
-        if (i + 1 < look.layers) ValleyMist(canvas, ridge, look.haze, look.mist * (1 - 0.5f * t), h * 0.25f);
+        if (i + 1 < look.layers)
+            ValleyMist(canvas, ridge, look.haze, look.mist * (1 - 0.5f * t), h * 0.25f);
     }
     if (look.lake) Reflect(canvas, bottom, Scale(look.haze, 0.55f), noise);
 }
@@ -96,13 +101,15 @@ void PaintSea(Canvas& canvas, const SeaLook& look, uint64_t seed) {
     for (int y = static_cast<int>(horizon); y < h; ++y) {
         float depth = (y - horizon) / (h - horizon);
         Color water = Mix(look.waterFar, look.waterNear, std::sqrt(depth));
-        for (int x = 0; x < w; ++x) canvas.Set(x, y, water);
+        for (int x = 0; x < w; ++x)
+            canvas.Set(x, y, water);
     }
     if (look.harbour) {
         std::vector<float> shore = Ridge(noise, w, horizon + 2, h * 0.09f, 0.004f, 4, 7);
         canvas.FillBelow(shore, {0.05f, 0.06f, 0.1f}, 1.0f);
         for (int x = 0; x < w; ++x) {
-            for (int y = static_cast<int>(horizon); y < h; ++y) canvas.Set(x, y, Mix(look.waterFar, look.waterNear, (y - horizon) / (h - horizon)));
+            for (int y = static_cast<int>(horizon); y < h; ++y)
+                canvas.Set(x, y, Mix(look.waterFar, look.waterNear, (y - horizon) / (h - horizon)));
         }
         for (int i = 0; i < 70; ++i) {
             float x = static_cast<float>(rng.Range(0, w));
@@ -111,10 +118,12 @@ void PaintSea(Canvas& canvas, const SeaLook& look, uint64_t seed) {
             Color lamp = Mix(look.glitter, {1, 1, 1}, static_cast<float>(rng.Range(0, 0.4)));
             canvas.Glow({x, y}, 9, lamp, 0.5f);
             canvas.FillCircle({x, y}, 1.6f, lamp, 1.0f);
-            for (float ry = horizon + 3; ry < horizon + (h - horizon) * 0.7f; ry += static_cast<float>(rng.Range(5, 11))) {
+            for (float ry = horizon + 3; ry < horizon + (h - horizon) * 0.7f;
+                 ry += static_cast<float>(rng.Range(5, 11))) {
                 float spread = (ry - horizon) * 0.04f;
                 float rx = x + static_cast<float>(rng.Range(-spread, spread));
-                canvas.Stroke({rx - 4, ry}, {rx + 4, ry}, 2.0f, lamp, 0.45f * (1 - (ry - horizon) / (h - horizon)));
+                canvas.Stroke({rx - 4, ry}, {rx + 4, ry}, 2.0f, lamp,
+                              0.45f * (1 - (ry - horizon) / (h - horizon)));
             }
         }
     }
@@ -145,17 +154,21 @@ void PaintAurora(Canvas& canvas, uint64_t seed) {
     Noise noise(seed ^ 0xA0A);
     int w = canvas.Width(), h = canvas.Height();
     float waterline = h * 0.74f;
-    canvas.FillVertical({{0, FromHex(0x050816)}, {0.5f, FromHex(0x0B1A33)}, {0.74f, FromHex(0x17324A)}});
+    canvas.FillVertical(
+        {{0, FromHex(0x050816)}, {0.5f, FromHex(0x0B1A33)}, {0.74f, FromHex(0x17324A)}});
     Stars(canvas, rng, 520, waterline);
     Color green = FromHex(0x4DFFA8), violet = FromHex(0xB56CFF);
     for (int band = 0; band < 2; ++band) {  // a bright curtain and a fainter one behind it
         for (int x = 0; x < w; ++x) {
-            float base = h * (0.4f - 0.12f * band) + 80 * noise.Fbm(x * 0.0025f + band * 9, 1.5f, 3);
+            float base =
+                h * (0.4f - 0.12f * band) + 80 * noise.Fbm(x * 0.0025f + band * 9, 1.5f, 3);
             float tall = 140 + 110 * noise.Fbm(x * 0.004f + 40 + band, 3.0f, 2);
             float stripes = 0.55f + 0.45f * noise.At(x * 0.06f + band * 5, 0.5f);
-            for (int y = std::max(0, static_cast<int>(base - tall * 2.5f)); y < std::min(h, static_cast<int>(base + tall * 0.4f)); ++y) {
+            for (int y = std::max(0, static_cast<int>(base - tall * 2.5f));
+                 y < std::min(h, static_cast<int>(base + tall * 0.4f)); ++y) {
                 float above = (base - y) / tall;
-                float intensity = above < 0 ? std::max(0.0f, 1 + above * 3) : std::exp(-above * 1.6f);
+                float intensity =
+                    above < 0 ? std::max(0.0f, 1 + above * 3) : std::exp(-above * 1.6f);
                 Color c = Mix(green, violet, std::clamp(above * 0.7f, 0.0f, 1.0f));
                 canvas.Blend(x, y, c, 0.55f * intensity * stripes * (band ? 0.6f : 1.0f));
             }
@@ -167,7 +180,9 @@ void PaintAurora(Canvas& canvas, uint64_t seed) {
     for (int x = 0; x < w; ++x) {
         float top = far[static_cast<size_t>(x)];
         for (int y = static_cast<int>(top); y < std::min(waterline, top + 26); ++y) {
-            canvas.Blend(x, y, FromHex(0xB8D8E0), 0.5f * (1 - (y - top) / 26) * (0.6f + 0.4f * noise.At(x * 0.08f, y * 0.08f)));
+            canvas.Blend(
+                x, y, FromHex(0xB8D8E0),
+                0.5f * (1 - (y - top) / 26) * (0.6f + 0.4f * noise.At(x * 0.08f, y * 0.08f)));
         }
     }
     std::vector<float> near = Ridge(noise, w, waterline + 4, h * 0.07f, 0.003f, 4, 23);

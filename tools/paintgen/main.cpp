@@ -22,14 +22,19 @@ int main(int argc, char** argv) {
     // Paintings are independent, so they are painted side by side; each is deterministic alone.
     std::vector<std::future<bool>> jobs;
     for (const PaintingEntry& painting : Paintings()) {
-        if (!only.empty() && std::find(only.begin(), only.end(), painting.name) == only.end()) continue;
+        if (!only.empty() && std::find(only.begin(), only.end(), painting.name) == only.end())
+            continue;
         jobs.push_back(std::async(std::launch::async, [&assets, &painting] {
-            return tools::WriteFile(assets + "/paintings/" + painting.name + ".png", RenderPng(painting));
+            return tools::WriteFile(assets + "/paintings/" + painting.name + ".png",
+                                    RenderPng(painting));
         }));
     }
     bool ok = true;
-    for (auto& job : jobs) ok = job.get() && ok;
+    for (auto& job : jobs)
+        ok = job.get() && ok;
     std::string table = PaintingTableJson().dump(2) + "\n";
-    ok = tools::WriteFile(assets + "/data/paintings.json", std::vector<uint8_t>(table.begin(), table.end())) && ok;
+    ok = tools::WriteFile(assets + "/data/paintings.json",
+                          std::vector<uint8_t>(table.begin(), table.end())) &&
+         ok;
     return ok ? 0 : 1;
 }

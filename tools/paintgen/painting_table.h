@@ -16,7 +16,14 @@ constexpr int kPaintingWidth = 1024;
 constexpr int kPaintingHeight = 662;
 
 // Unlock conditions, numbered as the painting table stores them.
-enum class ProgressType { stars = 10, ad = 20, musicUnlocked = 30, share = 40, artUnlocked = 50, time = 60 };
+enum class ProgressType {
+    stars = 10,
+    ad = 20,
+    musicUnlocked = 30,
+    share = 40,
+    artUnlocked = 50,
+    time = 60
+};
 
 struct PaintingEntry {
     std::string name;  // file name without ".png", and the painting's name everywhere

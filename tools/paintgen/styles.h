@@ -19,7 +19,7 @@ struct HillsLook {
     float horizon = 0.45f;  // fraction of the height where the farthest ridge sits
     float mist = 0.5f;      // valley mist below each ridge, 0..1
     bool stars = false;
-    bool lake = false;      // a still lake mirrors the lowest fifth
+    bool lake = false;  // a still lake mirrors the lowest fifth
 };
 void PaintHills(Canvas& canvas, const HillsLook& look, uint64_t seed);
 

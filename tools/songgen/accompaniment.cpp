@@ -15,18 +15,31 @@ constexpr uint32_t kQuarterBeat = kTicksPerQuarter / 4;
 
 // General MIDI percussion keys.
 enum Drum {
-    kKick = 36, kSideStick = 37, kSnare = 38, kClap = 39, kLowTom = 45, kClosedHat = 42,
-    kOpenHat = 46, kCrash = 49, kRide = 51, kTambourine = 54, kShaker = 70, kLowFloorTom = 41
+    kKick = 36,
+    kSideStick = 37,
+    kSnare = 38,
+    kClap = 39,
+    kLowTom = 45,
+    kClosedHat = 42,
+    kOpenHat = 46,
+    kCrash = 49,
+    kRide = 51,
+    kTambourine = 54,
+    kShaker = 70,
+    kLowFloorTom = 41
 };
 
 // How full the band plays: 1 sparse (intro, bridge, outro), 2 verse, 3 chorus.
 int IntensityOf(SectionKind kind) {
     switch (kind) {
-        case SectionKind::Chorus: return 3;
-        case SectionKind::Verse: return 2;
+        case SectionKind::Chorus:
+            return 3;
+        case SectionKind::Verse:
+            return 2;
         case SectionKind::Intro:
         case SectionKind::Bridge:
-        case SectionKind::Outro: return 1;
+        case SectionKind::Outro:
+            return 1;
     }
     return 1;
 }
@@ -43,7 +56,7 @@ struct BarContext {
 };
 
 class Band {
-public:
+  public:
     Band(const SongStyle& style, Rng& rng) : style_(style), rng_(rng) {
         pad_ = {style.pad, 1, Volume(72), 70, {}};
         bass_ = {style.bass, 2, Volume(96), 30, {}};
@@ -61,8 +74,10 @@ public:
 
     std::vector<Part> Parts() const { return {pad_, bass_, comp_, drums_}; }
 
-private:
-    int Volume(int base) const { return static_cast<int>(std::lround(base * style_.bandVolumeScale)); }
+  private:
+    int Volume(int base) const {
+        return static_cast<int>(std::lround(base * style_.bandVolumeScale));
+    }
     void Add(Part& part, uint32_t at, uint32_t length, int key, int velocity) {
         part.notes.push_back({at, length, key, velocity + rng_.Between(-3, 3)});
     }
@@ -100,7 +115,8 @@ private:
                 note(3 * kBeat, kBeat - 20, fifth);
                 break;
             case Groove::Electro:
-                for (uint32_t at = 0; at < bar.length; at += kHalfBeat) note(at, kHalfBeat - 40, (at / kHalfBeat) % 2 ? root + 12 : root);
+                for (uint32_t at = 0; at < bar.length; at += kHalfBeat)
+                    note(at, kHalfBeat - 40, (at / kHalfBeat) % 2 ? root + 12 : root);
                 break;
             case Groove::Waltz:
                 note(0, kBeat * 2 - 20, root);
@@ -140,7 +156,8 @@ private:
 
     void Stab(const BarContext& bar, uint32_t at, uint32_t length, int velocity) {
         if (at >= bar.length) return;
-        for (int key : ChordAt(style_.tonic - 8, bar.chord)) Add(comp_, bar.start + at, length, key, velocity);
+        for (int key : ChordAt(style_.tonic - 8, bar.chord))
+            Add(comp_, bar.start + at, length, key, velocity);
     }
 
     void Comp(const BarContext& bar) {
@@ -148,13 +165,16 @@ private:
         switch (style_.groove) {
             case Groove::Ballad:
             case Groove::Lullaby:
-            case Groove::Pop: Arpeggio(bar, style_.beatsPerMinute <= 120 ? kHalfBeat : kBeat, v); break;
+            case Groove::Pop:
+                Arpeggio(bar, style_.beatsPerMinute <= 120 ? kHalfBeat : kBeat, v);
+                break;
             case Groove::Waltz:
                 Stab(bar, kBeat, kBeat - 60, v);
                 Stab(bar, 2 * kBeat, kBeat - 60, v);
                 break;
             case Groove::Calypso:
-                for (uint32_t at = kHalfBeat; at < bar.length; at += kBeat) Stab(bar, at, kHalfBeat - 60, v);
+                for (uint32_t at = kHalfBeat; at < bar.length; at += kBeat)
+                    Stab(bar, at, kHalfBeat - 60, v);
                 break;
             case Groove::Electro:
                 Stab(bar, kBeat + kHalfBeat, kHalfBeat - 60, v);
@@ -177,7 +197,9 @@ private:
         int i = bar.intensity;
         switch (style_.groove) {
             case Groove::Lullaby:
-                if (i >= 2) for (uint32_t at = 0; at < bar.length; at += kBeat) Hit(bar, at, kShaker, 40);
+                if (i >= 2)
+                    for (uint32_t at = 0; at < bar.length; at += kBeat)
+                        Hit(bar, at, kShaker, 40);
                 break;
             case Groove::Ballad:
                 if (i == 1) break;
@@ -185,10 +207,12 @@ private:
                 Hit(bar, 2 * kBeat + kHalfBeat, kKick, 52);
                 Hit(bar, kBeat, i == 3 ? kSnare : kSideStick, 58);
                 Hit(bar, 3 * kBeat, i == 3 ? kSnare : kSideStick, 58);
-                for (uint32_t at = 0; at < bar.length; at += (i == 3 ? kHalfBeat : kBeat)) Hit(bar, at, kRide, 38);
+                for (uint32_t at = 0; at < bar.length; at += (i == 3 ? kHalfBeat : kBeat))
+                    Hit(bar, at, kRide, 38);
                 break;
             case Groove::Pop:
-                for (uint32_t at = 0; at < bar.length; at += kHalfBeat) Hit(bar, at, kClosedHat, at % kBeat ? 32 : 44);
+                for (uint32_t at = 0; at < bar.length; at += kHalfBeat)
+                    Hit(bar, at, kClosedHat, at % kBeat ? 32 : 44);
                 if (i == 1) break;
                 Hit(bar, 0, kKick, 66);
                 Hit(bar, 2 * kBeat, kKick, 62);
@@ -198,9 +222,11 @@ private:
                 if (i == 3) Hit(bar, 3 * kBeat + kHalfBeat, kOpenHat, 40);
                 break;
             case Groove::Electro:
-                for (uint32_t at = kHalfBeat; at < bar.length; at += kBeat) Hit(bar, at, kClosedHat, 40);
+                for (uint32_t at = kHalfBeat; at < bar.length; at += kBeat)
+                    Hit(bar, at, kClosedHat, 40);
                 if (i == 1) break;
-                for (uint32_t at = 0; at < bar.length; at += kBeat) Hit(bar, at, kKick, 68);
+                for (uint32_t at = 0; at < bar.length; at += kBeat)
+                    Hit(bar, at, kKick, 68);
                 Hit(bar, kBeat, kClap, 58);
                 Hit(bar, 3 * kBeat, kClap, 58);
                 break;
@@ -212,7 +238,8 @@ private:
                 if (i == 3) Hit(bar, kBeat, kTambourine, 36);
                 break;
             case Groove::Calypso:
-                for (uint32_t at = 0; at < bar.length; at += kHalfBeat) Hit(bar, at, kShaker, at % kBeat ? 30 : 40);
+                for (uint32_t at = 0; at < bar.length; at += kHalfBeat)
+                    Hit(bar, at, kShaker, at % kBeat ? 30 : 40);
                 if (i == 1) break;
                 Hit(bar, 0, kKick, 62);
                 Hit(bar, kBeat + kHalfBeat, kKick, 54);
@@ -222,13 +249,15 @@ private:
                 break;
             case Groove::Taiko:
                 // The lead is a drum: the kit stays low and soft so the batted hits stand out.
-                for (uint32_t at = 0; at < bar.length; at += kHalfBeat) Hit(bar, at, kShaker, 30);
+                for (uint32_t at = 0; at < bar.length; at += kHalfBeat)
+                    Hit(bar, at, kShaker, 30);
                 if (i == 1) break;
                 Hit(bar, 0, kLowFloorTom, 50);
                 Hit(bar, 2 * kBeat, kLowFloorTom, 46);
                 break;
             case Groove::Funk:
-                for (uint32_t at = 0; at < bar.length; at += kQuarterBeat) Hit(bar, at, kClosedHat, at % kHalfBeat ? 24 : 36);
+                for (uint32_t at = 0; at < bar.length; at += kQuarterBeat)
+                    Hit(bar, at, kClosedHat, at % kHalfBeat ? 24 : 36);
                 if (i == 1) break;
                 Hit(bar, 0, kKick, 66);
                 Hit(bar, kBeat + kHalfBeat + kQuarterBeat, kKick, 54);
@@ -243,14 +272,17 @@ private:
     void Fill(const BarContext& bar) {
         if (style_.groove == Groove::Lullaby) return;
         int drum = style_.groove == Groove::Taiko ? kLowTom : kSnare;
-        for (uint32_t at = bar.length - kBeat; at < bar.length; at += kQuarterBeat) Hit(bar, at, drum, 44 + static_cast<int>((at % kBeat) / kQuarterBeat) * 5);
+        for (uint32_t at = bar.length - kBeat; at < bar.length; at += kQuarterBeat)
+            Hit(bar, at, drum, 44 + static_cast<int>((at % kBeat) / kQuarterBeat) * 5);
     }
 
     // The last bar: one held tonic chord under the lead'kQuarterBeat last note, and a cymbal.
     void FinalChord(const BarContext& bar) {
         uint32_t ring = bar.length * 3 / 2;
-        for (int key : ChordAt(style_.tonic - 7, 0)) Add(pad_, bar.start, ring, key, 50);
-        for (int key : ChordAt(style_.tonic - 3, 0)) Add(comp_, bar.start, ring, key, 48);
+        for (int key : ChordAt(style_.tonic - 7, 0))
+            Add(pad_, bar.start, ring, key, 50);
+        for (int key : ChordAt(style_.tonic - 3, 0))
+            Add(comp_, bar.start, ring, key, 48);
         Add(bass_, bar.start, ring, ChordAt(style_.tonic - 24, 0)[0], 66);
         if (style_.groove != Groove::Lullaby) Hit(bar, 0, kCrash, 62);
     }
@@ -272,7 +304,8 @@ std::vector<Part> ComposeAccompaniment(const SongStyle& style, const std::vector
             int songBar = section.firstBar + bar;
             band.PlayBar({static_cast<uint32_t>(songBar) * ticksPerBar, ticksPerBar,
                           chordsPerBar[static_cast<size_t>(songBar)], IntensityOf(section.kind),
-                          section.kind, bar == 0, bar + 1 == section.bars, songBar + 1 == barsInSong});
+                          section.kind, bar == 0, bar + 1 == section.bars,
+                          songBar + 1 == barsInSong});
         }
     }
     return band.Parts();

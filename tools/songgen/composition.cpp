@@ -24,12 +24,22 @@ std::vector<Section> Lay(const std::vector<SectionPlan>& form) {
 midi::Track PartTrack(const Part& part, std::string_view name) {
     midi::Track track;
     track.AddName(0, name);
-    if (part.channel != midi::kDrumChannel) track.AddProgram(0, part.channel, part.instrument.program);
+    if (part.channel != midi::kDrumChannel)
+        track.AddProgram(0, part.channel, part.instrument.program);
     track.AddController(0, part.channel, 7, part.volume);
     track.AddController(0, part.channel, 91, part.reverb);
     for (const Note& note : part.notes) {
         track.AddNote(note.tick, note.length, part.channel, note.key, note.velocity);
     }
+    return track;
+}
+
+// Drops only: the notes on the lead's channel, with no program or controller.
+midi::Track TabTrack(const Part& lead, std::string_view name) {
+    midi::Track track;
+    track.AddName(0, name);
+    for (const Note& note : lead.notes)
+        track.AddNote(note.tick, note.length, lead.channel, note.key, note.velocity);
     return track;
 }
 
@@ -47,7 +57,8 @@ Composition Compose(const SongStyle& style) {
     Rng rng(style.seed);
     Rng leadRng = rng.Fork(1);
     Rng bandRng = rng.Fork(2);
-    song.lead = {style.lead, 0, style.leadVolume, 40, ComposeLead(style, song.sections, chords, leadRng)};
+    song.lead = {style.lead, 0, style.leadVolume, 40,
+                 ComposeLead(style, song.sections, chords, leadRng)};
     song.accompaniment = ComposeAccompaniment(style, song.sections, chords, bandRng);
     uint32_t tailTicks =
         static_cast<uint32_t>(kTailSeconds * style.beatsPerMinute / 60.0 * kTicksPerQuarter);
@@ -55,7 +66,9 @@ Composition Compose(const SongStyle& style) {
     return song;
 }
 
-std::vector<uint8_t> EncodeNoteFile(const Composition& song) {
+namespace {
+
+std::vector<uint8_t> Encode(const Composition& song, bool withTab) {
     std::vector<midi::Track> tracks(1);
     midi::Track& conductor = tracks[0];
     conductor.AddName(0, song.style.title);
@@ -63,19 +76,36 @@ std::vector<uint8_t> EncodeNoteFile(const Composition& song) {
     conductor.AddTimeSignature(0, song.style.beatsPerBar, 4);
     KeySignature key = KeySignatureOf(song.style.tonic, song.style.mode);
     conductor.AddKeySignature(0, key.fifths, key.minor);
-    tracks.push_back(PartTrack(song.lead, "Easy"));
-    for (const Part& part : song.accompaniment) tracks.push_back(PartTrack(part, part.instrument.name));
-    for (midi::Track& track : tracks) track.SetEnd(song.endTick);
+    if (withTab) tracks.push_back(TabTrack(song.lead, "Easy"));
+    tracks.push_back(PartTrack(song.lead, song.lead.instrument.name));
+    for (const Part& part : song.accompaniment)
+        tracks.push_back(PartTrack(part, part.instrument.name));
+    for (midi::Track& track : tracks)
+        track.SetEnd(song.endTick);
     return midi::EncodeFile(tracks, kTicksPerQuarter);
+}
+
+}  // namespace
+
+std::vector<uint8_t> EncodeNoteFile(const Composition& song) {
+    return Encode(song, true);
+}
+std::vector<uint8_t> EncodeRenderFile(const Composition& song) {
+    return Encode(song, false);
 }
 
 const char* SectionName(SectionKind kind) {
     switch (kind) {
-        case SectionKind::Intro: return "intro";
-        case SectionKind::Verse: return "verse";
-        case SectionKind::Chorus: return "chorus";
-        case SectionKind::Bridge: return "bridge";
-        case SectionKind::Outro: return "outro";
+        case SectionKind::Intro:
+            return "intro";
+        case SectionKind::Verse:
+            return "verse";
+        case SectionKind::Chorus:
+            return "chorus";
+        case SectionKind::Bridge:
+            return "bridge";
+        case SectionKind::Outro:
+            return "outro";
     }
     return "?";
 }

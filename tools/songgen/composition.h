@@ -40,7 +40,9 @@ struct Composition {
     std::vector<Section> sections;
     uint32_t endTick = 0;  // the end of the last bar plus a tail for the release and reverb
 
-    uint32_t TicksPerBar() const { return static_cast<uint32_t>(style.beatsPerBar * kTicksPerQuarter); }
+    uint32_t TicksPerBar() const {
+        return static_cast<uint32_t>(style.beatsPerBar * kTicksPerQuarter);
+    }
     double SecondsAt(uint32_t tick) const;
     double Seconds() const { return SecondsAt(endTick); }
 };
@@ -48,8 +50,13 @@ struct Composition {
 Composition Compose(const SongStyle& style);
 
 // The note file: conductor track (title, tempo, metre, key), the "Easy" tab track holding
-// exactly the lead, then one track per accompaniment part, named after its instrument.
+// exactly the lead's notes (the drops), then the lead and every accompaniment part as tracks
+// named after their instruments.
 std::vector<uint8_t> EncodeNoteFile(const Composition& composition);
+
+// What the synthesiser plays: the note file without its tab track, which only marks drops and
+// would double the lead.
+std::vector<uint8_t> EncodeRenderFile(const Composition& composition);
 
 const char* SectionName(SectionKind kind);
 

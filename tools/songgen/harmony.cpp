@@ -6,11 +6,14 @@ namespace tools::songgen {
 
 const std::vector<int>& ProgressionOf(const SongStyle& style, SectionKind kind) {
     switch (kind) {
-        case SectionKind::Chorus: return style.chorusChords;
-        case SectionKind::Bridge: return style.bridgeChords;
+        case SectionKind::Chorus:
+            return style.chorusChords;
+        case SectionKind::Bridge:
+            return style.bridgeChords;
         case SectionKind::Intro:
         case SectionKind::Verse:
-        case SectionKind::Outro: return style.verseChords;
+        case SectionKind::Outro:
+            return style.verseChords;
     }
     return style.verseChords;
 }

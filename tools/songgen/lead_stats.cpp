@@ -8,7 +8,8 @@ std::vector<Note> BattedNotes(const Composition& song) {
     const std::vector<Note>& all = song.lead.notes;
     if (song.style.fileName.find("Orbix") == std::string::npos) return all;
     std::vector<Note> odd;
-    for (size_t i = 1; i < all.size(); i += 2) odd.push_back(all[i]);
+    for (size_t i = 1; i < all.size(); i += 2)
+        odd.push_back(all[i]);
     return odd;
 }
 
@@ -30,7 +31,8 @@ LeadStats MeasureLead(const Composition& song) {
         uint32_t to = from + static_cast<uint32_t>(section.bars) * song.TicksPerBar();
         auto inside = std::count_if(notes.begin(), notes.end(),
                                     [&](const Note& n) { return n.tick >= from && n.tick < to; });
-        stats.sections.push_back({section.kind, inside / (song.SecondsAt(to) - song.SecondsAt(from))});
+        stats.sections.push_back(
+            {section.kind, inside / (song.SecondsAt(to) - song.SecondsAt(from))});
     }
     return stats;
 }

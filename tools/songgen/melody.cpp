@@ -25,11 +25,16 @@ using BarMotif = std::vector<MotifNote>;
 double TargetRate(SectionKind kind, bool pickupPairs) {
     double scale = pickupPairs ? 0.65 : 1.0;  // the tutorial bats only the main notes
     switch (kind) {
-        case SectionKind::Intro: return 1.4 * scale;
-        case SectionKind::Verse: return 1.6 * scale;
-        case SectionKind::Chorus: return 2.3 * scale;
-        case SectionKind::Bridge: return 1.5 * scale;
-        case SectionKind::Outro: return 1.4 * scale;
+        case SectionKind::Intro:
+            return 1.4 * scale;
+        case SectionKind::Verse:
+            return 1.6 * scale;
+        case SectionKind::Chorus:
+            return 2.3 * scale;
+        case SectionKind::Bridge:
+            return 1.5 * scale;
+        case SectionKind::Outro:
+            return 1.4 * scale;
     }
     return 1.0;
 }
@@ -41,7 +46,7 @@ struct Grid {
 };
 
 class SectionWriter {
-public:
+  public:
     SectionWriter(const Grid& grid, double density, Rng& rng)
         : grid_(grid), density_(density), rng_(rng) {}
 
@@ -64,7 +69,7 @@ public:
         return bars;
     }
 
-private:
+  private:
     std::vector<int> Rhythm() {
         std::vector<int> onsets;
         for (int step = 0; step < grid_.stepsPerBar; ++step) {
@@ -143,8 +148,8 @@ private:
 
     // Opens like the first phrase, then answers it with new bars and its own ending.
     std::vector<BarMotif> AnswerPhrase(const std::vector<BarMotif>& first,
-                                       const std::vector<int>& chords, size_t start,
-                                       size_t length, bool closing) {
+                                       const std::vector<int>& chords, size_t start, size_t length,
+                                       bool closing) {
         std::vector<BarMotif> phrase;
         int current = 4;
         for (size_t i = 0; i < length; ++i) {
@@ -176,7 +181,8 @@ void SetLengths(std::vector<Note>& notes, uint32_t songEnd) {
     for (size_t i = 0; i < notes.size(); ++i) {
         uint32_t next = (i + 1 < notes.size()) ? notes[i + 1].tick : songEnd;
         uint32_t room = next - notes[i].tick;
-        notes[i].length = std::min(kLongestNote, room > kArticulationGap ? room - kArticulationGap : room);
+        notes[i].length =
+            std::min(kLongestNote, room > kArticulationGap ? room - kArticulationGap : room);
     }
 }
 
@@ -186,7 +192,8 @@ std::vector<Note> WithPickups(const std::vector<Note>& mains, const SongStyle& s
     std::vector<Note> out;
     for (const Note& main : mains) {
         int step = kLowestStep;
-        while (step < kHighestStep && ScaleKey(style.leadTonic, style.mode, step) != main.key) ++step;
+        while (step < kHighestStep && ScaleKey(style.leadTonic, style.mode, step) != main.key)
+            ++step;
         int below = ScaleKey(style.leadTonic, style.mode, step - 1);
         out.push_back({main.tick - pickupOffset, 0, below, 96});
         out.push_back(main);
@@ -215,8 +222,8 @@ std::vector<Note> ComposeLead(const SongStyle& style, const std::vector<Section>
                                 chordsPerBar.begin() + section.firstBar + section.bars);
         std::vector<BarMotif>& bars = material[section.kind];
         if (bars.size() < chords.size()) {
-            double density =
-                std::clamp(TargetRate(section.kind, style.pickupPairs) / stepsPerSecond, 0.15, 0.95);
+            double density = std::clamp(
+                TargetRate(section.kind, style.pickupPairs) / stepsPerSecond, 0.15, 0.95);
             Rng sectionRng = rng.Fork(static_cast<uint64_t>(section.kind) + 1);
             bars = SectionWriter(grid, density, sectionRng).Write(chords);
         }

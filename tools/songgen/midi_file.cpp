@@ -16,12 +16,14 @@ void PutVariableLength(std::vector<uint8_t>& out, uint32_t value) {
         groups[count++] = value & 0x7F;
         value >>= 7;
     } while (value != 0);
-    while (count > 1) out.push_back(groups[--count] | 0x80);
+    while (count > 1)
+        out.push_back(groups[--count] | 0x80);
     out.push_back(groups[0]);
 }
 
 void PutBigEndian(std::vector<uint8_t>& out, uint32_t value, int bytes) {
-    for (int i = bytes - 1; i >= 0; --i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
+    for (int i = bytes - 1; i >= 0; --i)
+        out.push_back(static_cast<uint8_t>(value >> (8 * i)));
 }
 
 uint8_t Data7(int value) {
@@ -60,13 +62,15 @@ void Track::AddTempo(uint32_t tick, double beatsPerMinute) {
 
 void Track::AddTimeSignature(uint32_t tick, int beatsPerBar, int beatUnit) {
     int power = 0;
-    while ((1 << power) < beatUnit) ++power;
+    while ((1 << power) < beatUnit)
+        ++power;
     AddMeta(tick, 0x58, {Data7(beatsPerBar), Data7(power), 24, 8});
 }
 
 void Track::AddKeySignature(uint32_t tick, int fifths, bool minor) {
     assert(fifths >= -7 && fifths <= 7 && "a key signature has at most 7 sharps or flats");
-    AddMeta(tick, 0x59, {static_cast<uint8_t>(static_cast<int8_t>(fifths)), minor ? uint8_t{1} : uint8_t{0}});
+    AddMeta(tick, 0x59,
+            {static_cast<uint8_t>(static_cast<int8_t>(fifths)), minor ? uint8_t{1} : uint8_t{0}});
 }
 
 void Track::AddProgram(uint32_t tick, int channel, int program) {
@@ -86,7 +90,8 @@ void Track::AddNote(uint32_t tick, uint32_t length, int channel, int key, int ve
 std::vector<uint8_t> Track::Encode() const {
     std::vector<const Event*> sorted;
     sorted.reserve(events_.size());
-    for (const Event& event : events_) sorted.push_back(&event);
+    for (const Event& event : events_)
+        sorted.push_back(&event);
     std::sort(sorted.begin(), sorted.end(), [](const Event* a, const Event* b) {
         if (a->tick != b->tick) return a->tick < b->tick;
         if (a->order != b->order) return a->order < b->order;

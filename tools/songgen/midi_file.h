@@ -12,7 +12,7 @@ namespace tools::midi {
 constexpr int kDrumChannel = 9;
 
 class Track {
-public:
+  public:
     void AddName(uint32_t tick, std::string_view name);
     void AddTempo(uint32_t tick, double beatsPerMinute);
     void AddTimeSignature(uint32_t tick, int beatsPerBar, int beatUnit);
@@ -27,7 +27,7 @@ public:
     // The chunk body: events sorted by tick and class, delta times, end of track.
     std::vector<uint8_t> Encode() const;
 
-private:
+  private:
     struct Event {
         uint32_t tick;
         int order;     // position among events at the same tick

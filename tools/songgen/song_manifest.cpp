@@ -10,12 +10,18 @@ namespace {
 constexpr int kCatalogueVersion = 1;
 constexpr int kEmbedded = 0;  // the catalogue's asset source: packaged with the game
 
-double Milliseconds(double seconds) { return std::round(seconds * 1000.0) / 1000.0; }
+double Milliseconds(double seconds) {
+    return std::round(seconds * 1000.0) / 1000.0;
+}
 
 }  // namespace
 
-std::string NoteFilePath(const SongStyle& style) { return "StreamingAssets/" + style.fileName + ".bin"; }
-std::string AudioPath(const SongStyle& style) { return "songs/" + style.fileName + ".ogg"; }
+std::string NoteFilePath(const SongStyle& style) {
+    return "StreamingAssets/" + style.fileName + ".bin";
+}
+std::string AudioPath(const SongStyle& style) {
+    return "songs/" + style.fileName + ".ogg";
+}
 
 nlohmann::ordered_json CatalogueJson() {
     nlohmann::ordered_json songs = nlohmann::ordered_json::array();

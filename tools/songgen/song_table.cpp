@@ -19,7 +19,8 @@ CatalogueSong Orbix() {
     s.pad = {"Warm Pad", 89};
     s.bass = {"Acoustic Bass", 32};
     s.comp = {"Acoustic Grand Piano", 0};
-    s.form = {{K::Intro, 4}, {K::Verse, 8}, {K::Chorus, 8}, {K::Verse, 8}, {K::Chorus, 8}, {K::Outro, 4}};
+    s.form = {{K::Intro, 4}, {K::Verse, 8},  {K::Chorus, 8},
+              {K::Verse, 8}, {K::Chorus, 8}, {K::Outro, 4}};
     s.verseChords = {0, 4, 5, 3};
     s.chorusChords = {3, 0, 4, 0};
     s.bridgeChords = {5, 3, 1, 4};
@@ -42,7 +43,7 @@ CatalogueSong HarborLights() {
     s.pad = {"String Ensemble", 48};
     s.bass = {"Fingered Bass", 33};
     s.comp = {"Acoustic Grand Piano", 0};
-    s.form = {{K::Intro, 4}, {K::Verse, 8}, {K::Chorus, 8}, {K::Verse, 8}, {K::Chorus, 8},
+    s.form = {{K::Intro, 4},  {K::Verse, 8},  {K::Chorus, 8}, {K::Verse, 8}, {K::Chorus, 8},
               {K::Bridge, 8}, {K::Chorus, 8}, {K::Chorus, 8}, {K::Outro, 4}};
     s.verseChords = {0, 5, 3, 4};
     s.chorusChords = {3, 4, 2, 5};
@@ -66,7 +67,8 @@ CatalogueSong LanternWaltz() {
     s.pad = {"Accordion", 21};
     s.bass = {"Cello", 42};
     s.comp = {"Orchestral Harp", 46};
-    s.form = {{K::Intro, 4}, {K::Verse, 16}, {K::Chorus, 16}, {K::Bridge, 8}, {K::Chorus, 16}, {K::Outro, 4}};
+    s.form = {{K::Intro, 4},  {K::Verse, 16},  {K::Chorus, 16},
+              {K::Bridge, 8}, {K::Chorus, 16}, {K::Outro, 4}};
     s.verseChords = {0, 3, 4, 0};
     s.chorusChords = {3, 4, 0, 5};
     s.bridgeChords = {5, 1, 4, 4};
@@ -88,8 +90,8 @@ CatalogueSong MarigoldAvenue() {
     s.pad = {"Drawbar Organ", 16};
     s.bass = {"Slap Bass", 36};
     s.comp = {"Electric Piano", 4};
-    s.form = {{K::Intro, 4}, {K::Verse, 16}, {K::Chorus, 16}, {K::Verse, 8}, {K::Chorus, 16},
-              {K::Bridge, 4}, {K::Outro, 4}};
+    s.form = {{K::Intro, 4},   {K::Verse, 16}, {K::Chorus, 16}, {K::Verse, 8},
+              {K::Chorus, 16}, {K::Bridge, 4}, {K::Outro, 4}};
     s.verseChords = {0, 3, 0, 3};
     s.chorusChords = {3, 4, 2, 5};
     s.bridgeChords = {1, 4};
@@ -111,8 +113,8 @@ CatalogueSong CopperKites() {
     s.pad = {"Polysynth Pad", 90};
     s.bass = {"Synth Bass", 38};
     s.comp = {"Clean Electric Guitar", 27};
-    s.form = {{K::Intro, 8}, {K::Verse, 16}, {K::Chorus, 16}, {K::Verse, 8}, {K::Chorus, 16},
-              {K::Bridge, 8}, {K::Outro, 8}};
+    s.form = {{K::Intro, 8},   {K::Verse, 16}, {K::Chorus, 16}, {K::Verse, 8},
+              {K::Chorus, 16}, {K::Bridge, 8}, {K::Outro, 8}};
     s.verseChords = {0, 3, 0, 3};
     s.chorusChords = {6, 3, 0, 0};
     s.bridgeChords = {4, 3, 6, 0};
@@ -134,7 +136,8 @@ CatalogueSong Saltwind() {
     s.pad = {"Choir Pad", 91};
     s.bass = {"Fretless Bass", 35};
     s.comp = {"Nylon Guitar", 24};
-    s.form = {{K::Intro, 4}, {K::Verse, 8}, {K::Chorus, 8}, {K::Bridge, 8}, {K::Chorus, 8}, {K::Outro, 4}};
+    s.form = {{K::Intro, 4},  {K::Verse, 8},  {K::Chorus, 8},
+              {K::Bridge, 8}, {K::Chorus, 8}, {K::Outro, 4}};
     s.verseChords = {0, 5, 2, 6};
     s.chorusChords = {3, 6, 2, 5};
     s.bridgeChords = {5, 6, 0, 4};
@@ -156,8 +159,8 @@ CatalogueSong TinRoofRain() {
     s.pad = {"New Age Pad", 88};
     s.bass = {"Acoustic Bass", 32};
     s.comp = {"Marimba", 12};
-    s.form = {{K::Intro, 8}, {K::Verse, 16}, {K::Chorus, 16}, {K::Verse, 16}, {K::Chorus, 16},
-              {K::Bridge, 8}, {K::Outro, 8}};
+    s.form = {{K::Intro, 8},   {K::Verse, 16}, {K::Chorus, 16}, {K::Verse, 16},
+              {K::Chorus, 16}, {K::Bridge, 8}, {K::Outro, 8}};
     s.verseChords = {0, 3, 4, 0};
     s.chorusChords = {0, 3, 0, 4};
     s.bridgeChords = {3, 4, 3, 4};
@@ -179,7 +182,8 @@ CatalogueSong ThunderGarden() {
     s.pad = {"String Ensemble", 49};
     s.bass = {"Contrabass", 43};
     s.comp = {"Pizzicato Strings", 45};
-    s.form = {{K::Intro, 8}, {K::Verse, 16}, {K::Chorus, 16}, {K::Bridge, 8}, {K::Chorus, 16}, {K::Outro, 8}};
+    s.form = {{K::Intro, 8},  {K::Verse, 16},  {K::Chorus, 16},
+              {K::Bridge, 8}, {K::Chorus, 16}, {K::Outro, 8}};
     s.verseChords = {0, 0, 5, 6};
     s.chorusChords = {0, 6, 5, 4};
     s.bridgeChords = {3, 3, 5, 6};
@@ -201,8 +205,8 @@ CatalogueSong NeonTidepool() {
     s.pad = {"Sweep Pad", 95};
     s.bass = {"Synth Bass", 39};
     s.comp = {"Halo Pad", 94};
-    s.form = {{K::Intro, 8}, {K::Verse, 16}, {K::Chorus, 16}, {K::Verse, 16}, {K::Chorus, 16},
-              {K::Bridge, 8}, {K::Chorus, 8}, {K::Outro, 8}};
+    s.form = {{K::Intro, 8},   {K::Verse, 16}, {K::Chorus, 16}, {K::Verse, 16},
+              {K::Chorus, 16}, {K::Bridge, 8}, {K::Chorus, 8},  {K::Outro, 8}};
     s.verseChords = {5, 3, 0, 4};
     s.chorusChords = {0, 4, 5, 3};
     s.bridgeChords = {3, 4, 5, 5};
@@ -212,12 +216,14 @@ CatalogueSong NeonTidepool() {
 }  // namespace
 
 const std::vector<CatalogueSong>& BuiltInSongs() {
-    static const std::vector<CatalogueSong> kSongs{Orbix(),       HarborLights(), LanternWaltz(),
-                                                   MarigoldAvenue(), CopperKites(), Saltwind(),
-                                                   TinRoofRain(), ThunderGarden(), NeonTidepool()};
+    static const std::vector<CatalogueSong> kSongs{
+        Orbix(),    HarborLights(), LanternWaltz(),  MarigoldAvenue(), CopperKites(),
+        Saltwind(), TinRoofRain(),  ThunderGarden(), NeonTidepool()};
     return kSongs;
 }
 
-OwnSongEntry OwnSongsEntry() { return {"Your Songs", "your_songs", "YourSong"}; }
+OwnSongEntry OwnSongsEntry() {
+    return {"Your Songs", "your_songs", "YourSong"};
+}
 
 }  // namespace tools::songgen

@@ -9,7 +9,15 @@
 namespace tools::songgen {
 
 // Catalogue unlock conditions, as the catalogue JSON numbers them.
-enum class UnlockType { Default = 0, Progression = 1, Ads = 2, SoftCurrency = 3, HardCurrency = 4, Gift = 5, YourSong = 6 };
+enum class UnlockType {
+    Default = 0,
+    Progression = 1,
+    Ads = 2,
+    SoftCurrency = 3,
+    HardCurrency = 4,
+    Gift = 5,
+    YourSong = 6
+};
 
 struct CatalogueSong {
     SongStyle style;

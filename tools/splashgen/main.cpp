@@ -13,7 +13,8 @@ struct SplashPlan {
     uint64_t seed;
 };
 // Sizes spread over 64..160 px so the cover is worn away in patches of varied scale.
-constexpr SplashPlan kSplashes[] = {{64, 11}, {80, 12}, {96, 13}, {112, 14}, {120, 15}, {128, 16}, {144, 17}, {160, 18}};
+constexpr SplashPlan kSplashes[] = {{64, 11},  {80, 12},  {96, 13},  {112, 14},
+                                    {120, 15}, {128, 16}, {144, 17}, {160, 18}};
 
 }  // namespace
 
@@ -28,7 +29,9 @@ int main(int argc, char** argv) {
         tools::splashgen::SplashShape shape = tools::splashgen::MakeSplash(plan.size, plan.seed);
         char name[32];
         std::snprintf(name, sizeof name, "/splash_%02d.png", number++);
-        ok = tools::WriteFile(argv[1] + std::string(name), tools::EncodePng(shape.size, shape.size, shape.rgba)) && ok;
+        ok = tools::WriteFile(argv[1] + std::string(name),
+                              tools::EncodePng(shape.size, shape.size, shape.rgba)) &&
+             ok;
     }
     return ok ? 0 : 1;
 }

@@ -44,7 +44,8 @@ SplashShape MakeSplash(int size, uint64_t seed) {
     for (int i = 0; i < tendrilCount; ++i) {
         float angle = 2 * kPi * (i + static_cast<float>(rng.Range(-0.3, 0.3))) / tendrilCount;
         float end = reach * static_cast<float>(rng.Range(0.7, 0.86));
-        tendrils.push_back({angle, core * 0.7f, end, core * static_cast<float>(rng.Range(0.18, 0.32))});
+        tendrils.push_back(
+            {angle, core * 0.7f, end, core * static_cast<float>(rng.Range(0.18, 0.32))});
     }
     std::vector<Drop> drops;
     for (const Tendril& t : tendrils) {  // a drop at the tip of every tendril
@@ -60,13 +61,15 @@ SplashShape MakeSplash(int size, uint64_t seed) {
         drops.push_back({at * std::cos(angle), at * std::sin(angle), r});
     }
 
-    SplashShape shape{size, std::vector<uint8_t>(static_cast<size_t>(size) * static_cast<size_t>(size) * 4)};
+    SplashShape shape{
+        size, std::vector<uint8_t>(static_cast<size_t>(size) * static_cast<size_t>(size) * 4)};
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             float px = x + 0.5f - half, py = y + 0.5f - half;
             float angle = std::atan2(py, px);
             float rim = 1;
-            for (int k = 0; k < 4; ++k) rim += weight[k] * std::sin((k + 2) * angle + phase[k]);
+            for (int k = 0; k < 4; ++k)
+                rim += weight[k] * std::sin((k + 2) * angle + phase[k]);
             float distance = std::hypot(px, py) - core * rim;  // negative inside
             for (const Tendril& t : tendrils) {
                 float along;
@@ -75,9 +78,12 @@ SplashShape MakeSplash(int size, uint64_t seed) {
                 float d = SegmentDistance(px, py, ax, ay, bx, by, along);
                 distance = std::min(distance, d - t.width * (1 - 0.65f * along));
             }
-            for (const Drop& d : drops) distance = std::min(distance, std::hypot(px - d.x, py - d.y) - d.r);
+            for (const Drop& d : drops)
+                distance = std::min(distance, std::hypot(px - d.x, py - d.y) - d.r);
             float alpha = std::clamp(0.5f - distance, 0.0f, 1.0f);
-            uint8_t* p = &shape.rgba[(static_cast<size_t>(y) * static_cast<size_t>(size) + static_cast<size_t>(x)) * 4];
+            uint8_t* p = &shape.rgba[(static_cast<size_t>(y) * static_cast<size_t>(size) +
+                                      static_cast<size_t>(x)) *
+                                     4];
             p[0] = p[1] = p[2] = 255;
             p[3] = static_cast<uint8_t>(std::lround(alpha * 255));
         }

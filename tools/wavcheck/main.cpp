@@ -41,7 +41,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "wavcheck: %s: cannot open\n", argv[1]);
         return 1;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
     tools::wavcheck::WavResult result = tools::wavcheck::MeasureWav(bytes);
     if (!result.stats) {
         std::fprintf(stderr, "wavcheck: %s: %s\n", argv[1], result.error.c_str());
@@ -54,14 +55,16 @@ int main(int argc, char** argv) {
         std::printf("%.4f\n", GainFor(s, value));
         return 0;
     }
-    std::printf("%s: %.2f s, %d Hz x%d, peak %.1f dBFS, rms %.1f dBFS, clipped %lld, first sound %.3f s\n",
-                argv[1], s.seconds, s.sampleRate, s.channels, s.peakDbfs, s.rmsDbfs,
-                static_cast<long long>(s.clippedSamples), s.firstSoundSeconds);
+    std::printf(
+        "%s: %.2f s, %d Hz x%d, peak %.1f dBFS, rms %.1f dBFS, clipped %lld, first sound %.3f s\n",
+        argv[1], s.seconds, s.sampleRate, s.channels, s.peakDbfs, s.rmsDbfs,
+        static_cast<long long>(s.clippedSamples), s.firstSoundSeconds);
     bool ok = true;
     if (option == "--expect") {
         double expected = value;
         if (s.seconds < expected - 0.05 || s.seconds > expected + kLongestExtraSeconds) {
-            std::fprintf(stderr, "wavcheck: %s: %.2f s long, expected %.2f s\n", argv[1], s.seconds, expected);
+            std::fprintf(stderr, "wavcheck: %s: %.2f s long, expected %.2f s\n", argv[1], s.seconds,
+                         expected);
             ok = false;
         }
     }

@@ -6,10 +6,16 @@
 namespace tools::wavcheck {
 namespace {
 
-uint32_t Le32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t{p[3]} << 24); }
-uint16_t Le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+uint32_t Le32(const uint8_t* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t{p[3]} << 24);
+}
+uint16_t Le16(const uint8_t* p) {
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
 
-double Dbfs(double amplitude) { return amplitude > 0 ? 20.0 * std::log10(amplitude) : -200.0; }
+double Dbfs(double amplitude) {
+    return amplitude > 0 ? 20.0 * std::log10(amplitude) : -200.0;
+}
 
 struct Format {
     int tag = 0;  // 1 PCM, 3 float
@@ -33,10 +39,12 @@ WavResult MeasureWav(const std::vector<uint8_t>& bytes) {
         size_t size = Le32(chunk + 4);
         size_t available = bytes.size() - at - 8;
         if (std::memcmp(chunk, "fmt ", 4) == 0 && size >= 16 && size <= available) {
-            format = {Le16(chunk + 8), Le16(chunk + 10), static_cast<int>(Le32(chunk + 12)), Le16(chunk + 22)};
+            format = {Le16(chunk + 8), Le16(chunk + 10), static_cast<int>(Le32(chunk + 12)),
+                      Le16(chunk + 22)};
         } else if (std::memcmp(chunk, "data", 4) == 0) {
             data = chunk + 8;
-            dataSize = std::min(size, available);  // a renderer killed mid-write leaves a short chunk
+            dataSize =
+                std::min(size, available);  // a renderer killed mid-write leaves a short chunk
         }
         at += 8 + size + (size & 1);
     }
@@ -71,7 +79,8 @@ WavResult MeasureWav(const std::vector<uint8_t>& bytes) {
         peak = std::max(peak, magnitude);
         sumSquares += value * value;
         if (stats.firstSoundSeconds < 0 && magnitude > threshold) {
-            stats.firstSoundSeconds = static_cast<double>(i / static_cast<size_t>(format.channels)) / format.sampleRate;
+            stats.firstSoundSeconds =
+                static_cast<double>(i / static_cast<size_t>(format.channels)) / format.sampleRate;
         }
     }
     size_t frames = samples / static_cast<size_t>(format.channels);
