@@ -1,6 +1,5 @@
 #include "platform/engine/preference_store.h"
 
-#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <vector>
@@ -150,9 +149,6 @@ bool PreferenceStore::Save() {
             erases.push_back(entry->first);
         }
     }
-    // In key order the B-tree is walked from left to right instead of sought at random.
-    std::sort(puts.begin(), puts.end(),
-              [](const PreferencePut& a, const PreferencePut& b) { return a.key < b.key; });
     if (auto error = database_.Write(eraseAllPending_, puts, erases)) {
         LogError("cannot save preference store " + file_.string() + ": " + error->message);
         return false;
