@@ -1,5 +1,6 @@
 #include "platform/physics/physics_world.h"
 
+#include "platform/engine/game_object.h"
 #include "platform/physics/rigidbody.h"
 
 #include <algorithm>
@@ -7,11 +8,17 @@
 namespace engine {
 namespace {
 
-bool CanTouch(const Collider& a, const Collider& b) {
-    if (&a.gameObject() == &b.gameObject()) return false;
-    const Rigidbody* bodyA = a.attachedRigidbody();
-    const Rigidbody* bodyB = b.attachedRigidbody();
-    return (bodyA != nullptr || bodyB != nullptr) && bodyA != bodyB;
+// One collider as this step sees it, read once rather than once per pair.
+struct Posed {
+    CollisionShape shape;
+    Bounds bounds;
+    const GameObject* object;
+    const Rigidbody* body;
+};
+
+bool CanTouch(const Posed& a, const Posed& b) {
+    if (a.object == b.object) return false;
+    return (a.body != nullptr || b.body != nullptr) && a.body != b.body;
 }
 
 template <class Call>
@@ -63,22 +70,24 @@ bool PhysicsWorld::AreTouching(const Collider& a, const Collider& b) const {
 }
 
 void PhysicsWorld::Step() {
-    std::vector<CollisionShape> shapes;
-    std::vector<Bounds> bounds;
-    shapes.reserve(colliders_.size());
+    std::vector<Posed> posed;
+    posed.reserve(colliders_.size());
     for (const Collider* collider : colliders_) {
-        shapes.push_back(collider->worldShape());
-        bounds.push_back(BoundsOf(shapes.back()));
+        const CollisionShape shape = collider->worldShape();
+        posed.push_back(
+            {shape, BoundsOf(shape), &collider->gameObject(), collider->attachedRigidbody()});
     }
 
     std::vector<Contact> touching;
     std::vector<Event> events;
     for (size_t i = 0; i < colliders_.size(); ++i) {
         for (size_t j = i + 1; j < colliders_.size(); ++j) {
+            const Posed& first = posed[i];
+            const Posed& second = posed[j];
+            if (!first.bounds.Intersects(second.bounds) || !CanTouch(first, second)) continue;
+            if (!Overlaps(first.shape, second.shape)) continue;
             Collider* a = colliders_[i];
             Collider* b = colliders_[j];
-            if (!CanTouch(*a, *b) || !bounds[i].Intersects(bounds[j])) continue;
-            if (!Overlaps(shapes[i], shapes[j])) continue;
             auto known = std::find_if(contacts_.begin(), contacts_.end(), [&](const Contact& c) {
                 return c.first == a && c.second == b;
             });
