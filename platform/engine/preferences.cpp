@@ -2,7 +2,6 @@
 
 #include <cassert>
 #include <optional>
-#include <stdexcept>
 #include <thread>
 
 namespace engine {
@@ -78,20 +77,6 @@ bool Preferences::Save() {
 }
 std::map<std::string, PreferenceValue> Preferences::WrittenKeys() {
     return Store().WrittenKeys();
-}
-
-ScopedTestPreferences::ScopedTestPreferences() {
-    Reopen();
-}
-
-ScopedTestPreferences::~ScopedTestPreferences() {
-    Preferences::Close();
-}
-
-void ScopedTestPreferences::Reopen() {
-    Preferences::Close();
-    auto opened = Preferences::Open(directory_.Path());
-    if (!opened) throw std::runtime_error(opened.error());
 }
 
 }  // namespace engine

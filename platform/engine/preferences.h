@@ -1,7 +1,7 @@
 #pragma once
 // The process-wide preference store the game reads and writes as the engine's global. Open it
-// once at start-up with the data directory; Close() (or process exit through Close) flushes.
-// Main thread only: every call must come from the thread that opened it.
+// once at start-up with the data directory and Close() it at quit, which flushes what the game
+// did not Save(). Main thread only: every call must come from the thread that opened it.
 
 #include <cstdint>
 #include <filesystem>
@@ -11,7 +11,6 @@
 
 #include "platform/engine/preference_store.h"
 #include "platform/engine/result.h"
-#include "platform/engine/temporary_directory.h"
 
 namespace engine {
 
@@ -36,23 +35,6 @@ class Preferences {
     static void DeleteAll();
     static bool Save();
     static std::map<std::string, PreferenceValue> WrittenKeys();
-};
-
-// For tests: opens the global store fresh in a new temporary directory, and on destruction
-// closes it and removes the directory.
-class ScopedTestPreferences {
-  public:
-    ScopedTestPreferences();
-    ~ScopedTestPreferences();
-    ScopedTestPreferences(const ScopedTestPreferences&) = delete;
-    ScopedTestPreferences& operator=(const ScopedTestPreferences&) = delete;
-
-    // Closes and opens the store again, as a restart of the game would.
-    void Reopen();
-    const std::filesystem::path& Directory() const { return directory_.Path(); }
-
-  private:
-    TemporaryDirectory directory_;
 };
 
 }  // namespace engine
