@@ -146,7 +146,10 @@ void Canvas::Stroke(Point a, Point b, float width, Color c, float alpha, float t
 std::vector<uint8_t> Canvas::ToRgba8() const {
     std::vector<uint8_t> out;
     out.reserve(pixels_.size() * 4);
-    auto byte = [](float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f)); };
+    auto byte = [](float v) {
+        assert(!std::isnan(v) && "a painting style produced a NaN colour; clamp its ramp inputs");
+        return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f));
+    };
     for (const Color& p : pixels_)
         out.insert(out.end(), {byte(p.r), byte(p.g), byte(p.b), 255});
     return out;

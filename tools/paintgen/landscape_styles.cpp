@@ -99,7 +99,8 @@ void PaintSea(Canvas& canvas, const SeaLook& look, uint64_t seed) {
     Sun(canvas, sunAt, look.sunRadius, look.sun);
 
     for (int y = static_cast<int>(horizon); y < h; ++y) {
-        float depth = (y - horizon) / (h - horizon);
+        float depth = std::max(
+            0.0f, (y - horizon) / (h - horizon));  // the first row starts above the horizon
         Color water = Mix(look.waterFar, look.waterNear, std::sqrt(depth));
         for (int x = 0; x < w; ++x)
             canvas.Set(x, y, water);
@@ -109,7 +110,9 @@ void PaintSea(Canvas& canvas, const SeaLook& look, uint64_t seed) {
         canvas.FillBelow(shore, {0.05f, 0.06f, 0.1f}, 1.0f);
         for (int x = 0; x < w; ++x) {
             for (int y = static_cast<int>(horizon); y < h; ++y)
-                canvas.Set(x, y, Mix(look.waterFar, look.waterNear, (y - horizon) / (h - horizon)));
+                canvas.Set(x, y,
+                           Mix(look.waterFar, look.waterNear,
+                               std::max(0.0f, (y - horizon) / (h - horizon))));
         }
         for (int i = 0; i < 70; ++i) {
             float x = static_cast<float>(rng.Range(0, w));
@@ -130,12 +133,12 @@ void PaintSea(Canvas& canvas, const SeaLook& look, uint64_t seed) {
     // Wavelets: short horizontal strokes, longer and wider toward the viewer.
     for (int i = 0; i < 2600; ++i) {
         float depth = static_cast<float>(std::pow(rng.Uniform(), 1.6));
-        float y = horizon + 2 + depth * (h - horizon);
+        float y = horizon + 4 + depth * (h - horizon);
         float x = static_cast<float>(rng.Range(-20, w + 20));
         float length = 6 + 60 * depth;
         bool lit = rng.Chance(0.5);
         Color c = lit ? Mix(look.waterFar, {1, 1, 1}, 0.25f) : Scale(look.waterNear, 0.8f);
-        canvas.Stroke({x, y}, {x + length, y}, 1 + 3 * depth, c, 0.25f, 0.4f);
+        canvas.Stroke({x, y}, {x + length, y}, 1 + 3 * depth, c, 0.08f + 0.2f * depth, 0.4f);
     }
     // The glitter path widens from the horizon toward the viewer.
     for (int i = 0; i < 1800; ++i) {
