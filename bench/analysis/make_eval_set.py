@@ -103,6 +103,8 @@ def melody(song, rng, channel, start, bars, key, scale, octave, rhythms, velocit
     step = 7 * octave + rng.below(7)
     while tick < end:
         length = rng.pick(rhythms) * TICKS // 4
+        if tick % TICKS:  # an off-beat note ends on the next beat, so the pulse stays audible
+            length = min(length, TICKS - tick % TICKS)
         length = min(length, end - tick)
         step = max(7 * octave - 3, min(7 * octave + 10, step + rng.pick([-2, -1, -1, 1, 1, 2, 0, 3])))
         pitch = key + scale[step % 7] + 12 * (step // 7)
