@@ -2,6 +2,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/preferences.h"
+#include "platform/engine/scoped_test_preferences.h"
 #include "progression/custom_user_data.h"
 #include "progression/packed_date.h"
 
