@@ -1,5 +1,7 @@
 // Feeds arbitrary bytes to the audio decoders: they must return a clip or an error, never crash,
 // hang or read out of bounds.
+//   LSAN_OPTIONS=suppressions=fuzz/audio_decode_fuzz.lsan.supp \
+//       build/fuzz/fuzz/audio_decode_fuzz -max_total_time=600 CORPUS_DIR
 
 #include <cstddef>
 #include <cstdint>
