@@ -2,6 +2,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
+#include "platform/ui/canvas_registry.h"
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
@@ -24,9 +25,19 @@ Vector2 ScreenSize(const Screen& screen) {
 }  // namespace
 
 void Canvas::Awake() {
-    assert(dynamic_cast<RectTransform*>(&transform()) != nullptr &&
+    auto* rect = dynamic_cast<RectTransform*>(&transform());
+    assert(rect != nullptr &&
            "a Canvas needs a RectTransform: add it to the object before the Canvas");
+    rect->canvas_ = this;
     engine().GetSubsystem<EventSystem>();
+}
+
+void Canvas::OnEnable() {
+    engine().GetSubsystem<CanvasRegistry>().Add(*this);
+}
+
+void Canvas::OnDisable() {
+    engine().GetSubsystem<CanvasRegistry>().Remove(*this);
 }
 
 bool Canvas::isRootCanvas() const {

@@ -3,8 +3,8 @@
 // to the screen divided by its scale factor (from a CanvasScaler on the same object) and places
 // itself so that its world space is screen pixels. A nested canvas is part of its parent
 // canvas unless overrideSorting gives it its own sortingOrder. Canvases with higher
-// sortingOrder draw on top and receive pointer events first. Disabling the canvas hides its
-// whole tree and takes it out of raycasts.
+// sortingOrder draw on top and receive pointer events first; of two with the same order, the
+// one enabled later. Disabling the canvas hides its whole tree and takes it out of raycasts.
 
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
@@ -17,6 +17,8 @@ class Canvas : public Component {
     bool overrideSorting = false;
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     bool isRootCanvas() const;
     Canvas& rootCanvas();

@@ -2,6 +2,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/canvas_registry.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_mask_2d.h"
 #include "platform/ui/rect_transform.h"
@@ -47,46 +48,61 @@ bool Contains(const Rect& r, Vector2 p) {
 }
 
 // Depth-first in hierarchy order, so later siblings land later (on top) in their batch.
-void Walk(GameObject& object, WalkState state, std::vector<Batch>& batches) {
+void Walk(GameObject& object, const Rect& parentRect, WalkState state,
+          std::vector<Batch>& batches) {
     if (!object.activeSelf()) return;
-    auto* rect = dynamic_cast<RectTransform*>(&object.transform());
-    if (rect != nullptr) rect->RefreshLayout();  // parents were refreshed on the way down
+    auto* rectTransform = dynamic_cast<RectTransform*>(&object.transform());
+    const Rect rect =
+        rectTransform != nullptr ? rectTransform->RefreshLayoutWithin(parentRect) : Rect{};
 
-    Canvas* canvas = object.GetComponent<Canvas>();
-    if (canvas != nullptr && canvas != state.canvas) {
-        if (!canvas->enabled()) return;
-        if (canvas->overrideSorting) {
+    // The transform comes first and is none of these.
+    const auto& components = object.components();
+    bool hasGraphic = false;
+    bool masks = false;
+    for (size_t i = 1; i < components.size(); ++i) {
+        Component* component = components[i].get();
+        if (dynamic_cast<Graphic*>(component) != nullptr) {
+            hasGraphic = true;
+        } else if (!component->enabled()) {
+            if (component != state.canvas && dynamic_cast<Canvas*>(component) != nullptr) {
+                return;  // a disabled canvas hides its tree
+            }
+        } else if (auto* group = dynamic_cast<CanvasGroup*>(component)) {
+            state.group = state.group.Under(*group);
+        } else if (dynamic_cast<RectMask2D*>(component) != nullptr) {
+            masks = rectTransform != nullptr;
+        } else if (auto* canvas = dynamic_cast<Canvas*>(component);
+                   canvas != nullptr && canvas != state.canvas && canvas->overrideSorting) {
             batches.push_back({canvas, {}});
             state.batch = batches.size() - 1;
             state.canvas = canvas;
         }
     }
-    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-        if (group->enabled()) state.group = state.group.Under(*group);
-    }
-    const RectMask2D* mask = object.GetComponent<RectMask2D>();
-    if (mask != nullptr && mask->enabled() && rect != nullptr) {
-        const Rect bounds = ScreenBounds(rect->GetWorldCorners());
+    if (masks) {
+        const Rect bounds = ScreenBounds(rectTransform->GetWorldCorners());
         state.clip = state.clip ? Intersect(*state.clip, bounds) : bounds;
     }
-    for (Graphic* graphic : object.GetComponents<Graphic>()) {
-        if (!graphic->enabled()) continue;
+    // Added after the state above, which covers the graphics of this object too.
+    for (size_t i = 1; hasGraphic && i < components.size(); ++i) {
+        auto* graphic = dynamic_cast<Graphic*>(components[i].get());
+        if (graphic == nullptr || !graphic->enabled()) continue;
         Batch& batch = batches[state.batch];
         batch.items.push_back(
-            {graphic, batch.canvas, batch.canvas->sortingOrder, state.group, state.clip});
+            {graphic, rect, batch.canvas, batch.canvas->sortingOrder, state.group, state.clip});
     }
-    for (size_t i = 0; i < object.childCount(); ++i)
-        Walk(object.child(i), state, batches);
+    for (size_t i = 0; i < object.childCount(); ++i) {
+        Walk(object.child(i), rect, state, batches);
+    }
 }
 
 }  // namespace
 
 std::vector<DrawItem> CollectDrawItems(Engine& engine) {
     std::vector<Batch> batches;
-    for (Canvas* canvas : engine.FindObjectsOfType<Canvas>()) {
-        if (!canvas->isRootCanvas() || !canvas->enabled()) continue;
+    for (Canvas* canvas : engine.GetSubsystem<CanvasRegistry>().canvases()) {
+        if (!canvas->isRootCanvas()) continue;
         batches.push_back({canvas, {}});
-        Walk(canvas->gameObject(), {canvas, batches.size() - 1, {}, {}}, batches);
+        Walk(canvas->gameObject(), Rect{}, {canvas, batches.size() - 1, {}, {}}, batches);
     }
     std::stable_sort(batches.begin(), batches.end(), [](const Batch& a, const Batch& b) {
         return a.canvas->sortingOrder < b.canvas->sortingOrder;
@@ -101,7 +117,11 @@ Graphic* RaycastTop(const std::vector<DrawItem>& items, Vector2 screenPoint) {
     for (auto item = items.rbegin(); item != items.rend(); ++item) {
         if (!item->graphic->raycastTarget || !item->group.blocksRaycasts) continue;
         if (item->clip && !Contains(*item->clip, screenPoint)) continue;
-        if (item->graphic->Raycast(screenPoint)) return item->graphic;
+        Vector2 local;
+        if (ScreenPointToLocal(item->graphic->transform(), screenPoint, local) &&
+            Contains(item->rect, local)) {
+            return item->graphic;
+        }
     }
     return nullptr;
 }

@@ -1,8 +1,9 @@
 #pragma once
-// Every visible graphic of every canvas, back to front: canvases by sortingOrder (ties keep
-// scene order), then hierarchy order within a canvas (later siblings on top). The renderer draws
-// this list in order; the event system raycasts it from the back. Building it refreshes the
-// layout of every rect it passes.
+// Every visible graphic of every canvas, back to front: canvases by sortingOrder (ties: the
+// canvas enabled later on top), then hierarchy order within a canvas (later siblings on top).
+// The renderer draws this list in order, each item's rect through its transform's
+// localToWorldMatrix; the event system raycasts it from the back. Building it refreshes the
+// layout of every rect it passes, top-down, once.
 
 #include "platform/engine/math.h"
 #include "platform/graphics/sprite.h"
@@ -22,6 +23,7 @@ class Graphic;
 
 struct DrawItem {
     Graphic* graphic;
+    Rect rect;       // the graphic's rect in its own local space, as laid out now
     Canvas* canvas;  // the root or overriding canvas whose order it draws in
     int sortingOrder;
     GroupState group;          // combined canvas groups above it

@@ -14,8 +14,4 @@ Canvas* Graphic::canvas() const {
     return gameObject().GetComponentInParent<Canvas>();
 }
 
-bool Graphic::Raycast(Vector2 screenPoint) {
-    return rectTransform().ContainsScreenPoint(screenPoint);
-}
-
 }  // namespace engine::ui

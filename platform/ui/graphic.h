@@ -26,8 +26,6 @@ class Graphic : public Component {
     RectTransform& rectTransform() const;
     // The nearest canvas above (or on) this object; null outside any canvas.
     Canvas* canvas() const;
-    // Whether a screen point falls on this graphic (its rect; subclasses may narrow it).
-    virtual bool Raycast(Vector2 screenPoint);
 
   private:
     Color tint_ = Color::White();

@@ -6,6 +6,7 @@
 
 #include <cassert>
 #include <cmath>
+#include <vector>
 
 namespace engine::ui {
 
@@ -88,14 +89,18 @@ void RectTransform::FillParent() {
 }
 
 Rect RectTransform::rect() const {
+    return RectWithin(ParentRect());
+}
+
+Rect RectTransform::RectWithin(const Rect& parentRect) const {
     Vector2 size;
     Vector2 pivot = pivot_;
     if (const Canvas* canvas = DrivingCanvas()) {
         size = canvas->rootSize();
         pivot = {0.5f, 0.5f};
     } else {
-        const Rect parent = ParentRect();
-        size = Vector2{parent.width, parent.height} * (anchorMax_ - anchorMin_) + sizeDelta_;
+        size =
+            Vector2{parentRect.width, parentRect.height} * (anchorMax_ - anchorMin_) + sizeDelta_;
     }
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
@@ -110,15 +115,7 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() {
 
 bool RectTransform::ScreenPointToLocalPoint(Vector2 screenPoint, Vector2& localPoint) {
     RefreshLayoutUpward();
-    // The screen ray runs along +z; meet it with the rect's plane.
-    const Vector3 normal = rotation() * Vector3{0, 0, 1};
-    const Vector3 origin{screenPoint, 0};
-    const Vector3 direction{0, 0, 1};
-    const float facing = glm::dot(normal, direction);
-    if (std::abs(facing) < 1e-6f) return false;
-    const float t = glm::dot(normal, position() - origin) / facing;
-    localPoint = Vector2(InverseTransformPoint(origin + t * direction));
-    return true;
+    return ScreenPointToLocal(*this, screenPoint, localPoint);
 }
 
 bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) {
@@ -130,30 +127,45 @@ bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) {
 }
 
 void RectTransform::RefreshLayout() {
-    if (const Canvas* canvas = DrivingCanvas()) {
-        // A root canvas covers the screen: its world space is screen pixels.
-        const Screen& screen = engine().screen();
-        const float scale = canvas->scaleFactor();
-        anchorMin_ = anchorMax_ = {0, 0};
-        pivot_ = {0.5f, 0.5f};
-        sizeDelta_ = canvas->rootSize();
-        anchoredPosition_ = {0, 0};
-        writtenLocal_ = writtenReference_ = {screen.width * 0.5f, screen.height * 0.5f};
-        SetLocalPosition({writtenLocal_, 0});
-        SetLocalRotation({1, 0, 0, 0});
-        SetLocalScale({scale, scale, scale});
-        return;
-    }
-    anchoredPosition_ = CurrentAnchoredPosition();
-    writtenReference_ = ReferencePoint();
-    writtenLocal_ = anchoredPosition_ + writtenReference_;
-    SetLocalPosition({writtenLocal_, localPosition().z});
+    RefreshLayoutWithin(ParentRect());
 }
 
 void RectTransform::RefreshLayoutUpward() {
-    if (auto* parentRect = dynamic_cast<RectTransform*>(parent()))
-        parentRect->RefreshLayoutUpward();
-    RefreshLayout();
+    // Top-down, each rect computed once, so a deep tree costs its depth and not its square.
+    std::vector<RectTransform*> chain{this};
+    while (auto* above = dynamic_cast<RectTransform*>(chain.back()->parent())) {
+        chain.push_back(above);
+    }
+    Rect parentRect{};
+    for (auto at = chain.rbegin(); at != chain.rend(); ++at) {
+        parentRect = (*at)->RefreshLayoutWithin(parentRect);
+    }
+}
+
+Rect RectTransform::RefreshLayoutWithin(const Rect& parentRect) {
+    if (const Canvas* canvas = DrivingCanvas()) {
+        DriveAsRootCanvas(*canvas);
+    } else {
+        anchoredPosition_ = CurrentAnchoredPosition();
+        writtenReference_ = ReferencePoint(parentRect);
+        writtenLocal_ = anchoredPosition_ + writtenReference_;
+        SetLocalPosition({writtenLocal_, localPosition().z});
+    }
+    return RectWithin(parentRect);
+}
+
+void RectTransform::DriveAsRootCanvas(const Canvas& canvas) {
+    // A root canvas covers the screen: its world space is screen pixels.
+    const Screen& screen = engine().screen();
+    const float scale = canvas.scaleFactor();
+    anchorMin_ = anchorMax_ = {0, 0};
+    pivot_ = {0.5f, 0.5f};
+    sizeDelta_ = canvas.rootSize();
+    anchoredPosition_ = {0, 0};
+    writtenLocal_ = writtenReference_ = {screen.width * 0.5f, screen.height * 0.5f};
+    SetLocalPosition({writtenLocal_, 0});
+    SetLocalRotation({1, 0, 0, 0});
+    SetLocalScale({scale, scale, scale});
 }
 
 Rect RectTransform::ParentRect() const {
@@ -163,10 +175,10 @@ Rect RectTransform::ParentRect() const {
     return {};
 }
 
-Vector2 RectTransform::ReferencePoint() const {
-    const Rect parent = ParentRect();
+Vector2 RectTransform::ReferencePoint(const Rect& parentRect) const {
     const Vector2 anchor = anchorMin_ + (anchorMax_ - anchorMin_) * pivot_;
-    return Vector2{parent.x, parent.y} + Vector2{parent.width, parent.height} * anchor;
+    return Vector2{parentRect.x, parentRect.y} +
+           Vector2{parentRect.width, parentRect.height} * anchor;
 }
 
 Vector2 RectTransform::CurrentAnchoredPosition() const {
@@ -177,8 +189,20 @@ Vector2 RectTransform::CurrentAnchoredPosition() const {
 }
 
 const Canvas* RectTransform::DrivingCanvas() const {
-    const Canvas* canvas = GetComponent<Canvas>();
+    const Canvas* canvas = canvas_.get();
     return canvas != nullptr && canvas->isRootCanvas() ? canvas : nullptr;
+}
+
+bool ScreenPointToLocal(const Transform& transform, Vector2 screenPoint, Vector2& localPoint) {
+    // The screen ray runs along +z; meet it with the plane.
+    const Vector3 normal = transform.rotation() * Vector3{0, 0, 1};
+    const Vector3 origin{screenPoint, 0};
+    const Vector3 direction{0, 0, 1};
+    const float facing = glm::dot(normal, direction);
+    if (std::abs(facing) < 1e-6f) return false;
+    const float t = glm::dot(normal, transform.position() - origin) / facing;
+    localPoint = Vector2(transform.InverseTransformPoint(origin + t * direction));
+    return true;
 }
 
 RectTransform& RectTransformOf(const Component& component) {

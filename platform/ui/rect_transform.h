@@ -11,6 +11,7 @@
 // Under a screen-space canvas the world space is screen pixels, origin bottom-left.
 
 #include "platform/engine/math.h"
+#include "platform/engine/ref.h"
 #include "platform/engine/transform.h"
 #include "platform/graphics/sprite.h"
 
@@ -57,13 +58,21 @@ class RectTransform : public Transform {
     bool ContainsScreenPoint(Vector2 screenPoint);
 
     // Brings localPosition (and, for a root canvas, the whole pose) up to date with the
-    // parent's rect. Parents first: call it top-down or use RefreshLayoutUpward.
+    // parent's rect. RefreshLayout assumes the parents are up to date; RefreshLayoutUpward
+    // refreshes them first.
     void RefreshLayout();
     void RefreshLayoutUpward();
+    // The same given the parent's current rect, for top-down passes; returns this rect.
+    Rect RefreshLayoutWithin(const Rect& parentRect);
 
   private:
+    friend class Canvas;
+
     Rect ParentRect() const;
-    Vector2 ReferencePoint() const;  // where anchoredPosition (0, 0) puts the pivot
+    Rect RectWithin(const Rect& parentRect) const;
+    // Where anchoredPosition (0, 0) puts the pivot.
+    Vector2 ReferencePoint(const Rect& parentRect) const;
+    void DriveAsRootCanvas(const Canvas& canvas);
     Vector2 CurrentAnchoredPosition() const;
     const Canvas* DrivingCanvas() const;  // the root canvas on this object, if any
 
@@ -75,7 +84,12 @@ class RectTransform : public Transform {
     // What the last refresh wrote into localPosition, and against which reference point.
     Vector2 writtenLocal_{0, 0};
     Vector2 writtenReference_{0, 0};
+    Ref<const Canvas> canvas_;  // set by a Canvas on this object; it drives the rect when root
 };
+
+// A screen point (pixels) in the local space of `transform`, met on its z = 0 plane as it is
+// now; false when the plane is seen edge-on.
+bool ScreenPointToLocal(const Transform& transform, Vector2 screenPoint, Vector2& localPoint);
 
 // The rect transform of a component's object; asserts that there is one.
 RectTransform& RectTransformOf(const Component& component);

@@ -80,6 +80,30 @@ TEST_F(Pointer, RaycastTargetOffAndHiddenObjectsAreSkipped) {
     EXPECT_EQ(log.clicks, (std::vector<std::string>{"Under"}));
 }
 
+TEST_F(Pointer, DisabledCanvasTakesItsWholeTreeOutOfRaycasts) {
+    ClickLog log;
+    log.Watch(NewImage(*canvasObject, "Game", {0, 0}, {800, 600}));
+    GameObject& result = NewCanvas("Result", 1);
+    log.Watch(NewImage(result, "Panel", {0, 0}, {400, 400}));
+    auto& resultCanvas = *result.GetComponent<Canvas>();
+    resultCanvas.SetEnabled(false);
+    Click(Screen({0, 0}));
+    resultCanvas.SetEnabled(true);
+    Click(Screen({0, 0}));
+    EXPECT_EQ(log.clicks, (std::vector<std::string>{"Game", "Panel"}));
+}
+
+TEST_F(Pointer, ButtonDestroyedWhilePressedIsNeverClicked) {
+    ClickLog log;
+    GameObject& doomed = NewImage(*canvasObject, "Doomed", {0, 0}, {100, 100});
+    log.Watch(doomed);
+    Press(Screen({0, 0}));
+    engine.Destroy(doomed);
+    engine.Step();
+    Release(Screen({0, 0}));
+    EXPECT_TRUE(log.clicks.empty());
+}
+
 TEST_F(Pointer, ButtonRaisesOnClickOncePerCompletedClick) {
     int clicks = 0;
     auto& button = NewImage(*canvasObject, "Button", {0, 0}, {100, 100}).AddComponent<Button>();
