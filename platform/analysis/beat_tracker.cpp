@@ -56,11 +56,15 @@ std::vector<double> BeatFrames(const std::vector<double>& values, double period)
     std::vector<int> previous(values.size(), -1);
     const int nearest = std::max(1, static_cast<int>(std::lround(period / 2)));
     const int farthest = static_cast<int>(std::lround(period * 2));
+    std::vector<double> penalty(static_cast<size_t>(farthest + 1));
+    for (int gap = nearest; gap <= farthest; ++gap) {
+        const double stray = std::log(gap / period);
+        penalty[static_cast<size_t>(gap)] = kTightness * stray * stray;
+    }
     for (int t = 0; t < count; ++t) {
         double best = 0;
         for (int gap = nearest; gap <= farthest && gap <= t; ++gap) {
-            const double stray = std::log(gap / period);
-            const double candidate = score[static_cast<size_t>(t - gap)] - kTightness * stray * stray;
+            const double candidate = score[static_cast<size_t>(t - gap)] - penalty[static_cast<size_t>(gap)];
             if (previous[static_cast<size_t>(t)] < 0 || candidate > best) {
                 best = candidate;
                 previous[static_cast<size_t>(t)] = t - gap;
