@@ -52,7 +52,6 @@ void Slider::SetNormalizedValue(float value) {
 void Slider::Awake() {
     Selectable::Awake();
     Set(value_, false);
-    UpdateVisuals();
 }
 
 void Slider::OnPointerDown(const PointerEventData& eventData) {

@@ -104,6 +104,16 @@ TEST_F(Pointer, ButtonDestroyedWhilePressedIsNeverClicked) {
     EXPECT_TRUE(log.clicks.empty());
 }
 
+TEST_F(Pointer, DestroyedCanvasIsForgotten) {
+    ClickLog log;
+    GameObject& popup = NewCanvas("Popup", 3);
+    log.Watch(NewImage(popup, "Close", {0, 0}, {100, 100}));
+    engine.Destroy(popup);
+    engine.Step();
+    Click(Screen({0, 0}));
+    EXPECT_TRUE(log.clicks.empty());
+}
+
 TEST_F(Pointer, ButtonRaisesOnClickOncePerCompletedClick) {
     int clicks = 0;
     auto& button = NewImage(*canvasObject, "Button", {0, 0}, {100, 100}).AddComponent<Button>();
