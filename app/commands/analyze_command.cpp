@@ -11,7 +11,8 @@ namespace {
 
 constexpr int kBadFile = 2;
 
-void PrintSummary(const std::string& file, const engine::analysis::AnalysisTracks& tracks, std::ostream& out) {
+void PrintSummary(const std::string& file, const engine::analysis::AnalysisTracks& tracks,
+                  std::ostream& out) {
     out << file << '\n'
         << std::fixed << std::setprecision(2) << "duration: " << tracks.duration << " s\n"
         << std::setprecision(1) << "tempo: " << tracks.tempo << " bpm\n"

@@ -31,8 +31,8 @@ void DecodeAndAnalyze(benchmark::State& state) {
         benchmark::DoNotOptimize(engine::analysis::AnalyzeClip(clip.value()));
     }
     state.counters["song_s"] = seconds;
-    state.counters["realtime_x"] = benchmark::Counter(seconds * static_cast<double>(state.iterations()),
-                                                      benchmark::Counter::kIsRate);
+    state.counters["realtime_x"] = benchmark::Counter(
+        seconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 void AnalyzeOnly(benchmark::State& state) {
@@ -41,9 +41,11 @@ void AnalyzeOnly(benchmark::State& state) {
         state.SkipWithError(clip.error().c_str());
         return;
     }
-    for (auto _ : state) benchmark::DoNotOptimize(engine::analysis::AnalyzeClip(clip.value()));
-    state.counters["realtime_x"] = benchmark::Counter(clip.value().Length() * static_cast<double>(state.iterations()),
-                                                      benchmark::Counter::kIsRate);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(engine::analysis::AnalyzeClip(clip.value()));
+    state.counters["realtime_x"] =
+        benchmark::Counter(clip.value().Length() * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate);
 }
 
 }  // namespace

@@ -25,7 +25,9 @@ AnalysisTask::AnalysisTask(std::shared_ptr<const audio::AudioClip> clip, MainThr
     });
 }
 
-AnalysisTask::~AnalysisTask() { Cancel(); }
+AnalysisTask::~AnalysisTask() {
+    Cancel();
+}
 
 void AnalysisTask::Cancel() {
     state_->cancelled.store(true);

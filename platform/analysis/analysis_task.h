@@ -15,11 +15,12 @@
 namespace engine::analysis {
 
 class AnalysisTask {
-public:
+  public:
     using DoneCallback = std::function<void(AnalysisTracks)>;
 
     // `queue` must outlive the task and be drained on the main thread.
-    AnalysisTask(std::shared_ptr<const audio::AudioClip> clip, MainThreadQueue& queue, DoneCallback onDone);
+    AnalysisTask(std::shared_ptr<const audio::AudioClip> clip, MainThreadQueue& queue,
+                 DoneCallback onDone);
     // Cancels and waits for the worker to stop.
     ~AnalysisTask();
     AnalysisTask(const AnalysisTask&) = delete;
@@ -30,7 +31,7 @@ public:
     // Main thread only. The worker stops at its next progress report and `onDone` never runs.
     void Cancel();
 
-private:
+  private:
     // Shared with the worker and with the completion waiting in the queue.
     struct State {
         std::atomic<float> progress{0};

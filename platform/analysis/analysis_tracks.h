@@ -94,8 +94,9 @@ void from_json(const Json& j, VolumeFrame& frame) {
 
 template <class Json>
 void to_json(Json& j, const AnalysisTracks& tracks) {
-    j = Json{{"duration", tracks.duration}, {"tempo", tracks.tempo},   {"onsets", tracks.onsets},
-             {"beats", tracks.beats},       {"chromas", tracks.chromas}, {"segments", tracks.segments},
+    j = Json{{"duration", tracks.duration}, {"tempo", tracks.tempo},
+             {"onsets", tracks.onsets},     {"beats", tracks.beats},
+             {"chromas", tracks.chromas},   {"segments", tracks.segments},
              {"volumes", tracks.volumes}};
 }
 template <class Json>

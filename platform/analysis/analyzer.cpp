@@ -29,7 +29,8 @@ std::optional<AnalysisTracks> AnalyzeClip(const audio::AudioClip& clip,
     tracks.beats = std::move(beats.beats);
     tracks.tempo = beats.tempo;
 
-    std::optional<LongFrames> longFrames = ComputeLongFrames(signal, StageProgress(progress, 0.7f, 0.95f));
+    std::optional<LongFrames> longFrames =
+        ComputeLongFrames(signal, StageProgress(progress, 0.7f, 0.95f));
     if (!longFrames) return std::nullopt;
     tracks.chromas = ChromaTrack(*longFrames);
     tracks.segments = Segments(*longFrames, clip.Length());

@@ -26,7 +26,8 @@ double CoarsePeriod(const std::vector<double>& values, const OnsetFunction& func
 
 double Autocorrelation(const std::vector<double>& values, int lag) {
     double sum = 0;
-    for (size_t i = static_cast<size_t>(lag); i < values.size(); ++i) sum += values[i] * values[i - static_cast<size_t>(lag)];
+    for (size_t i = static_cast<size_t>(lag); i < values.size(); ++i)
+        sum += values[i] * values[i - static_cast<size_t>(lag)];
     return sum;
 }
 
@@ -34,7 +35,8 @@ double Autocorrelation(const std::vector<double>& values, int lag) {
 // multiple of it, refined by a parabola, gives the period to a fraction of a frame.
 double RefinedPeriod(const std::vector<double>& values, double coarse) {
     const int centre = static_cast<int>(std::lround(coarse * kPeriodMultiples));
-    if (centre - kPeriodMultiples - 1 < 1 || centre + kPeriodMultiples + 1 >= static_cast<int>(values.size())) {
+    if (centre - kPeriodMultiples - 1 < 1 ||
+        centre + kPeriodMultiples + 1 >= static_cast<int>(values.size())) {
         return coarse;
     }
     int best = centre;
@@ -64,7 +66,8 @@ std::vector<double> BeatFrames(const std::vector<double>& values, double period)
     for (int t = 0; t < count; ++t) {
         double best = 0;
         for (int gap = nearest; gap <= farthest && gap <= t; ++gap) {
-            const double candidate = score[static_cast<size_t>(t - gap)] - penalty[static_cast<size_t>(gap)];
+            const double candidate =
+                score[static_cast<size_t>(t - gap)] - penalty[static_cast<size_t>(gap)];
             if (previous[static_cast<size_t>(t)] < 0 || candidate > best) {
                 best = candidate;
                 previous[static_cast<size_t>(t)] = t - gap;
@@ -79,7 +82,8 @@ std::vector<double> BeatFrames(const std::vector<double>& values, double period)
         if (score[static_cast<size_t>(t)] > score[static_cast<size_t>(beat)]) beat = t;
     }
     std::vector<double> frames;
-    for (; beat >= 0; beat = previous[static_cast<size_t>(beat)]) frames.push_back(beat);
+    for (; beat >= 0; beat = previous[static_cast<size_t>(beat)])
+        frames.push_back(beat);
     std::reverse(frames.begin(), frames.end());
     return frames;
 }
@@ -88,11 +92,14 @@ std::vector<double> BeatFrames(const std::vector<double>& values, double period)
 std::vector<double> Standardised(const std::vector<float>& function) {
     std::vector<double> values(function.begin(), function.end());
     double mean = 0, square = 0;
-    for (double v : values) mean += v;
+    for (double v : values)
+        mean += v;
     mean /= static_cast<double>(values.size());
-    for (double v : values) square += (v - mean) * (v - mean);
+    for (double v : values)
+        square += (v - mean) * (v - mean);
     const double deviation = std::sqrt(square / static_cast<double>(values.size()));
-    for (double& v : values) v = deviation > 0 ? (v - mean) / deviation : 0.0;
+    for (double& v : values)
+        v = deviation > 0 ? (v - mean) / deviation : 0.0;
     return values;
 }
 
@@ -112,7 +119,8 @@ BeatTrack TrackBeats(const OnsetFunction& function, double duration) {
         const double time = function.FrameTime(frame);
         if (time >= 0 && time < duration) track.beats.push_back(static_cast<float>(time));
     }
-    if (track.beats.size() >= 2) track.tempo = static_cast<float>(60.0 / function.FrameTime(period));
+    if (track.beats.size() >= 2)
+        track.tempo = static_cast<float>(60.0 / function.FrameTime(period));
     return track;
 }
 

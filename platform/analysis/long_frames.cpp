@@ -9,7 +9,7 @@ namespace engine::analysis {
 namespace {
 
 constexpr double kWindowSeconds = 8192.0 / 44100.0;
-constexpr double kLowestPitch = 50.0;    // Hz; below, a 186 ms window cannot tell semitones apart
+constexpr double kLowestPitch = 50.0;     // Hz; below, a 186 ms window cannot tell semitones apart
 constexpr double kHighestPitch = 5000.0;  // Hz; above, partials say little about the note
 constexpr double kLowestTimbreBand = 62.5;
 constexpr int kReportEvery = 64;
@@ -42,7 +42,8 @@ std::array<float, kTimbreBands> BandEnergies(std::span<const float> bins, double
         const int band = std::clamp(static_cast<int>(std::floor(octave)), 0, kTimbreBands - 1);
         energies[static_cast<size_t>(band)] += bins[k] * bins[k];
     }
-    for (float& energy : energies) energy = std::log10(energy + 1e-6f);
+    for (float& energy : energies)
+        energy = std::log10(energy + 1e-6f);
     return energies;
 }
 
@@ -53,7 +54,8 @@ int PitchClassOf(double hz) {
     return static_cast<int>(((semitones % kPitchClasses) + kPitchClasses) % kPitchClasses);
 }
 
-std::optional<LongFrames> ComputeLongFrames(const MonoSignal& signal, const StageProgress& progress) {
+std::optional<LongFrames> ComputeLongFrames(const MonoSignal& signal,
+                                            const StageProgress& progress) {
     MagnitudeSpectrum spectrum(PowerOfTwoAtLeast(signal.Rate() * kWindowSeconds * 0.75));
     LongFrames frames;
     frames.rate = signal.Rate();

@@ -27,7 +27,8 @@ struct LongFrames {
 };
 
 // Empty when `progress` asked to stop.
-std::optional<LongFrames> ComputeLongFrames(const MonoSignal& signal, const StageProgress& progress);
+std::optional<LongFrames> ComputeLongFrames(const MonoSignal& signal,
+                                            const StageProgress& progress);
 
 // Pitch class (0 = A) of a frequency in Hz, to the nearest equal-tempered semitone of A = 440 Hz.
 int PitchClassOf(double hz);

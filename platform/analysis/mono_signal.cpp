@@ -14,7 +14,8 @@ void MonoSignal::Read(int64_t first, std::span<float> out) const {
     for (int64_t frame = begin; frame < end; ++frame) {
         const float* sample = clip_.samples.data() + frame * channels;
         float sum = 0;
-        for (int c = 0; c < channels; ++c) sum += sample[c];
+        for (int c = 0; c < channels; ++c)
+            sum += sample[c];
         out[static_cast<size_t>(frame - first)] = sum * scale;
     }
 }

@@ -11,7 +11,7 @@
 namespace engine::analysis {
 
 class MonoSignal {
-public:
+  public:
     explicit MonoSignal(const audio::AudioClip& clip) : clip_(clip) {}
 
     int64_t FrameCount() const { return static_cast<int64_t>(clip_.SampleCount()); }
@@ -21,7 +21,7 @@ public:
     // read as silence, so windows may hang over either end.
     void Read(int64_t first, std::span<float> out) const;
 
-private:
+  private:
     const audio::AudioClip& clip_;
 };
 

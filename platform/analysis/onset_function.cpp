@@ -20,7 +20,7 @@ constexpr size_t kSoftLag = 3;          // frames between the compared averages
 
 // Triangular bands on a log-frequency axis, at most one band per FFT bin.
 class LogFilterbank {
-public:
+  public:
     LogFilterbank(int fftSize, int rate) {
         const double binHz = static_cast<double>(rate) / fftSize;
         const double top = std::min(kHighestBand, rate / 2.0);
@@ -50,7 +50,7 @@ public:
         }
     }
 
-private:
+  private:
     struct Band {
         int firstBin;
         std::vector<float> weights;
@@ -70,7 +70,8 @@ private:
 };
 
 void Compress(std::vector<float>& bands) {
-    for (float& value : bands) value = std::log10(1.0f + kCompression * value);
+    for (float& value : bands)
+        value = std::log10(1.0f + kCompression * value);
 }
 
 // Each band of the previous frame widened to its neighbours' maximum.
@@ -88,13 +89,14 @@ float PositiveFlux(const std::vector<float>& current, const std::vector<float>& 
                    std::vector<float>& widened) {
     MaxOverNeighbours(earlier, widened);
     float flux = 0;
-    for (size_t b = 0; b < current.size(); ++b) flux += std::max(0.0f, current[b] - widened[b]);
+    for (size_t b = 0; b < current.size(); ++b)
+        flux += std::max(0.0f, current[b] - widened[b]);
     return flux;
 }
 
 // The last few compressed spectra and their moving averages, oldest first.
 class SpectrumHistory {
-public:
+  public:
     explicit SpectrumHistory(size_t bands)
         : frames_(kSoftAverage, std::vector<float>(bands, 0.0f)),
           averages_(kSoftLag + 1, std::vector<float>(bands, 0.0f)) {}
@@ -110,18 +112,21 @@ public:
         std::vector<float>& average = averages_.back();
         std::fill(average.begin(), average.end(), 0.0f);
         for (const std::vector<float>& frame : frames_) {
-            for (size_t b = 0; b < average.size(); ++b) average[b] += frame[b] / kSoftAverage;
+            for (size_t b = 0; b < average.size(); ++b)
+                average[b] += frame[b] / kSoftAverage;
         }
     }
 
-private:
+  private:
     std::vector<std::vector<float>> frames_;
     std::vector<std::vector<float>> averages_;
 };
 
 }  // namespace
 
-int OnsetHop(int rate) { return std::max(1, static_cast<int>(std::lround(rate * kHopSeconds))); }
+int OnsetHop(int rate) {
+    return std::max(1, static_cast<int>(std::lround(rate * kHopSeconds)));
+}
 
 std::optional<OnsetFunction> ComputeOnsetFunction(const MonoSignal& signal,
                                                   const StageProgress& progress) {

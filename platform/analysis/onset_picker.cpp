@@ -41,7 +41,8 @@ std::vector<Peak> FindPeaks(const OnsetFunction& function, const std::vector<flo
     double runningSum = 0;  // of values[i - averageSpan, i]
     for (int i = 0; i < count; ++i) {
         runningSum += values[static_cast<size_t>(i)];
-        if (i - averageSpan - 1 >= 0) runningSum -= values[static_cast<size_t>(i - averageSpan - 1)];
+        if (i - averageSpan - 1 >= 0)
+            runningSum -= values[static_cast<size_t>(i - averageSpan - 1)];
         const double mean = runningSum / (std::min(i, averageSpan) + 1);
         const float value = values[static_cast<size_t>(i)];
         if (value < static_cast<float>(mean) + threshold) continue;
@@ -57,8 +58,10 @@ std::vector<Peak> FindPeaks(const OnsetFunction& function, const std::vector<flo
 
 void NormaliseHeights(std::vector<Peak>& peaks) {
     float strongest = 0;
-    for (const Peak& peak : peaks) strongest = std::max(strongest, peak.height);
-    for (Peak& peak : peaks) peak.height /= strongest;
+    for (const Peak& peak : peaks)
+        strongest = std::max(strongest, peak.height);
+    for (Peak& peak : peaks)
+        peak.height /= strongest;
 }
 
 bool NearAny(const std::vector<Peak>& peaks, double time) {
@@ -80,11 +83,13 @@ std::vector<Onset> PickOnsets(const OnsetFunction& function) {
     for (const Peak& peak : soft) {
         if (!NearAny(sharp, peak.time)) all.push_back(peak);
     }
-    std::stable_sort(all.begin(), all.end(), [](const Peak& a, const Peak& b) { return a.time < b.time; });
+    std::stable_sort(all.begin(), all.end(),
+                     [](const Peak& a, const Peak& b) { return a.time < b.time; });
 
     std::vector<Onset> onsets;
     onsets.reserve(all.size());
-    for (const Peak& peak : all) onsets.push_back({static_cast<float>(peak.time), peak.height});
+    for (const Peak& peak : all)
+        onsets.push_back({static_cast<float>(peak.time), peak.height});
     return onsets;
 }
 

@@ -11,7 +11,7 @@ using ProgressCallback = std::function<bool(float)>;
 
 // One stage of the analysis maps its own 0–1 onto [begin, end] of the whole.
 class StageProgress {
-public:
+  public:
     StageProgress(const ProgressCallback& callback, float begin, float end)
         : callback_(callback), begin_(begin), end_(end) {}
 
@@ -20,7 +20,7 @@ public:
         return !callback_ || callback_(begin_ + (end_ - begin_) * fraction);
     }
 
-private:
+  private:
     const ProgressCallback& callback_;
     float begin_;
     float end_;

@@ -7,10 +7,10 @@
 namespace engine::analysis {
 namespace {
 
-constexpr double kBlockSeconds = 0.75;     // features are averaged over blocks this long
-constexpr int kKernelBlocks = 12;          // half width of the checkerboard kernel (9 s)
-constexpr double kShortestSegment = 6.0;   // seconds
-constexpr double kNoveltyDeviations = 0.5; // a boundary stands this many deviations above the mean
+constexpr double kBlockSeconds = 0.75;      // features are averaged over blocks this long
+constexpr int kKernelBlocks = 12;           // half width of the checkerboard kernel (9 s)
+constexpr double kShortestSegment = 6.0;    // seconds
+constexpr double kNoveltyDeviations = 0.5;  // a boundary stands this many deviations above the mean
 
 using Feature = std::vector<float>;
 
@@ -26,15 +26,19 @@ std::vector<Feature> BlockFeatures(const LongFrames& frames) {
         Feature block(kPitchClasses + kTimbreBands, 0.0f);
         for (size_t i = first; i < first + perBlock; ++i) {
             const auto& chroma = frames.chroma[i];
-            const float norm = std::sqrt(std::inner_product(chroma.begin(), chroma.end(), chroma.begin(), 0.0f));
+            const float norm =
+                std::sqrt(std::inner_product(chroma.begin(), chroma.end(), chroma.begin(), 0.0f));
             for (int c = 0; c < kPitchClasses; ++c) {
-                if (norm > 0) block[static_cast<size_t>(c)] += chroma[static_cast<size_t>(c)] / norm;
+                if (norm > 0)
+                    block[static_cast<size_t>(c)] += chroma[static_cast<size_t>(c)] / norm;
             }
             for (int b = 0; b < kTimbreBands; ++b) {
-                block[static_cast<size_t>(kPitchClasses + b)] += frames.timbre[i][static_cast<size_t>(b)];
+                block[static_cast<size_t>(kPitchClasses + b)] +=
+                    frames.timbre[i][static_cast<size_t>(b)];
             }
         }
-        for (float& value : block) value /= static_cast<float>(perBlock);
+        for (float& value : block)
+            value /= static_cast<float>(perBlock);
         blocks.push_back(std::move(block));
     }
     return blocks;
@@ -44,11 +48,14 @@ std::vector<Feature> BlockFeatures(const LongFrames& frames) {
 void StandardiseTimbre(std::vector<Feature>& blocks) {
     for (size_t d = kPitchClasses; d < kPitchClasses + kTimbreBands; ++d) {
         double mean = 0, square = 0;
-        for (const Feature& block : blocks) mean += block[d];
+        for (const Feature& block : blocks)
+            mean += block[d];
         mean /= static_cast<double>(blocks.size());
-        for (const Feature& block : blocks) square += (block[d] - mean) * (block[d] - mean);
+        for (const Feature& block : blocks)
+            square += (block[d] - mean) * (block[d] - mean);
         const double deviation = std::sqrt(square / static_cast<double>(blocks.size())) + 1e-6;
-        for (Feature& block : blocks) block[d] = static_cast<float>((block[d] - mean) / deviation);
+        for (Feature& block : blocks)
+            block[d] = static_cast<float>((block[d] - mean) / deviation);
     }
 }
 
@@ -72,9 +79,12 @@ float Novelty(const std::vector<Feature>& blocks, int at) {
             if (before1 < 0 || before2 < 0 || after1 >= count || after2 >= count) continue;
             const float taper = std::exp(-0.5f * static_cast<float>(a * a + b * b) /
                                          (0.25f * kKernelBlocks * kKernelBlocks));
-            sum += taper * (Similarity(blocks[static_cast<size_t>(before1)], blocks[static_cast<size_t>(before2)]) +
-                            Similarity(blocks[static_cast<size_t>(after1)], blocks[static_cast<size_t>(after2)]) -
-                            2 * Similarity(blocks[static_cast<size_t>(before1)], blocks[static_cast<size_t>(after2)]));
+            sum += taper * (Similarity(blocks[static_cast<size_t>(before1)],
+                                       blocks[static_cast<size_t>(before2)]) +
+                            Similarity(blocks[static_cast<size_t>(after1)],
+                                       blocks[static_cast<size_t>(after2)]) -
+                            2 * Similarity(blocks[static_cast<size_t>(before1)],
+                                           blocks[static_cast<size_t>(after2)]));
         }
     }
     return sum;
@@ -83,11 +93,14 @@ float Novelty(const std::vector<Feature>& blocks, int at) {
 std::vector<int> BoundaryBlocks(const std::vector<Feature>& blocks, int shortest) {
     const int count = static_cast<int>(blocks.size());
     std::vector<float> novelty(static_cast<size_t>(count), 0.0f);
-    for (int at = shortest; at + shortest <= count; ++at) novelty[static_cast<size_t>(at)] = Novelty(blocks, at);
+    for (int at = shortest; at + shortest <= count; ++at)
+        novelty[static_cast<size_t>(at)] = Novelty(blocks, at);
     double mean = 0, square = 0;
-    for (float value : novelty) mean += value;
+    for (float value : novelty)
+        mean += value;
     mean /= count;
-    for (float value : novelty) square += (value - mean) * (value - mean);
+    for (float value : novelty)
+        square += (value - mean) * (value - mean);
     const double threshold = mean + kNoveltyDeviations * std::sqrt(square / count);
 
     // Strongest first, so a weaker boundary never blocks a stronger one nearby.
@@ -99,8 +112,9 @@ std::vector<int> BoundaryBlocks(const std::vector<Feature>& blocks, int shortest
     std::vector<int> chosen;
     for (int at : order) {
         if (novelty[static_cast<size_t>(at)] <= threshold) break;
-        const bool farEnough = std::all_of(chosen.begin(), chosen.end(),
-                                           [&](int other) { return std::abs(other - at) >= shortest; });
+        const bool farEnough = std::all_of(chosen.begin(), chosen.end(), [&](int other) {
+            return std::abs(other - at) >= shortest;
+        });
         if (farEnough) chosen.push_back(at);
     }
     std::sort(chosen.begin(), chosen.end());
@@ -116,7 +130,8 @@ std::vector<Segment> Segments(const LongFrames& frames, double duration) {
     if (static_cast<int>(blocks.size()) >= 2 * shortest) {
         StandardiseTimbre(blocks);
         const double blockSeconds = frames.Seconds(static_cast<double>(FramesPerBlock(frames)));
-        for (int at : BoundaryBlocks(blocks, shortest)) starts.push_back(at * blockSeconds);
+        for (int at : BoundaryBlocks(blocks, shortest))
+            starts.push_back(at * blockSeconds);
     }
     std::vector<Segment> segments;
     for (size_t i = 0; i < starts.size(); ++i) {

@@ -24,15 +24,18 @@ MagnitudeSpectrum::~MagnitudeSpectrum() = default;
 
 std::span<const float> MagnitudeSpectrum::Compute(std::span<const float> frame) {
     assert(frame.size() == window_.size() && "MagnitudeSpectrum::Compute needs Size() samples");
-    for (size_t i = 0; i < window_.size(); ++i) input_[i] = frame[i] * window_[i];
+    for (size_t i = 0; i < window_.size(); ++i)
+        input_[i] = frame[i] * window_[i];
     fft_->forwardMagnitude(input_.data(), magnitudes_.data());
-    for (size_t k = 0; k < bins_.size(); ++k) bins_[k] = static_cast<float>(magnitudes_[k]);
+    for (size_t k = 0; k < bins_.size(); ++k)
+        bins_[k] = static_cast<float>(magnitudes_[k]);
     return bins_;
 }
 
 int PowerOfTwoAtLeast(double length) {
     int size = 1;
-    while (size < length) size *= 2;
+    while (size < length)
+        size *= 2;
     return size;
 }
 

@@ -10,7 +10,7 @@ class FFTReal;  // qm-dsp
 namespace engine::analysis {
 
 class MagnitudeSpectrum {
-public:
+  public:
     explicit MagnitudeSpectrum(int size);  // size: a power of two
     ~MagnitudeSpectrum();
     MagnitudeSpectrum(const MagnitudeSpectrum&) = delete;
@@ -20,7 +20,7 @@ public:
     // `frame` holds Size() samples; the result stays valid until the next call.
     std::span<const float> Compute(std::span<const float> frame);
 
-private:
+  private:
     std::unique_ptr<FFTReal> fft_;
     std::vector<double> window_;
     std::vector<double> input_;

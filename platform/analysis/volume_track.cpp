@@ -16,7 +16,8 @@ std::vector<VolumeFrame> VolumeTrack(const MonoSignal& signal) {
         const int64_t count = std::min(hop, signal.FrameCount() - first);
         signal.Read(first, std::span(samples).first(static_cast<size_t>(count)));
         double sum = 0;
-        for (int64_t i = 0; i < count; ++i) sum += samples[static_cast<size_t>(i)] * samples[static_cast<size_t>(i)];
+        for (int64_t i = 0; i < count; ++i)
+            sum += samples[static_cast<size_t>(i)] * samples[static_cast<size_t>(i)];
         track.push_back({static_cast<float>(static_cast<double>(first) / signal.Rate()),
                          static_cast<float>(std::sqrt(sum / static_cast<double>(count)))});
     }

@@ -14,10 +14,11 @@
 namespace {
 
 class AnalyzeCommandTest : public ::testing::Test {
-protected:
-    std::filesystem::path dir_ = std::filesystem::temp_directory_path() /
-                                 ("tidemark_analyze_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  protected:
+    std::filesystem::path dir_ =
+        std::filesystem::temp_directory_path() /
+        ("tidemark_analyze_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::ostringstream out_, err_;
     engine::LogCapture quiet_;
 
@@ -43,7 +44,9 @@ protected:
         put16(16);
         file.write("data", 4);
         put32(frames * 2);
-        for (uint32_t i = 0; i < frames; ++i) put16(static_cast<uint16_t>(static_cast<int16_t>(10000 * std::sin(2 * M_PI * 440 * i / rate))));
+        for (uint32_t i = 0; i < frames; ++i)
+            put16(static_cast<uint16_t>(
+                static_cast<int16_t>(10000 * std::sin(2 * M_PI * 440 * i / rate))));
         return (dir_ / name).string();
     }
 };
@@ -53,8 +56,10 @@ TEST_F(AnalyzeCommandTest, JsonHasEveryTrackInTheDocumentedOrder) {
     ASSERT_EQ(RunAnalyzeCommand(wav, true, out_, err_), 0) << err_.str();
     const nlohmann::ordered_json json = nlohmann::ordered_json::parse(out_.str());
     std::vector<std::string> keys;
-    for (const auto& item : json.items()) keys.push_back(item.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"duration", "tempo", "onsets", "beats", "chromas", "segments", "volumes"}));
+    for (const auto& item : json.items())
+        keys.push_back(item.key());
+    EXPECT_EQ(keys, (std::vector<std::string>{"duration", "tempo", "onsets", "beats", "chromas",
+                                              "segments", "volumes"}));
     EXPECT_NEAR(json["duration"].get<double>(), 3.0, 0.01);
     ASSERT_FALSE(json["chromas"].empty());
     EXPECT_EQ(json["chromas"][0]["note"], 0);  // 440 Hz is A
@@ -63,7 +68,8 @@ TEST_F(AnalyzeCommandTest, JsonHasEveryTrackInTheDocumentedOrder) {
 TEST_F(AnalyzeCommandTest, SummaryNamesDurationTempoAndCounts) {
     const std::string wav = WriteToneWav("tone.wav", 3.0);
     ASSERT_EQ(RunAnalyzeCommand(wav, false, out_, err_), 0);
-    for (const char* field : {"duration: 3.00 s", "tempo:", "onsets:", "beats:", "chromas:", "segments:", "volumes:"}) {
+    for (const char* field :
+         {"duration: 3.00 s", "tempo:", "onsets:", "beats:", "chromas:", "segments:", "volumes:"}) {
         EXPECT_NE(out_.str().find(field), std::string::npos) << field << " in " << out_.str();
     }
 }
@@ -83,7 +89,9 @@ TEST_F(AnalyzeCommandTest, BadFileIsExitCodeTwoWithTheReasonOnStderr) {
         std::ostringstream out, err;
         EXPECT_EQ(RunAnalyzeCommand(file, true, out, err), 2);
         EXPECT_TRUE(out.str().empty());
-        EXPECT_NE(err.str().find(std::filesystem::path(file).filename().string()), std::string::npos) << err.str();
+        EXPECT_NE(err.str().find(std::filesystem::path(file).filename().string()),
+                  std::string::npos)
+            << err.str();
     }
 }
 

@@ -13,7 +13,7 @@ namespace {
 using namespace std::chrono_literals;
 
 class AnalysisTaskTest : public ::testing::Test {
-protected:
+  protected:
     std::shared_ptr<const audio::AudioClip> clip_ =
         std::make_shared<const audio::AudioClip>(testing::ClickClip({0.5, 1.5}, 3.0));
     MainThreadQueue queue_;

@@ -20,7 +20,8 @@ AnalysisTracks SampleTracks() {
 TEST(AnalysisTracksJson, RoundTripKeepsEveryTrack) {
     const AnalysisTracks tracks = SampleTracks();
     EXPECT_EQ(nlohmann::json(tracks).get<AnalysisTracks>(), tracks);
-    EXPECT_EQ(nlohmann::json::parse(nlohmann::ordered_json(tracks).dump()).get<AnalysisTracks>(), tracks);
+    EXPECT_EQ(nlohmann::json::parse(nlohmann::ordered_json(tracks).dump()).get<AnalysisTracks>(),
+              tracks);
 }
 
 TEST(AnalysisTracksJson, OrderedJsonPrintsTheDocumentedLayout) {
@@ -28,9 +29,10 @@ TEST(AnalysisTracksJson, OrderedJsonPrintsTheDocumentedLayout) {
     tracks.duration = 2;
     tracks.onsets = {{0.5f, 1.0f}};
     tracks.chromas = {{0.0f, 0.5f, 3}};
-    EXPECT_EQ(nlohmann::ordered_json(tracks).dump(),
-              R"({"duration":2.0,"tempo":0.0,"onsets":[{"timestamp":0.5,"strength":1.0}],"beats":[],)"
-              R"("chromas":[{"timestamp":0.0,"length":0.5,"note":3}],"segments":[],"volumes":[]})");
+    EXPECT_EQ(
+        nlohmann::ordered_json(tracks).dump(),
+        R"({"duration":2.0,"tempo":0.0,"onsets":[{"timestamp":0.5,"strength":1.0}],"beats":[],)"
+        R"("chromas":[{"timestamp":0.0,"length":0.5,"note":3}],"segments":[],"volumes":[]})");
 }
 
 TEST(AnalysisTracksJson, BadContentThrows) {

@@ -11,7 +11,8 @@ namespace {
 
 std::vector<double> Clicks(double first, double interval, double until) {
     std::vector<double> times;
-    for (double t = first; t < until; t += interval) times.push_back(t);
+    for (double t = first; t < until; t += interval)
+        times.push_back(t);
     return times;
 }
 
@@ -54,7 +55,8 @@ TEST(AnalyzeClip, SteadyClicksGiveTheirTempoAndBeats) {
     EXPECT_NEAR(tracks->tempo, 120.0, 2.0);
     ASSERT_GT(tracks->beats.size(), 50u);
     for (float beat : tracks->beats) {
-        const double phase = std::fmod(beat - 0.25 + 0.25, 0.5) - 0.25;  // distance to the nearest click
+        const double phase =
+            std::fmod(beat - 0.25 + 0.25, 0.5) - 0.25;  // distance to the nearest click
         EXPECT_LT(std::abs(phase), 0.03) << "beat at " << beat;
     }
 }
@@ -81,10 +83,11 @@ TEST(AnalyzeClip, SameClipGivesIdenticalTracks) {
 
 TEST(AnalyzeClip, ProgressRisesToOne) {
     std::vector<float> reports;
-    const std::optional<AnalysisTracks> tracks = AnalyzeClip(testing::ToneClip(440, 10.0), [&](float fraction) {
-        reports.push_back(fraction);
-        return true;
-    });
+    const std::optional<AnalysisTracks> tracks =
+        AnalyzeClip(testing::ToneClip(440, 10.0), [&](float fraction) {
+            reports.push_back(fraction);
+            return true;
+        });
     ASSERT_TRUE(tracks);
     ASSERT_GT(reports.size(), 2u);
     EXPECT_TRUE(std::is_sorted(reports.begin(), reports.end()));
@@ -94,8 +97,8 @@ TEST(AnalyzeClip, ProgressRisesToOne) {
 
 TEST(AnalyzeClip, StopsWhenProgressSaysSo) {
     for (const float stopAt : {0.0f, 0.3f, 0.8f, 1.0f}) {
-        const std::optional<AnalysisTracks> tracks =
-            AnalyzeClip(testing::ToneClip(440, 10.0), [&](float fraction) { return fraction < stopAt; });
+        const std::optional<AnalysisTracks> tracks = AnalyzeClip(
+            testing::ToneClip(440, 10.0), [&](float fraction) { return fraction < stopAt; });
         EXPECT_FALSE(tracks) << "stop at " << stopAt;
     }
 }

@@ -22,24 +22,27 @@ TEST_P(PureToneChroma, EveryFrameNamesTheTonesPitchClass) {
     const ToneCase tone = GetParam();
     for (int pitchClass = 0; pitchClass < kPitchClasses; ++pitchClass) {
         const double hz = tone.octaveOfA * std::pow(2.0, pitchClass / 12.0);
-        const std::optional<AnalysisTracks> tracks = AnalyzeClip(testing::ToneClip(hz, 2.0, tone.rate));
+        const std::optional<AnalysisTracks> tracks =
+            AnalyzeClip(testing::ToneClip(hz, 2.0, tone.rate));
         ASSERT_TRUE(tracks);
         ASSERT_FALSE(tracks->chromas.empty());
         for (const ChromaFrame& frame : tracks->chromas) {
-            EXPECT_EQ(frame.note, pitchClass) << kNames[pitchClass] << " at " << hz << " Hz, " << tone.rate
-                                              << " Hz sampling, frame at " << frame.timestamp << " s";
+            EXPECT_EQ(frame.note, pitchClass)
+                << kNames[pitchClass] << " at " << hz << " Hz, " << tone.rate
+                << " Hz sampling, frame at " << frame.timestamp << " s";
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, PureToneChroma,
-                         ::testing::Values(ToneCase{22050, 110}, ToneCase{22050, 440}, ToneCase{44100, 110},
-                                           ToneCase{44100, 440}, ToneCase{48000, 110}, ToneCase{48000, 440},
+                         ::testing::Values(ToneCase{22050, 110}, ToneCase{22050, 440},
+                                           ToneCase{44100, 110}, ToneCase{44100, 440},
+                                           ToneCase{48000, 110}, ToneCase{48000, 440},
                                            ToneCase{48000, 1760}));
 
 TEST(PitchClass, NearestSemitoneOfConcertA) {
     EXPECT_EQ(PitchClassOf(440.0), 0);
-    EXPECT_EQ(PitchClassOf(261.63), 3);  // C4
+    EXPECT_EQ(PitchClassOf(261.63), 3);   // C4
     EXPECT_EQ(PitchClassOf(415.30), 11);  // G#4
     EXPECT_EQ(PitchClassOf(27.5), 0);
     EXPECT_EQ(PitchClassOf(440.0 * std::pow(2.0, 0.45 / 12)), 0);  // 0.45 semitone sharp is still A

@@ -9,9 +9,9 @@ namespace {
 
 TEST(Segments, ChangeOfMusicStartsASection) {
     audio::AudioClip clip = testing::SilentClip(40.0);
-    testing::AddTone(clip, 220, 0.0, 20.0, 0.3f);   // A
-    testing::AddTone(clip, 277.2, 0.0, 20.0, 0.3f); // C#
-    testing::AddTone(clip, 392, 20.0, 40.0, 0.3f);  // G
+    testing::AddTone(clip, 220, 0.0, 20.0, 0.3f);    // A
+    testing::AddTone(clip, 277.2, 0.0, 20.0, 0.3f);  // C#
+    testing::AddTone(clip, 392, 20.0, 40.0, 0.3f);   // G
     testing::AddTone(clip, 3136, 20.0, 40.0, 0.2f);
     const std::optional<AnalysisTracks> tracks = AnalyzeClip(clip);
     ASSERT_TRUE(tracks);
@@ -22,7 +22,8 @@ TEST(Segments, ChangeOfMusicStartsASection) {
 TEST(Segments, CoverTheWholeClipWithoutGaps) {
     audio::AudioClip clip = testing::SilentClip(61.0);
     const double notes[] = {220, 330, 247, 392, 294, 440};
-    for (int part = 0; part < 6; ++part) testing::AddTone(clip, notes[part], part * 10.0, part * 10.0 + 10.0, 0.4f);
+    for (int part = 0; part < 6; ++part)
+        testing::AddTone(clip, notes[part], part * 10.0, part * 10.0 + 10.0, 0.4f);
     const std::optional<AnalysisTracks> tracks = AnalyzeClip(clip);
     ASSERT_TRUE(tracks);
     ASSERT_FALSE(tracks->segments.empty());

@@ -14,7 +14,8 @@ inline audio::AudioClip SilentClip(double seconds, int rate = 44100, int channel
     clip.name = "synth";
     clip.channels = channels;
     clip.frequency = rate;
-    clip.samples.assign(static_cast<size_t>(std::lround(seconds * rate)) * static_cast<size_t>(channels), 0.0f);
+    clip.samples.assign(
+        static_cast<size_t>(std::lround(seconds * rate)) * static_cast<size_t>(channels), 0.0f);
     return clip;
 }
 
@@ -22,27 +23,36 @@ inline void AddTone(audio::AudioClip& clip, double hz, double from, double to, f
     const auto first = static_cast<size_t>(from * clip.frequency);
     const auto last = std::min(clip.SampleCount(), static_cast<size_t>(to * clip.frequency));
     for (size_t frame = first; frame < last; ++frame) {
-        const float value = amplitude * static_cast<float>(std::sin(2 * std::numbers::pi * hz * static_cast<double>(frame) / clip.frequency));
-        for (int c = 0; c < clip.channels; ++c) clip.samples[frame * static_cast<size_t>(clip.channels) + static_cast<size_t>(c)] += value;
+        const float value =
+            amplitude * static_cast<float>(std::sin(2 * std::numbers::pi * hz *
+                                                    static_cast<double>(frame) / clip.frequency));
+        for (int c = 0; c < clip.channels; ++c)
+            clip.samples[frame * static_cast<size_t>(clip.channels) + static_cast<size_t>(c)] +=
+                value;
     }
 }
 
-inline audio::AudioClip ToneClip(double hz, double seconds, int rate = 44100, float amplitude = 0.5f) {
+inline audio::AudioClip ToneClip(double hz, double seconds, int rate = 44100,
+                                 float amplitude = 0.5f) {
     audio::AudioClip clip = SilentClip(seconds, rate);
     AddTone(clip, hz, 0, seconds, amplitude);
     return clip;
 }
 
 // Short decaying noise bursts (a deterministic hash, not a random generator) at `times`.
-inline audio::AudioClip ClickClip(const std::vector<double>& times, double seconds, int rate = 44100) {
+inline audio::AudioClip ClickClip(const std::vector<double>& times, double seconds,
+                                  int rate = 44100) {
     audio::AudioClip clip = SilentClip(seconds, rate);
     uint32_t state = 12345;
     for (double time : times) {
         const auto first = static_cast<size_t>(time * rate);
-        for (size_t i = 0; i < static_cast<size_t>(rate / 20) && first + i < clip.samples.size(); ++i) {
+        for (size_t i = 0; i < static_cast<size_t>(rate / 20) && first + i < clip.samples.size();
+             ++i) {
             state = state * 1664525u + 1013904223u;
-            const float noise = static_cast<float>(state >> 8) / static_cast<float>(1u << 24) * 2.0f - 1.0f;
-            clip.samples[first + i] += 0.8f * noise * std::exp(-static_cast<float>(i) / (rate * 0.01f));
+            const float noise =
+                static_cast<float>(state >> 8) / static_cast<float>(1u << 24) * 2.0f - 1.0f;
+            clip.samples[first + i] +=
+                0.8f * noise * std::exp(-static_cast<float>(i) / (rate * 0.01f));
         }
     }
     return clip;
