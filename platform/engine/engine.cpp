@@ -41,7 +41,9 @@ void Engine::AddHook(FramePhase phase, std::function<void()> hook) {
 }
 
 void Engine::RunHooks(FramePhase phase) {
-    for (size_t i = 0; i < hooks_.size(); ++i) {
+    // Hooks added by a hook run from the next frame on.
+    const size_t count = hooks_.size();
+    for (size_t i = 0; i < count; ++i) {
         if (hooks_[i].first == phase) hooks_[i].second();
     }
 }

@@ -24,6 +24,7 @@
 #include "platform/engine/time.h"
 #include "platform/engine/worker.h"
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -138,7 +139,8 @@ private:
         double due;
     };
     std::vector<PendingDestroy> pendingDestroy_;
-    std::vector<std::pair<FramePhase, std::function<void()>>> hooks_;
+    // A deque: a hook may add hooks while it runs, and must not be moved meanwhile.
+    std::deque<std::pair<FramePhase, std::function<void()>>> hooks_;
     std::vector<std::pair<std::type_index, std::unique_ptr<Subsystem>>> subsystems_;
     bool quitRequested_ = false;
 };

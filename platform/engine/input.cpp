@@ -14,6 +14,7 @@ void Input::BeginFrame(double unscaledTime) {
         touch.deltaPosition = {0, 0};
     }
     mouseDown_ = mouseUp_ = false;
+    scrollDelta_ = {0, 0};
     down_.clear();
     up_.clear();
 
@@ -83,6 +84,9 @@ void Input::Apply(const InputEvent& event) {
             break;
         case InputEvent::Type::KeyUp:
             if (held_.erase(event.key) > 0) up_.insert(event.key);
+            break;
+        case InputEvent::Type::Scroll:
+            scrollDelta_ += event.position;
             break;
     }
 }

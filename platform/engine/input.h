@@ -28,10 +28,10 @@ struct Touch {
 };
 
 struct InputEvent {
-    enum class Type { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp };
+    enum class Type { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Scroll };
     Type type;
     int pointerId = 0;
-    Vector2 position{0, 0};
+    Vector2 position{0, 0};  // for Scroll: the wheel's delta
     KeyCode key = KeyCode::None;
 };
 
@@ -61,6 +61,7 @@ public:
     bool GetKeyDown(KeyCode key) const { return down_.contains(key); }
     bool GetKeyUp(KeyCode key) const { return up_.contains(key); }
     bool anyKeyDown() const { return !down_.empty() || mouseDown_; }
+    Vector2 mouseScrollDelta() const { return scrollDelta_; }
 
 private:
     void Apply(const InputEvent& event);
@@ -71,6 +72,7 @@ private:
     std::vector<Touch> touches_;
     Vector2 mousePosition_{0, 0};
     bool mouseHeld_ = false, mouseDown_ = false, mouseUp_ = false;
+    Vector2 scrollDelta_{0, 0};
     std::set<KeyCode> held_, down_, up_;
 };
 

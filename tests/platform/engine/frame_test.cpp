@@ -91,3 +91,21 @@ TEST(Frame, LongFrameAddsAtMostTheMaximumDelta) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(Frame, HookAddedByAHookRunsFromTheNextFrame) {
+    Engine engine;
+    int inner = 0;
+    engine.AddHook(FramePhase::Tweens, [&] {
+        for (int i = 0; i < 64; ++i) engine.AddHook(FramePhase::Tweens, [&] { ++inner; });
+    });
+    engine.Step();
+    EXPECT_EQ(inner, 0);
+    engine.Step();
+    EXPECT_EQ(inner, 64);
+}
+
+}  // namespace
+}  // namespace engine
