@@ -16,7 +16,7 @@ trap 'rm -rf "$work"' EXIT
 if [ ! -f "$build/build.ninja" ]; then
     cmake --preset release -B "$build" >/dev/null
 fi
-ninja -C "$build" songgen paintgen splashgen wavcheck >/dev/null
+ninja -C "$build" songgen paintgen splashgen wavcheck songdata >/dev/null
 bin=$build/tools
 
 render() {  # render MIDI GAIN WAV
@@ -57,6 +57,8 @@ failed=0
 for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
 cat "$work"/*.report
 [ $failed -eq 0 ] || { echo "make-assets: a song render failed its check" >&2; exit 1; }
+echo "== song data assets (analysis tracks of the rendered audio)"
+"$bin/songdata/songdata" "$assets"
 
 echo "== paintings"
 "$bin/paintgen/paintgen" "$assets"

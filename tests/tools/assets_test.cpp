@@ -2,6 +2,8 @@
 // is the cover's size and in the painting table, names that the game matches by substring do
 // not contain one another.
 
+#include "platform/analysis/analysis_tracks.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -55,7 +57,7 @@ void ExpectNoNameContainsAnother(const std::vector<std::string>& names) {
     }
 }
 
-TEST(PackagedAssets, EveryCatalogueSongHasItsAudioNoteFileAndSongRow) {
+TEST(PackagedAssets, EveryCatalogueSongHasItsAudioNoteFileSongRowAndDataAsset) {
     json catalogue = ReadJson(kAssets / "data/catalogue.json");
     json rows = ReadJson(kAssets / "data/songs.json");
     ASSERT_TRUE(catalogue.contains("songs") && catalogue.contains("version"));
@@ -82,6 +84,12 @@ TEST(PackagedAssets, EveryCatalogueSongHasItsAudioNoteFileAndSongRow) {
             if (row.at("fileName") == fileName && row.at("title") == name) ++matchingRows;
         }
         EXPECT_EQ(matchingRows, 1) << "songs.json row for " << fileName;
+        const json asset = ReadJson(kAssets / "data/songdata" / (fileName + ".json"));
+        EXPECT_EQ(asset.at("title"), name);
+        const auto tracks = asset.at("tracks").get<engine::analysis::AnalysisTracks>();
+        EXPECT_GT(tracks.duration, 60.0f);
+        EXPECT_FALSE(tracks.onsets.empty() || tracks.beats.empty() || tracks.chromas.empty() ||
+                     tracks.segments.empty() || tracks.volumes.empty());
     }
     EXPECT_EQ(ownSongEntries, 1);
     EXPECT_EQ(tutorials, 1);
