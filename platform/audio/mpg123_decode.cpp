@@ -82,6 +82,14 @@ struct StreamFormat {
     bool operator==(const StreamFormat&) const = default;
 };
 
+// Growing the sample vector by appending would need the old and the new buffer at once: room
+// for the stated length (a little more, as VBR estimates run short) keeps the peak near the clip.
+void ReserveForLength(AudioClip& clip, off_t frames, const StreamFormat& format) {
+    if (frames <= 0 || format.channels <= 0) return;
+    const size_t bounded = std::min(static_cast<size_t>(frames), MaxFrames(format.rate));
+    clip.samples.reserve((bounded + bounded / 50 + 4096) * static_cast<size_t>(format.channels));
+}
+
 Result<Decoded> ReadAll(mpg123_handle* mh) {
     Decoded decoded;
     AudioClip& clip = decoded.clip;
@@ -98,7 +106,10 @@ Result<Decoded> ReadAll(mpg123_handle* mh) {
         if (status == MPG123_NEW_FORMAT) {
             int encoding = 0;
             mpg123_getformat(mh, &current.rate, &current.channels, &encoding);
-            if (first.channels == 0) first = current;
+            if (first.channels == 0) {
+                first = current;
+                ReserveForLength(clip, mpg123_length(mh), first);
+            }
             continue;
         }
         // The last samples come together with MPG123_DONE (or an error), so keep them first.

@@ -63,6 +63,11 @@ Result<Decoded> ReadFrames(SNDFILE* file, const SF_INFO& info) {
     const size_t maxFrames = MaxFrames(info.samplerate);
     constexpr sf_count_t kChunkFrames = 16384;
     std::vector<float> chunk(static_cast<size_t>(kChunkFrames * info.channels));
+    // Room for the stated length up front: appending would briefly hold two copies.
+    if (info.frames > 0) {
+        clip.samples.reserve(std::min(static_cast<size_t>(info.frames), maxFrames) *
+                             static_cast<size_t>(info.channels));
+    }
     for (;;) {
         sf_count_t got = sf_readf_float(file, chunk.data(), kChunkFrames);
         if (got <= 0) break;
