@@ -1,5 +1,7 @@
 #include "app/commands/analyze_command.h"
 
+#include "platform/engine/log.h"
+
 #include <iomanip>
 
 #include <nlohmann/json.hpp>
@@ -26,7 +28,11 @@ void PrintSummary(const std::string& file, const engine::analysis::AnalysisTrack
 }  // namespace
 
 int RunAnalyzeCommand(const std::string& file, bool json, std::ostream& out, std::ostream& err) {
-    engine::Result<engine::audio::AudioClip> clip = engine::audio::DecodeFile(file);
+    // The decoder logs its own error line; the command's stream carries it once instead.
+    auto clip = [&] {
+        engine::LogCapture quiet;
+        return engine::audio::DecodeFile(file);
+    }();
     if (!clip) {
         err << clip.error() << '\n';
         return kBadFile;
