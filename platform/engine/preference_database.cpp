@@ -10,10 +10,11 @@
 namespace engine {
 namespace {
 
-// Flushes are rare (a handful per session), so one fsync of the WAL per flush costs nothing
-// the player notices, and FULL makes a returned Save() survive power loss as well. NORMAL
-// would only survive the process dying: the WAL write reaches the page cache, not the disk.
-constexpr const char* kSynchronous = "PRAGMA synchronous = FULL";
+// NORMAL: in WAL mode a commit is complete once it is written to the WAL, so a process that
+// dies (crash, SIGKILL) keeps every finished flush and the file stays consistent even across a
+// power cut; only a power cut or a kernel crash can roll back the last flushes. FULL would fsync
+// on every Save(), and Save() runs on the main thread, where a busy disk's fsync is a hitch.
+constexpr const char* kSynchronous = "PRAGMA synchronous = NORMAL";
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
 

@@ -21,10 +21,11 @@ namespace engine {
 namespace {
 
 constexpr int kRounds = 200;
-constexpr int kKeys = 300;
-// About two flushes of kKeys keys with an fsync each, so kills land before, inside and after
-// the commit.
-constexpr int kMaxKillDelayUs = 4000;
+// Enough keys that a flush spans several WAL pages and takes most of the writer's time, so most
+// kills land inside Save(), not between flushes.
+constexpr int kKeys = 2000;
+// About one generation under ASan, so kills land anywhere in it.
+constexpr int kMaxKillDelayUs = 8000;
 
 std::string Key(int index) {
     return "key" + std::to_string(index);
