@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
 
     bool headless = false;
     double seconds = 6.0;
-    app.add_flag("--headless", headless, "Run without a window or sound device, on a virtual clock");
+    app.add_flag("--headless", headless,
+                 "Run without a window or sound device, on a virtual clock");
     app.add_option("--seconds", seconds, "Seconds of run time before the program ends")
         ->check(CLI::PositiveNumber);
 
@@ -44,7 +45,8 @@ int main(int argc, char** argv) {
 
     CLI11_PARSE(app, argc, argv);
 
-    if (notes->parsed()) return RunNotesCommand(notesFile, notesTab, notesJson, std::cout, std::cerr);
+    if (notes->parsed())
+        return RunNotesCommand(notesFile, notesTab, notesJson, std::cout, std::cerr);
     if (analyze->parsed()) return RunAnalyzeCommand(analyzeFile, analyzeJson, std::cout, std::cerr);
 
     if (!headless && !HasDisplay()) {

@@ -9,7 +9,7 @@
 namespace {
 
 class Spinner : public engine::Component {
-public:
+  public:
     float angle = 0;
     int steps = 0;
     void Update() override { angle += 90.0f * time().deltaTime; }
@@ -28,7 +28,8 @@ void BusyFrame(benchmark::State& state) {
         }
     }
     engine.Step();
-    for (auto _ : state) engine.Step();
+    for (auto _ : state)
+        engine.Step();
     state.counters["tweens"] = tweens.ActiveCount();
 }
 BENCHMARK(BusyFrame)->Unit(benchmark::kMicrosecond);

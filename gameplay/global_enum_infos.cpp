@@ -14,7 +14,8 @@ std::string Lookup(const std::array<std::string_view, N>& names, Enum value) {
 }  // namespace
 
 std::string GlobalEnumInfos::ConvertEnumToString(ItemSource value) {
-    static constexpr std::array<std::string_view, 4> kNames = {"song_list", "result_scene", "replay", "other"};
+    static constexpr std::array<std::string_view, 4> kNames = {"song_list", "result_scene",
+                                                               "replay", "other"};
     return Lookup(kNames, value);
 }
 
@@ -30,11 +31,13 @@ std::string GlobalEnumInfos::ConvertEnumToString(Kivomar::Framework::SongType va
 }
 
 std::string GlobalEnumInfos::ConvertEnumToString(ScreenType value) {
-    static constexpr std::array<std::string_view, 4> kNames = {"continue_game", "result_game", "home", "shop"};
+    static constexpr std::array<std::string_view, 4> kNames = {"continue_game", "result_game",
+                                                               "home", "shop"};
     return Lookup(kNames, value);
 }
 
 std::string GlobalEnumInfos::ConvertEnumToString(AdEventType value) {
-    static constexpr std::array<std::string_view, 4> kNames = {"continue", "getdiamond", "x2diamond", "unlocksong"};
+    static constexpr std::array<std::string_view, 4> kNames = {"continue", "getdiamond",
+                                                               "x2diamond", "unlocksong"};
     return Lookup(kNames, value);
 }

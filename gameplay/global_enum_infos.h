@@ -6,7 +6,7 @@
 #include <string>
 
 class GlobalEnumInfos {
-public:
+  public:
     enum class ItemSource { SongList = 0, ResultSceneSuggestion = 1, Replay = 2, Other = 3 };
     enum class ScreenType { continue_game = 0, result_game = 1, home = 2, shop = 3 };
     enum class AdEventType { Continue = 0, GetDiamond = 1, X2Diamond = 2, UnlockSong = 3 };

@@ -13,7 +13,7 @@
 #include <vector>
 
 class GlobalInfos {
-public:
+  public:
     GlobalInfos() = delete;
     using SongTypeValue = Kivomar::Framework::SongType;
     using UnlockTypeValue = Kivomar::Framework::UnlockType;

@@ -36,56 +36,106 @@ void CustomUserData::UnlockPainting(const std::string& artName,
 bool CustomUserData::CheckIfArtUnlocked(const std::string& artName) {
     return Contains(unlockedPaintingsId, artName);
 }
-std::string CustomUserData::GetUnlockedPaintings() { return Preferences::GetString(unlockedPaintingsId); }
+std::string CustomUserData::GetUnlockedPaintings() {
+    return Preferences::GetString(unlockedPaintingsId);
+}
 
-void CustomUserData::AddCompletedArt(const std::string& artName) { Append(CompletedArts, artName); }
-std::string CustomUserData::GetStringAllCompletedArts() { return Preferences::GetString(CompletedArts); }
-bool CustomUserData::CheckIfArtCompleted(const std::string& artName) { return Contains(CompletedArts, artName); }
+void CustomUserData::AddCompletedArt(const std::string& artName) {
+    Append(CompletedArts, artName);
+}
+std::string CustomUserData::GetStringAllCompletedArts() {
+    return Preferences::GetString(CompletedArts);
+}
+bool CustomUserData::CheckIfArtCompleted(const std::string& artName) {
+    return Contains(CompletedArts, artName);
+}
 
-void CustomUserData::UnlockSkin(const std::string& skinName) { Append(unlockedSkins, skinName); }
-std::string CustomUserData::GetAllUnlockedSkins() { return Preferences::GetString(unlockedSkins); }
-bool CustomUserData::CheckIfSkinIsUnlocked(const std::string& skinName) { return Contains(unlockedSkins, skinName); }
-void CustomUserData::SetCurrentSkin(const std::string& skinName) { Preferences::SetString(currentSkin, skinName); }
-std::string CustomUserData::GetCurrentSkin() { return Preferences::GetString(currentSkin); }
+void CustomUserData::UnlockSkin(const std::string& skinName) {
+    Append(unlockedSkins, skinName);
+}
+std::string CustomUserData::GetAllUnlockedSkins() {
+    return Preferences::GetString(unlockedSkins);
+}
+bool CustomUserData::CheckIfSkinIsUnlocked(const std::string& skinName) {
+    return Contains(unlockedSkins, skinName);
+}
+void CustomUserData::SetCurrentSkin(const std::string& skinName) {
+    Preferences::SetString(currentSkin, skinName);
+}
+std::string CustomUserData::GetCurrentSkin() {
+    return Preferences::GetString(currentSkin);
+}
 
 void CustomUserData::SaveSongUnlocked(const std::string& songName) {
     if (!Contains(unlockedSongs, songName)) Append(unlockedSongs, songName);
 }
-std::string CustomUserData::GetAllSavedSongs() { return Preferences::GetString(unlockedSongs); }
-bool CustomUserData::CheckIfTheSongIsLocked(const std::string& songName) { return !Contains(unlockedSongs, songName); }
+std::string CustomUserData::GetAllSavedSongs() {
+    return Preferences::GetString(unlockedSongs);
+}
+bool CustomUserData::CheckIfTheSongIsLocked(const std::string& songName) {
+    return !Contains(unlockedSongs, songName);
+}
 
-void CustomUserData::AddEntryToAppGeneralInformation(const std::string& entry) { Append(generalAppInfo, entry); }
-std::string CustomUserData::GetGeneralAppInfo() { return Preferences::GetString(generalAppInfo); }
-bool CustomUserData::CheckIfAppGeneralInfoContains(const std::string& value) { return Contains(generalAppInfo, value); }
+void CustomUserData::AddEntryToAppGeneralInformation(const std::string& entry) {
+    Append(generalAppInfo, entry);
+}
+std::string CustomUserData::GetGeneralAppInfo() {
+    return Preferences::GetString(generalAppInfo);
+}
+bool CustomUserData::CheckIfAppGeneralInfoContains(const std::string& value) {
+    return Contains(generalAppInfo, value);
+}
 
 void CustomUserData::AddGoldNumber(std::int32_t value) {
     gold = AddTo("Gold", value);
     addingGold.Invoke();
 }
-std::int32_t CustomUserData::GetGoldNumber() { return Preferences::GetInt("Gold"); }
+std::int32_t CustomUserData::GetGoldNumber() {
+    return Preferences::GetInt("Gold");
+}
 
-void CustomUserData::AddStarsNumber(std::int32_t value) { starsNumber = AddTo("StarsNumber", value); }
-std::int32_t CustomUserData::GetStarsNumber() { return Preferences::GetInt("StarsNumber"); }
+void CustomUserData::AddStarsNumber(std::int32_t value) {
+    starsNumber = AddTo("StarsNumber", value);
+}
+std::int32_t CustomUserData::GetStarsNumber() {
+    return Preferences::GetInt("StarsNumber");
+}
 
-void CustomUserData::AddSongWith3StarsNumber(std::int32_t value) { songWith3Stars = AddTo("songWith3Stars", value); }
-std::int32_t CustomUserData::GetSongWith3StarsNumer() { return Preferences::GetInt("songWith3Stars"); }
+void CustomUserData::AddSongWith3StarsNumber(std::int32_t value) {
+    songWith3Stars = AddTo("songWith3Stars", value);
+}
+std::int32_t CustomUserData::GetSongWith3StarsNumer() {
+    return Preferences::GetInt("songWith3Stars");
+}
 
 void CustomUserData::AddDaysNumber(std::int32_t value) {
     days = AddTo("days", value);
     Preferences::Save();
 }
-std::int32_t CustomUserData::GetDaysNumber() { return Preferences::GetInt("days"); }
+std::int32_t CustomUserData::GetDaysNumber() {
+    return Preferences::GetInt("days");
+}
 
 void CustomUserData::AddGalleryUnlockedNumber(std::int32_t value) {
     galleryUnlockedNumber = AddTo("GalleryUnlockedNumber", value);
 }
-std::int32_t CustomUserData::GetGalleryUnlockNumber() { return Preferences::GetInt("GalleryUnlockedNumber"); }
+std::int32_t CustomUserData::GetGalleryUnlockNumber() {
+    return Preferences::GetInt("GalleryUnlockedNumber");
+}
 
-void CustomUserData::AddGoldPerMinute(std::int32_t value) { goldGenericSum = AddTo("GoldSum", value); }
-std::int32_t CustomUserData::GetSumOfGenerateGoldFromObject() { return Preferences::GetInt("GoldSum"); }
+void CustomUserData::AddGoldPerMinute(std::int32_t value) {
+    goldGenericSum = AddTo("GoldSum", value);
+}
+std::int32_t CustomUserData::GetSumOfGenerateGoldFromObject() {
+    return Preferences::GetInt("GoldSum");
+}
 
-std::int32_t CustomUserData::TutorialCompleted() { return Preferences::GetInt(playTimes); }
-void CustomUserData::AddPlayTimes() { Preferences::SetInt(playTimes, 1); }
+std::int32_t CustomUserData::TutorialCompleted() {
+    return Preferences::GetInt(playTimes);
+}
+void CustomUserData::AddPlayTimes() {
+    Preferences::SetInt(playTimes, 1);
+}
 
 void CustomUserData::ResetStaticState() {
     galleryUnlockedNumber = starsNumber = songWith3Stars = days = gold = goldGenericSum = 0;

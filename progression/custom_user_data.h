@@ -15,7 +15,7 @@ class Texture2D;
 }
 
 class CustomUserData {
-public:
+  public:
     CustomUserData() = delete;
 
     // Key names.
@@ -40,7 +40,8 @@ public:
     static inline engine::Event<> bubbleShow;  // nothing raises it; the gallery listens
     static inline engine::Event<> addingGold;  // after every change of the gold balance
 
-    static void UnlockPainting(const std::string& artName, const std::shared_ptr<engine::Texture2D>& artTexture);
+    static void UnlockPainting(const std::string& artName,
+                               const std::shared_ptr<engine::Texture2D>& artTexture);
     static bool CheckIfArtUnlocked(const std::string& artName);
     static std::string GetUnlockedPaintings();
     static void AddCompletedArt(const std::string& artName);

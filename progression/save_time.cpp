@@ -19,7 +19,9 @@ void SaveTime::Start() {
     CheckDailyTimers();
 }
 
-void SaveTime::OnDestroy() { SaveCurrentTimeForGoldIncome(); }
+void SaveTime::OnDestroy() {
+    SaveCurrentTimeForGoldIncome();
+}
 
 void SaveTime::OnApplicationQuit() {
     Preferences::SetInt("NewGameInstance", 0);
@@ -30,16 +32,19 @@ std::optional<float> SaveTime::GetTimeDifferenceInSeconds(const std::string& tim
     currentDateOffline = progression::Clock::now();
     const auto stored = progression::DecodePackedTimeText(Preferences::GetString(timeName));
     if (!stored) return std::nullopt;
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(currentDateOffline - *stored);
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(currentDateOffline - *stored);
     return static_cast<float>(seconds.count());
 }
 
 void SaveTime::SaveCurrentTimeForDailyRewards() {
-    Preferences::SetString("DailyRewardTime", progression::EncodeLocalTimeText(progression::Clock::now()));
+    Preferences::SetString("DailyRewardTime",
+                           progression::EncodeLocalTimeText(progression::Clock::now()));
 }
 
 void SaveTime::SaveCurrentTimeForGoldIncome() {
-    Preferences::SetString("SystemTime", progression::EncodeLocalTimeText(progression::Clock::now()));
+    Preferences::SetString("SystemTime",
+                           progression::EncodeLocalTimeText(progression::Clock::now()));
 }
 
 void SaveTime::ResetSongStars() {

@@ -12,7 +12,7 @@
 #include <string>
 
 class SaveTime : public engine::Component {
-public:
+  public:
     // The gold manager's AddGoldOffline(seconds), bound by the menu scene.
     std::function<void(float seconds)> goldManager;
     progression::Clock::time_point currentDateOffline{};

@@ -16,7 +16,7 @@ using engine::Routine;
 
 // Writes "[  1.234 s] text" lines: the clock is the scene's scaled time.
 class Journal : public Component {
-public:
+  public:
     explicit Journal(std::ostream& out) : out_(out) {}
     void Write(const std::string& text) {
         char stamp[32];
@@ -24,28 +24,31 @@ public:
         out_ << stamp << text << '\n';
     }
 
-private:
+  private:
     std::ostream& out_;
 };
 
 // A drop that spins while a tween carries it down to the table.
 class FallingDrop : public Component {
-public:
+  public:
     engine::Ref<Journal> journal;
     void Start() override {
         auto& tweens = engine().GetSubsystem<engine::tween::TweenManager>();
         engine::Vector3 landing = transform().position();
         landing.y = 0;
-        tweens.Move(transform(), landing, 0.5f).SetEase(engine::Ease::InQuad).OnComplete([this] { Land(); });
+        tweens.Move(transform(), landing, 0.5f).SetEase(engine::Ease::InQuad).OnComplete([this] {
+            Land();
+        });
     }
     void Update() override { transform().Rotate({0, 360.0f * time().deltaTime, 0}); }
 
-private:
+  private:
     void Land() {
         char text[64];
         std::snprintf(text, sizeof text, " landed at x = %.2f", transform().position().x);
         journal->Write(gameObject().name() + text);
-        engine().GetSubsystem<engine::tween::TweenManager>()
+        engine()
+            .GetSubsystem<engine::tween::TweenManager>()
             .PunchScale(transform(), {0.3f, 0.3f, 0.3f}, 0.2f)
             .OnComplete([this] { engine().Destroy(gameObject()); });
     }
@@ -53,7 +56,7 @@ private:
 
 // Launches drops on a beat, pauses time once to show that scaled routines stand still.
 class Conductor : public Component {
-public:
+  public:
     engine::Ref<Journal> journal;
     int launched = 0;
 
@@ -62,7 +65,7 @@ public:
         Invoke("freeze", 1.5f, [this] { Freeze(); });
     }
 
-private:
+  private:
     Routine LaunchDrops() {
         for (int i = 0; i < 6; ++i) {
             co_await engine::WaitForSeconds{0.5f};

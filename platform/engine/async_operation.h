@@ -9,7 +9,7 @@
 namespace engine {
 
 class AsyncOperation {
-public:
+  public:
     virtual ~AsyncOperation() = default;
 
     bool isDone() const { return done_; }
@@ -28,10 +28,11 @@ public:
         if (done_) return;
         done_ = true;
         auto callbacks = std::move(completed_);
-        for (auto& callback : callbacks) callback();
+        for (auto& callback : callbacks)
+            callback();
     }
 
-private:
+  private:
     bool done_ = false;
     float progress_ = 0;
     std::vector<std::function<void()>> completed_;

@@ -13,7 +13,8 @@ Engine::Engine() : scenes_(std::make_unique<SceneManager>(*this)) {}
 Engine::~Engine() {
     scenes_->UnloadAll();
     // Subsystems go in reverse order of creation: later ones may lean on earlier ones.
-    while (!subsystems_.empty()) subsystems_.pop_back();
+    while (!subsystems_.empty())
+        subsystems_.pop_back();
     worker_.reset();
 }
 
@@ -28,12 +29,14 @@ void Engine::SetTimeScale(float scale) {
 }
 
 void Engine::RunFrames(int count) {
-    for (int i = 0; i < count && !quitRequested_; ++i) Step();
+    for (int i = 0; i < count && !quitRequested_; ++i)
+        Step();
 }
 
 void Engine::RunFor(double seconds) {
     const double end = time_.unscaledTime + seconds - 1e-9;
-    while (time_.unscaledTime < end && !quitRequested_) Step();
+    while (time_.unscaledTime < end && !quitRequested_)
+        Step();
 }
 
 void Engine::AddHook(FramePhase phase, std::function<void()> hook) {
@@ -219,8 +222,10 @@ void Engine::Destroy(Component& component, float delay) {
 
 void Engine::DontDestroyOnLoad(GameObject& object) {
     GameObject* root = &object;
-    while (root->parent() != nullptr) root = root->parent();
-    if (&root->scene() != &scenes_->persistentScene()) scenes_->persistentScene().Adopt(*root, nullptr);
+    while (root->parent() != nullptr)
+        root = root->parent();
+    if (&root->scene() != &scenes_->persistentScene())
+        scenes_->persistentScene().Adopt(*root, nullptr);
 }
 
 GameObject* Engine::Find(std::string_view name) const {
@@ -253,7 +258,8 @@ void Engine::ProcessDestroys() {
 void Engine::DestroyNow(GameObject& object) {
     std::vector<Component*> doomed;
     object.Walk([&](GameObject& node) {
-        for (const auto& component : node.components_) doomed.push_back(component.get());
+        for (const auto& component : node.components_)
+            doomed.push_back(component.get());
         return true;
     });
     for (Component* component : doomed) {
@@ -277,7 +283,8 @@ void Engine::DestroyComponentNow(Component& component) {
 void Engine::CompactLive() {
     if (std::find(live_.begin(), live_.end(), nullptr) == live_.end()) return;
     std::erase(live_, nullptr);
-    for (size_t i = 0; i < live_.size(); ++i) live_[i]->liveIndex_ = i;
+    for (size_t i = 0; i < live_.size(); ++i)
+        live_[i]->liveIndex_ = i;
 }
 
 void Engine::SetApplicationPaused(bool paused) {

@@ -49,12 +49,12 @@ struct Prefab {
 
 // Base of per-engine services of other platform libraries (tweens, physics, UI, audio).
 class Subsystem {
-public:
+  public:
     virtual ~Subsystem() = default;
 };
 
 class Engine {
-public:
+  public:
     Engine();
     ~Engine();
     Engine(const Engine&) = delete;
@@ -108,7 +108,7 @@ public:
     void RefreshActive(GameObject& object);
     void DestroyNow(GameObject& object);
 
-private:
+  private:
     void Wake(Component& component);
     void Sleep(Component& component, bool objectDeactivated);
     void RunStarts();
@@ -157,7 +157,8 @@ template <class T>
 std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> found;
     for (Scene* scene : scenes_->AllScenes()) {
-        for (T* match : scene->FindObjectsOfType<T>(includeInactive)) found.push_back(match);
+        for (T* match : scene->FindObjectsOfType<T>(includeInactive))
+            found.push_back(match);
     }
     return found;
 }

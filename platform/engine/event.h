@@ -11,7 +11,7 @@ namespace engine {
 
 template <class... Args>
 class Event {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     int Subscribe(Handler handler) { return Add(std::move(handler), {}, false); }
@@ -34,7 +34,7 @@ public:
         }
     }
 
-private:
+  private:
     struct Entry {
         int id;
         Handler handler;

@@ -13,7 +13,8 @@ Result<std::vector<uint8_t>> ReadFileBytes(const std::filesystem::path& path) {
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) return Error{path.string() + ": cannot open: " + std::strerror(errno)};
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
     if (in.bad()) return Error{path.string() + ": read failed"};
     return bytes;
 }
@@ -40,10 +41,11 @@ Result<nlohmann::json> ParseJson(std::string_view text, const std::string& sourc
             }
         }
         std::string what = e.what();
-        // Drop the library's own "[json.exception.parse_error.101] parse error at line 1, ..." prefix.
+        // Drop the library's own "[json.exception.parse_error.101] parse error at line 1, ..."
+        // prefix.
         if (auto colon = what.find(": "); colon != std::string::npos) what = what.substr(colon + 2);
-        return Error{source + ": line " + std::to_string(line) + ", column " + std::to_string(column) +
-                     ": " + what};
+        return Error{source + ": line " + std::to_string(line) + ", column " +
+                     std::to_string(column) + ": " + what};
     }
 }
 

@@ -18,9 +18,13 @@ GameObject::~GameObject() {
     components_.clear();
 }
 
-Engine& GameObject::engine() const { return scene_->engine(); }
+Engine& GameObject::engine() const {
+    return scene_->engine();
+}
 
-Transform& GameObject::transform() const { return static_cast<Transform&>(*components_.front()); }
+Transform& GameObject::transform() const {
+    return static_cast<Transform&>(*components_.front());
+}
 
 bool GameObject::activeInHierarchy() const {
     for (const GameObject* object = this; object != nullptr; object = object->parent_) {
@@ -69,7 +73,8 @@ void GameObject::SendMessage(std::string_view message, const std::any& argument)
             if (name == message) handlers.push_back(handler);
         }
     }
-    for (const auto& handler : handlers) handler(argument);
+    for (const auto& handler : handlers)
+        handler(argument);
 }
 
 }  // namespace engine

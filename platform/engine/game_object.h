@@ -17,7 +17,7 @@ namespace engine {
 class Scene;
 
 class GameObject : public Object {
-public:
+  public:
     GameObject(std::string name, Scene& scene);
     ~GameObject() override;
 
@@ -67,7 +67,7 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-private:
+  private:
     friend class Engine;
     friend class Transform;
     friend class Scene;
@@ -149,7 +149,8 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
     if (!includeInactive && !activeInHierarchy()) return found;
     Walk(
         [&](GameObject& object) {
-            for (T* match : object.GetComponents<T>()) found.push_back(match);
+            for (T* match : object.GetComponents<T>())
+                found.push_back(match);
             return true;
         },
         includeInactive);

@@ -12,10 +12,66 @@
 namespace engine {
 
 enum class KeyCode {
-    None, A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
-    Space, Return, Escape, Tab, Backspace, LeftArrow, RightArrow, UpArrow, DownArrow,
-    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12, LeftShift, LeftControl,
+    None,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Alpha0,
+    Alpha1,
+    Alpha2,
+    Alpha3,
+    Alpha4,
+    Alpha5,
+    Alpha6,
+    Alpha7,
+    Alpha8,
+    Alpha9,
+    Space,
+    Return,
+    Escape,
+    Tab,
+    Backspace,
+    LeftArrow,
+    RightArrow,
+    UpArrow,
+    DownArrow,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
+    LeftShift,
+    LeftControl,
 };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
@@ -36,14 +92,14 @@ struct InputEvent {
 };
 
 class InputSource {
-public:
+  public:
     virtual ~InputSource() = default;
     // Appends the events that happened up to `unscaledTime`.
     virtual void Poll(double unscaledTime, std::vector<InputEvent>& events) = 0;
 };
 
 class Input {
-public:
+  public:
     void SetSource(std::unique_ptr<InputSource> source) { source_ = std::move(source); }
     void Push(const InputEvent& event) { queued_.push_back(event); }
     void BeginFrame(double unscaledTime);
@@ -63,7 +119,7 @@ public:
     bool anyKeyDown() const { return !down_.empty() || mouseDown_; }
     Vector2 mouseScrollDelta() const { return scrollDelta_; }
 
-private:
+  private:
     void Apply(const InputEvent& event);
     Touch* FindTouch(int pointerId);
 
@@ -78,7 +134,7 @@ private:
 
 // Events at chosen times, for tests and demos.
 class ScriptedInput : public InputSource {
-public:
+  public:
     ScriptedInput& At(double time, InputEvent event);
     ScriptedInput& Press(double time, Vector2 position, int pointerId = 0);
     ScriptedInput& Move(double time, Vector2 position, int pointerId = 0);
@@ -86,7 +142,7 @@ public:
     ScriptedInput& Key(double time, KeyCode key);  // down, and up one frame later
     void Poll(double unscaledTime, std::vector<InputEvent>& events) override;
 
-private:
+  private:
     struct Timed {
         double time;
         InputEvent event;

@@ -45,9 +45,15 @@ void Log(LogLevel level, std::string_view message) {
     }
 }
 
-void Log(std::string_view message) { Log(LogLevel::Info, message); }
-void LogWarning(std::string_view message) { Log(LogLevel::Warning, message); }
-void LogError(std::string_view message) { Log(LogLevel::Error, message); }
+void Log(std::string_view message) {
+    Log(LogLevel::Info, message);
+}
+void LogWarning(std::string_view message) {
+    Log(LogLevel::Warning, message);
+}
+void LogError(std::string_view message) {
+    Log(LogLevel::Error, message);
+}
 
 LogCapture::LogCapture(bool echo) : echo_(echo) {
     std::lock_guard lock(GlobalMutex());
@@ -81,8 +87,8 @@ bool LogCapture::Contains(LogLevel level, std::string_view fragment) const {
 
 size_t LogCapture::Count(LogLevel level) const {
     std::lock_guard lock(mutex_);
-    return static_cast<size_t>(std::count_if(lines_.begin(), lines_.end(),
-                                             [&](const LogLine& line) { return line.level == level; }));
+    return static_cast<size_t>(std::count_if(
+        lines_.begin(), lines_.end(), [&](const LogLine& line) { return line.level == level; }));
 }
 
 }  // namespace engine

@@ -24,7 +24,7 @@ void Log(LogLevel level, std::string_view message);
 // While alive, every log line is also recorded here; `echo` false keeps stderr quiet.
 // Captures nest: the innermost one records.
 class LogCapture {
-public:
+  public:
     explicit LogCapture(bool echo = false);
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -36,7 +36,7 @@ public:
     bool Contains(LogLevel level, std::string_view fragment) const;
     size_t Count(LogLevel level) const;
 
-private:
+  private:
     friend void Log(LogLevel, std::string_view);
     mutable std::mutex mutex_;
     std::vector<LogLine> lines_;

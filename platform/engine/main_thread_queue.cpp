@@ -13,7 +13,8 @@ size_t MainThreadQueue::Drain() {
         std::lock_guard lock(mutex_);
         ready.swap(pending_);
     }
-    for (auto& work : ready) work();
+    for (auto& work : ready)
+        work();
     return ready.size();
 }
 

@@ -11,12 +11,12 @@
 namespace engine {
 
 class MainThreadQueue {
-public:
+  public:
     void Post(std::function<void()> work);
     // Runs everything posted before the call, in posting order. Returns how many ran.
     size_t Drain();
 
-private:
+  private:
     std::mutex mutex_;
     std::vector<std::function<void()>> pending_;
 };

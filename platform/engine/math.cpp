@@ -55,7 +55,9 @@ Quaternion LookRotation(const Vector3& forward, const Vector3& up) {
     return glm::quat_cast(glm::mat3(r, u, f));
 }
 
-Vector3 Lerp(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * Mathf::Clamp01(t); }
+Vector3 Lerp(const Vector3& a, const Vector3& b, float t) {
+    return a + (b - a) * Mathf::Clamp01(t);
+}
 
 Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistance) {
     const Vector3 delta = target - current;
@@ -64,6 +66,8 @@ Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDist
     return current + delta / distance * maxDistance;
 }
 
-float Distance(const Vector3& a, const Vector3& b) { return glm::length(b - a); }
+float Distance(const Vector3& a, const Vector3& b) {
+    return glm::length(b - a);
+}
 
 }  // namespace engine

@@ -32,13 +32,17 @@ float Random::NextRange(float minInclusive, float maxInclusive) {
     return minInclusive + (maxInclusive - minInclusive) * unit;
 }
 
-void Random::InitState(uint64_t seed) { Shared() = Random(seed); }
+void Random::InitState(uint64_t seed) {
+    Shared() = Random(seed);
+}
 int Random::Range(int minInclusive, int maxExclusive) {
     return Shared().NextRange(minInclusive, maxExclusive);
 }
 float Random::Range(float minInclusive, float maxInclusive) {
     return Shared().NextRange(minInclusive, maxInclusive);
 }
-float Random::Value() { return Shared().NextRange(0.0f, 1.0f); }
+float Random::Value() {
+    return Shared().NextRange(0.0f, 1.0f);
+}
 
 }  // namespace engine

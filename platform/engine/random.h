@@ -8,9 +8,9 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     static void InitState(uint64_t seed);
-    static int Range(int minInclusive, int maxExclusive);     // min when max <= min
+    static int Range(int minInclusive, int maxExclusive);  // min when max <= min
     static float Range(float minInclusive, float maxInclusive);
     static float Value();  // [0, 1]
 
@@ -20,7 +20,7 @@ public:
     int NextRange(int minInclusive, int maxExclusive);
     float NextRange(float minInclusive, float maxInclusive);
 
-private:
+  private:
     uint64_t state_;
 };
 

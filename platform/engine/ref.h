@@ -10,7 +10,7 @@ namespace engine {
 
 // Base of everything a Ref can point to: game objects and components.
 class Object {
-public:
+  public:
     Object() = default;
     virtual ~Object() = default;
     Object(const Object&) = delete;
@@ -19,13 +19,13 @@ public:
     // Shared with every Ref to this object; expires in the destructor.
     std::weak_ptr<const void> Lifetime() const { return alive_; }
 
-private:
+  private:
     std::shared_ptr<const void> alive_ = std::make_shared<char>(0);
 };
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) : target_(target) {
@@ -33,8 +33,8 @@ public:
     }
     Ref(T& target) : Ref(&target) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : life_(other.life_), target_(other.target_) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+        : life_(other.life_), target_(other.target_) {}
 
     T* get() const { return life_.expired() ? nullptr : target_; }
     T* operator->() const {
@@ -57,7 +57,7 @@ public:
         return Ref<U>(dynamic_cast<U*>(get()));
     }
 
-private:
+  private:
     template <class U>
     friend class Ref;
     std::weak_ptr<const void> life_;

@@ -15,7 +15,7 @@
 namespace engine {
 
 class Resources {
-public:
+  public:
     template <class T>
     void Add(const std::string& name, std::shared_ptr<T> asset) {
         assets_[{std::type_index(typeid(T)), name}] = std::move(asset);
@@ -49,12 +49,13 @@ public:
     std::vector<std::shared_ptr<T>> LoadAll() const {
         std::vector<std::shared_ptr<T>> all;
         for (const auto& [key, asset] : assets_) {
-            if (key.first == std::type_index(typeid(T))) all.push_back(std::static_pointer_cast<T>(asset));
+            if (key.first == std::type_index(typeid(T)))
+                all.push_back(std::static_pointer_cast<T>(asset));
         }
         return all;
     }
 
-private:
+  private:
     using Key = std::pair<std::type_index, std::string>;
     std::map<Key, std::shared_ptr<void>> assets_;
     std::map<std::type_index, std::function<std::shared_ptr<void>(const std::string&)>> loaders_;

@@ -32,13 +32,13 @@ class Scheduler;
 struct WaitSpec {
     enum class Kind { None, NextFrame, Scaled, Realtime, FixedStep, EndOfFrame, Until };
     Kind kind = Kind::None;
-    double until = 0;              // Scaled, Realtime
-    long afterFrame = 0;           // resume only in a frame after this one
-    std::function<bool()> ready;   // Until
+    double until = 0;             // Scaled, Realtime
+    long afterFrame = 0;          // resume only in a frame after this one
+    std::function<bool()> ready;  // Until
 };
 
 class Routine {
-public:
+  public:
     struct promise_type {
         Scheduler* scheduler = nullptr;
         WaitSpec wait;
@@ -52,9 +52,9 @@ public:
         void unhandled_exception();
 
         template <class Awaitable>
-            requires(!std::is_same_v<std::remove_cvref_t<Awaitable>, Routine> &&
-                     !std::is_convertible_v<Awaitable, AsyncOperationPtr>)
-        Awaitable&& await_transform(Awaitable&& awaitable) {
+        requires(!std::is_same_v<std::remove_cvref_t<Awaitable>, Routine> &&
+                 !std::is_convertible_v<Awaitable, AsyncOperationPtr>) Awaitable &&
+            await_transform(Awaitable&& awaitable) {
             return std::forward<Awaitable>(awaitable);
         }
         auto await_transform(Routine child);
@@ -72,7 +72,7 @@ public:
     // Hands the coroutine frame to the scheduler.
     Handle Release() { return std::exchange(handle_, {}); }
 
-private:
+  private:
     explicit Routine(Handle handle) : handle_(handle) {}
     Handle handle_;
 };

@@ -20,12 +20,14 @@ GameObject& Scene::CreateGameObject(std::string name) {
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
     std::vector<GameObject*> roots;
     roots.reserve(roots_.size());
-    for (const auto& root : roots_) roots.push_back(root.get());
+    for (const auto& root : roots_)
+        roots.push_back(root.get());
     return roots;
 }
 
 void Scene::SendMessageToRoots(std::string_view message, const std::any& argument) const {
-    for (GameObject* root : GetRootGameObjects()) root->SendMessage(message, argument);
+    for (GameObject* root : GetRootGameObjects())
+        root->SendMessage(message, argument);
 }
 
 GameObject* Scene::Find(std::string_view name, bool includeInactive) const {

@@ -14,7 +14,7 @@ namespace engine {
 class Engine;
 
 class Scene {
-public:
+  public:
     Scene(Engine& engine, std::string name, int buildIndex);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -38,7 +38,7 @@ public:
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
     GameObject* Find(std::string_view name, bool includeInactive = false) const;
 
-private:
+  private:
     friend class Engine;
     friend class GameObject;
     friend class SceneManager;
@@ -68,7 +68,8 @@ template <class T>
 std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> found;
     for (const auto& root : roots_) {
-        for (T* match : root->GetComponentsInChildren<T>(includeInactive)) found.push_back(match);
+        for (T* match : root->GetComponentsInChildren<T>(includeInactive))
+            found.push_back(match);
     }
     return found;
 }

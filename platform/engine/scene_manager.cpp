@@ -19,7 +19,9 @@ void SceneManager::Register(std::string name, int buildIndex, Builder builder) {
     registry_.push_back({std::move(name), buildIndex, std::move(builder)});
 }
 
-bool SceneManager::IsRegistered(std::string_view name) const { return FindEntry(name) != nullptr; }
+bool SceneManager::IsRegistered(std::string_view name) const {
+    return FindEntry(name) != nullptr;
+}
 
 const SceneManager::Entry* SceneManager::FindEntry(std::string_view name) const {
     auto at = std::find_if(registry_.begin(), registry_.end(),
@@ -55,7 +57,8 @@ AsyncOperationPtr SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mod
 }
 
 AsyncOperationPtr SceneManager::UnloadSceneAsync(std::string_view name) {
-    return Enqueue({Request::Kind::Unload, nullptr, std::string(name), LoadSceneMode::Additive, nullptr});
+    return Enqueue(
+        {Request::Kind::Unload, nullptr, std::string(name), LoadSceneMode::Additive, nullptr});
 }
 
 AsyncOperationPtr SceneManager::ReloadActiveScene() {
@@ -88,7 +91,8 @@ Scene* SceneManager::GetSceneByBuildIndex(int buildIndex) const {
 
 std::vector<Scene*> SceneManager::AllScenes() const {
     std::vector<Scene*> all;
-    for (const auto& scene : loaded_) all.push_back(scene.get());
+    for (const auto& scene : loaded_)
+        all.push_back(scene.get());
     all.push_back(persistent_.get());
     return all;
 }
@@ -121,12 +125,15 @@ void SceneManager::ProcessRequests() {
 
 void SceneManager::Load(const Request& request) {
     if (request.mode == LoadSceneMode::Single) {
-        while (!loaded_.empty()) Unload(*loaded_.front());
+        while (!loaded_.empty())
+            Unload(*loaded_.front());
     }
-    loaded_.push_back(std::make_unique<Scene>(engine_, request.entry->name, request.entry->buildIndex));
+    loaded_.push_back(
+        std::make_unique<Scene>(engine_, request.entry->name, request.entry->buildIndex));
     Scene& scene = *loaded_.back();
     // An additive load keeps the active scene; while building, objects made by name land here.
-    Scene* keepActive = request.mode == LoadSceneMode::Additive && active_ != nullptr ? active_ : &scene;
+    Scene* keepActive =
+        request.mode == LoadSceneMode::Additive && active_ != nullptr ? active_ : &scene;
     active_ = &scene;
     engine_.Build([&] { request.entry->builder(scene); });
     active_ = keepActive;
@@ -137,7 +144,8 @@ void SceneManager::Load(const Request& request) {
 
 void SceneManager::Unload(Scene& scene) {
     const std::string name = scene.name();
-    while (!scene.roots_.empty()) engine_.DestroyNow(*scene.roots_.back());
+    while (!scene.roots_.empty())
+        engine_.DestroyNow(*scene.roots_.back());
     scene.loaded_ = false;
     std::erase_if(loaded_, [&](const auto& s) { return s.get() == &scene; });
     if (active_ == &scene) active_ = loaded_.empty() ? nullptr : loaded_.front().get();
@@ -145,8 +153,10 @@ void SceneManager::Unload(Scene& scene) {
 }
 
 void SceneManager::UnloadAll() {
-    while (!loaded_.empty()) Unload(*loaded_.front());
-    while (!persistent_->roots_.empty()) engine_.DestroyNow(*persistent_->roots_.back());
+    while (!loaded_.empty())
+        Unload(*loaded_.front());
+    while (!persistent_->roots_.empty())
+        engine_.DestroyNow(*persistent_->roots_.back());
 }
 
 }  // namespace engine

@@ -19,7 +19,7 @@ namespace engine {
 enum class LoadSceneMode { Single, Additive };
 
 class SceneManager {
-public:
+  public:
     using Builder = std::function<void(Scene&)>;
 
     explicit SceneManager(Engine& engine);
@@ -29,7 +29,8 @@ public:
     bool IsRegistered(std::string_view name) const;
 
     // An unknown scene logs an error and returns an operation that never completes.
-    AsyncOperationPtr LoadSceneAsync(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+    AsyncOperationPtr LoadSceneAsync(std::string_view name,
+                                     LoadSceneMode mode = LoadSceneMode::Single);
     AsyncOperationPtr LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     AsyncOperationPtr UnloadSceneAsync(std::string_view name);
     AsyncOperationPtr ReloadActiveScene();
@@ -53,7 +54,7 @@ public:
     // The scene `object` was meant for when none is loaded yet: a scratch scene made on demand.
     Scene& SceneForNewObjects();
 
-private:
+  private:
     struct Entry {
         std::string name;
         int buildIndex;

@@ -27,11 +27,14 @@ void Routine::promise_type::unhandled_exception() {
 }
 
 void WaitForSeconds::await_suspend(Routine::Handle handle) const {
-    SetWait(handle, {WaitSpec::Kind::Scaled, handle.promise().scheduler->time().time + seconds, 0, {}});
+    SetWait(handle,
+            {WaitSpec::Kind::Scaled, handle.promise().scheduler->time().time + seconds, 0, {}});
 }
 void WaitForSecondsRealtime::await_suspend(Routine::Handle handle) const {
-    SetWait(handle,
-            {WaitSpec::Kind::Realtime, handle.promise().scheduler->time().unscaledTime + seconds, 0, {}});
+    SetWait(handle, {WaitSpec::Kind::Realtime,
+                     handle.promise().scheduler->time().unscaledTime + seconds,
+                     0,
+                     {}});
 }
 void NextFrame::await_suspend(Routine::Handle handle) const {
     SetWait(handle, {WaitSpec::Kind::NextFrame, 0, 0, {}});
@@ -127,15 +130,15 @@ void Scheduler::StopAll(const Component& owner) {
 }
 
 size_t Scheduler::RunningCount(const Component& owner) const {
-    return static_cast<size_t>(std::count_if(routines_.begin(), routines_.end(), [&](const auto& e) {
-        return e->ownerKey == &owner && !e->stopped;
-    }));
+    return static_cast<size_t>(
+        std::count_if(routines_.begin(), routines_.end(),
+                      [&](const auto& e) { return e->ownerKey == &owner && !e->stopped; }));
 }
 
 void Scheduler::Invoke(Component& owner, std::string name, float delay, float repeatRate,
                        std::function<void()> call) {
-    calls_.push_back(
-        {Ref<Component>(owner), &owner, std::move(name), time_.time + delay, repeatRate, std::move(call)});
+    calls_.push_back({Ref<Component>(owner), &owner, std::move(name), time_.time + delay,
+                      repeatRate, std::move(call)});
 }
 
 void Scheduler::CancelInvoke(const Component& owner) {
@@ -217,8 +220,12 @@ void Scheduler::RunDue() {
     std::erase_if(calls_, [](const Call& call) { return call.cancelled; });
 }
 
-void Scheduler::RunFixedStep() { RunWaits(WaitSpec::Kind::FixedStep); }
-void Scheduler::RunEndOfFrame() { RunWaits(WaitSpec::Kind::EndOfFrame); }
+void Scheduler::RunFixedStep() {
+    RunWaits(WaitSpec::Kind::FixedStep);
+}
+void Scheduler::RunEndOfFrame() {
+    RunWaits(WaitSpec::Kind::EndOfFrame);
+}
 
 void Scheduler::Compact() {
     if (current_ != nullptr) return;  // a routine is running: entries must stay where they are

@@ -17,7 +17,7 @@ namespace engine {
 class Component;
 
 class Scheduler {
-public:
+  public:
     explicit Scheduler(const Time& time) : time_(time) {}
     ~Scheduler();
     Scheduler(const Scheduler&) = delete;
@@ -45,7 +45,7 @@ public:
     const Time& time() const { return time_; }
     ChildRoutineAwaiter StartChild(Routine child);
 
-private:
+  private:
     struct Entry {
         unsigned long id;
         Ref<Component> owner;

@@ -82,16 +82,22 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
-        const Vector3 parentScale = newParent != nullptr ? newParent->lossyScale() : Vector3{1, 1, 1};
+        const Vector3 parentScale =
+            newParent != nullptr ? newParent->lossyScale() : Vector3{1, 1, 1};
         for (int axis = 0; axis < 3; ++axis) {
-            if (std::abs(parentScale[axis]) > 1e-12f) localScale_[axis] = worldScale[axis] / parentScale[axis];
+            if (std::abs(parentScale[axis]) > 1e-12f)
+                localScale_[axis] = worldScale[axis] / parentScale[axis];
         }
     }
 }
 
-size_t Transform::childCount() const { return gameObject().childCount(); }
+size_t Transform::childCount() const {
+    return gameObject().childCount();
+}
 
-Transform& Transform::GetChild(size_t index) const { return gameObject().child(index).transform(); }
+Transform& Transform::GetChild(size_t index) const {
+    return gameObject().child(index).transform();
+}
 
 Transform* Transform::Find(std::string_view path) const {
     const size_t slash = path.find('/');

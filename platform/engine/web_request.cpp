@@ -34,7 +34,8 @@ std::string PercentDecode(std::string_view text) {
 
 std::string PathFromUrl(const std::string& url) {
     constexpr std::string_view kFileScheme = "file://";
-    if (url.rfind(kFileScheme, 0) == 0) return PercentDecode(std::string_view(url).substr(kFileScheme.size()));
+    if (url.rfind(kFileScheme, 0) == 0)
+        return PercentDecode(std::string_view(url).substr(kFileScheme.size()));
     if (url.find("://") != std::string::npos) return {};
     return url;
 }

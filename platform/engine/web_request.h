@@ -15,7 +15,7 @@ namespace engine {
 class Engine;
 
 class WebRequest : public AsyncOperation {
-public:
+  public:
     static std::shared_ptr<WebRequest> Get(Engine& engine, std::string url);
 
     const std::string& url() const { return url_; }
@@ -26,7 +26,7 @@ public:
 
     explicit WebRequest(std::string url) : url_(std::move(url)) {}
 
-private:
+  private:
     std::string url_;
     std::string error_;
     std::vector<uint8_t> bytes_;

@@ -11,7 +11,7 @@
 namespace engine {
 
 class Worker {
-public:
+  public:
     Worker();
     ~Worker();
     Worker(const Worker&) = delete;
@@ -19,7 +19,7 @@ public:
 
     void Post(std::function<void()> task);
 
-private:
+  private:
     void Run();
     std::mutex mutex_;
     std::condition_variable wake_;

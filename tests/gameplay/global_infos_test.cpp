@@ -12,11 +12,13 @@ TEST(GlobalEnumInfos, StringFormsMatchTheAnalyticsTexts) {
     EXPECT_EQ(GlobalEnumInfos::ConvertEnumToString(UnlockType::SoftCurrency), "currency_soft");
     EXPECT_EQ(GlobalEnumInfos::ConvertEnumToString(static_cast<UnlockType>(42)), "");
     EXPECT_EQ(GlobalEnumInfos::ConvertEnumToString(SongType::LocalSong), "user_song");
-    EXPECT_EQ(GlobalEnumInfos::ConvertEnumToString(GlobalEnumInfos::ItemSource::ResultSceneSuggestion),
-              "result_scene");
+    EXPECT_EQ(
+        GlobalEnumInfos::ConvertEnumToString(GlobalEnumInfos::ItemSource::ResultSceneSuggestion),
+        "result_scene");
     EXPECT_EQ(GlobalEnumInfos::ConvertEnumToString(GlobalEnumInfos::ScreenType::continue_game),
               "continue_game");
-    EXPECT_EQ(GlobalEnumInfos::ConvertEnumToString(GlobalEnumInfos::AdEventType::UnlockSong), "unlocksong");
+    EXPECT_EQ(GlobalEnumInfos::ConvertEnumToString(GlobalEnumInfos::AdEventType::UnlockSong),
+              "unlocksong");
 }
 
 TEST(GlobalInfos, StartsWithNothingDefined) {

@@ -8,7 +8,7 @@
 namespace {
 
 class CustomUserDataTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { CustomUserData::ResetStaticState(); }
     void TearDown() override { CustomUserData::ResetStaticState(); }
     engine::ScopedTestPreferences prefs;

@@ -26,7 +26,7 @@ TEST(PackedDate, LocalTimesAreNegativeAndRoundTrip) {
 }
 
 class SaveTimeTest : public ::testing::Test {
-protected:
+  protected:
     SaveTime& StartMenu() {
         SaveTime& saveTime = engine.CreateGameObject("SaveTime").AddComponent<SaveTime>();
         saveTime.goldManager = [this](float seconds) { credited.push_back(seconds); };
@@ -34,7 +34,8 @@ protected:
         return saveTime;
     }
     static void StoreTime(const std::string& key, std::chrono::seconds ago) {
-        Preferences::SetString(key, progression::EncodeLocalTimeText(progression::Clock::now() - ago));
+        Preferences::SetString(key,
+                               progression::EncodeLocalTimeText(progression::Clock::now() - ago));
     }
     engine::ScopedTestPreferences prefs;
     engine::Engine engine;
@@ -69,7 +70,8 @@ TEST_F(SaveTimeTest, DayTicksOnlyAfterTwentyFourHoursAndAtMostOnce) {
         EXPECT_EQ(Preferences::GetInt("LEVEL_19"), ticked ? 0 : 2);
         EXPECT_EQ(Preferences::GetInt("LEVEL_20"), 1);
         if (ticked) {
-            const auto tick = progression::DecodePackedTimeText(Preferences::GetString("DailyRewardTime"));
+            const auto tick =
+                progression::DecodePackedTimeText(Preferences::GetString("DailyRewardTime"));
             EXPECT_LT(progression::Clock::now() - *tick, 5s);
         }
     }

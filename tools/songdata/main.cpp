@@ -23,16 +23,13 @@ int WriteSongData(const std::filesystem::path& assets, const nlohmann::json& row
     }
     const auto tracks = engine::analysis::AnalyzeClip(clip.value());
     nlohmann::ordered_json asset = {
-        {"title", row.at("title")},
-        {"fileName", fileName},
-        {"audio", row.at("audio")},
-        {"painting", row.at("painting")},
-        {"tracks", *tracks},
+        {"title", row.at("title")},       {"fileName", fileName}, {"audio", row.at("audio")},
+        {"painting", row.at("painting")}, {"tracks", *tracks},
     };
     const auto out = assets / "data" / "songdata" / (fileName + ".json");
     std::ofstream(out) << asset.dump() << '\n';
-    std::cout << out.string() << ": " << tracks->onsets.size() << " onsets, " << tracks->beats.size()
-              << " beats, tempo " << tracks->tempo << '\n';
+    std::cout << out.string() << ": " << tracks->onsets.size() << " onsets, "
+              << tracks->beats.size() << " beats, tempo " << tracks->tempo << '\n';
     return 0;
 }
 
@@ -51,6 +48,7 @@ int main(int argc, char** argv) {
     }
     std::filesystem::create_directories(assets / "data" / "songdata");
     int failures = 0;
-    for (const auto& row : songs.value().at("songs")) failures += WriteSongData(assets, row);
+    for (const auto& row : songs.value().at("songs"))
+        failures += WriteSongData(assets, row);
     return failures == 0 ? 0 : 1;
 }

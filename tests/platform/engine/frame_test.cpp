@@ -11,7 +11,7 @@ namespace {
 std::vector<std::string> journal;
 
 class Recorder : public Component {
-public:
+  public:
     void Awake() override { journal.push_back("Awake"); }
     void OnEnable() override { journal.push_back("OnEnable"); }
     void Start() override { journal.push_back("Start"); }
@@ -37,17 +37,17 @@ TEST(Frame, CallbacksAndPhasesRunInTheWrittenOrder) {
     engine.Step(0.0);
 
     const std::vector<std::string> expected = {
-        "Awake", "OnEnable",                            // on AddComponent
-        "hook0", "hook1",                               // frame start, input
-        "Start", "FixedUpdate", "hook2",                // one fixed step
-        "Update", "Invoke", "hook3", "hook4", "LateUpdate", "hook5",
-        "hook0", "hook1", "Update", "hook3", "hook4", "LateUpdate", "hook5",
-        "OnDisable", "OnDestroy"};                      // deferred to the end of the frame
+        "Awake",  "OnEnable",              // on AddComponent
+        "hook0",  "hook1",                 // frame start, input
+        "Start",  "FixedUpdate", "hook2",  // one fixed step
+        "Update", "Invoke",      "hook3",    "hook4", "LateUpdate", "hook5",
+        "hook0",  "hook1",       "Update",   "hook3", "hook4",      "LateUpdate",
+        "hook5",  "OnDisable",   "OnDestroy"};  // deferred to the end of the frame
     EXPECT_EQ(journal, expected);
 }
 
 class Counter : public Component {
-public:
+  public:
     int fixedSteps = 0;
     void FixedUpdate() override { ++fixedSteps; }
 };
@@ -99,7 +99,8 @@ TEST(Frame, HookAddedByAHookRunsFromTheNextFrame) {
     Engine engine;
     int inner = 0;
     engine.AddHook(FramePhase::Tweens, [&] {
-        for (int i = 0; i < 64; ++i) engine.AddHook(FramePhase::Tweens, [&] { ++inner; });
+        for (int i = 0; i < 64; ++i)
+            engine.AddHook(FramePhase::Tweens, [&] { ++inner; });
     });
     engine.Step();
     EXPECT_EQ(inner, 0);

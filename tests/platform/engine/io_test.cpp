@@ -30,7 +30,8 @@ TEST(Json, ErrorsNameTheFileLineAndColumn) {
 TEST(WebRequest, ReadsFileUrlsOffTheMainThreadAndCompletesOnIt) {
     Engine engine;
     auto path = TempFile("notes bin", "abc");
-    auto request = WebRequest::Get(engine, "file://" + path.parent_path().string() + "/tidemark-io-notes%20bin");
+    auto request = WebRequest::Get(
+        engine, "file://" + path.parent_path().string() + "/tidemark-io-notes%20bin");
     for (int i = 0; i < 200 && !request->isDone(); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         engine.Step();
@@ -50,7 +51,11 @@ TEST(WebRequest, ReadsFileUrlsOffTheMainThreadAndCompletesOnIt) {
 TEST(Input, TouchPhasesFollowPressMoveRelease) {
     Engine engine;
     auto script = std::make_unique<ScriptedInput>();
-    script->Press(0.0, {10, 10}).Release(0.0, {10, 10}).Press(0.1, {5, 5}).Move(0.15, {25, 5}).Release(0.3, {25, 5});
+    script->Press(0.0, {10, 10})
+        .Release(0.0, {10, 10})
+        .Press(0.1, {5, 5})
+        .Move(0.15, {25, 5})
+        .Release(0.3, {25, 5});
     engine.input().SetSource(std::move(script));
     std::vector<TouchPhase> phases;
     for (int i = 0; i < 30; ++i) {

@@ -22,7 +22,8 @@ TEST(MainThreadQueue, RunsPostsFromOtherThreadsInOrderAtDrain) {
     MainThreadQueue queue;
     std::vector<int> ran;
     std::thread worker([&] {
-        for (int i = 0; i < 3; ++i) queue.Post([&ran, i] { ran.push_back(i); });
+        for (int i = 0; i < 3; ++i)
+            queue.Post([&ran, i] { ran.push_back(i); });
     });
     worker.join();
     EXPECT_TRUE(ran.empty());

@@ -117,7 +117,8 @@ TEST(Messages, ReachRootObjectsThatHandleThemAndSkipTheOthers) {
     Listener& listener = engine.CreateGameObject("listens").AddComponent<Listener>();
     engine.CreateGameObject("silent");
     int received = 0;
-    listener.ReceiveMessage("OnSceneLoaded", [&](const std::any& arg) { received += std::any_cast<int>(arg); });
+    listener.ReceiveMessage("OnSceneLoaded",
+                            [&](const std::any& arg) { received += std::any_cast<int>(arg); });
     engine.scenes().GetActiveScene()->SendMessageToRoots("OnSceneLoaded", 7);
     engine.scenes().GetActiveScene()->SendMessageToRoots("OnPause");
     EXPECT_EQ(received, 7);

@@ -11,13 +11,13 @@ struct Marker : Component {
 };
 
 class SceneTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine.scenes().Register("menu", 1, [](Scene& s) { s.CreateGameObject("menuRoot"); });
-        engine.scenes().Register("ads", 2, [](Scene& s) {
-            s.CreateGameObject("adsRoot").AddComponent<Marker>();
-        });
-        engine.scenes().sceneLoaded.Subscribe([this](Scene& s, LoadSceneMode) { loads.push_back(s.name()); });
+        engine.scenes().Register(
+            "ads", 2, [](Scene& s) { s.CreateGameObject("adsRoot").AddComponent<Marker>(); });
+        engine.scenes().sceneLoaded.Subscribe(
+            [this](Scene& s, LoadSceneMode) { loads.push_back(s.name()); });
     }
     Engine engine;
     std::vector<std::string> loads;
