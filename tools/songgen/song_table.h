@@ -4,20 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "framework/catalogue/song_enums.h"
 #include "tools/songgen/song_style.h"
 
 namespace tools::songgen {
 
-// Catalogue unlock conditions, as the catalogue JSON numbers them.
-enum class UnlockType {
-    Default = 0,
-    Progression = 1,
-    Ads = 2,
-    SoftCurrency = 3,
-    HardCurrency = 4,
-    Gift = 5,
-    YourSong = 6
-};
+// The game's own numbering, so the catalogue written here is the one it reads.
+using UnlockType = Kivomar::Framework::UnlockType;
 
 struct CatalogueSong {
     SongStyle style;
