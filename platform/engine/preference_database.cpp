@@ -10,11 +10,11 @@
 namespace engine {
 namespace {
 
-// NORMAL: in WAL mode a commit is complete once it is written to the WAL, so a process that
-// dies (crash, SIGKILL) keeps every finished flush and the file stays consistent even across a
-// power cut; only a power cut or a kernel crash can roll back the last flushes. FULL would fsync
-// on every Save(), and Save() runs on the main thread, where a busy disk's fsync is a hitch.
-constexpr const char* kSynchronous = "PRAGMA synchronous = NORMAL";
+// FULL: the WAL is fsynced at every commit, so a flush that returned survives a power cut or a
+// kernel crash too. NORMAL would survive only the process dying (the WAL write reaches the page
+// cache, not the disk). The fsync costs about 1 ms per Save(), and the game saves at menu
+// moments and at quit, never during a run.
+constexpr const char* kSynchronous = "PRAGMA synchronous = FULL";
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
 
