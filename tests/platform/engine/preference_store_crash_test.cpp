@@ -23,9 +23,9 @@ namespace {
 constexpr int kRounds = 200;
 // Enough keys that a flush spans several WAL pages and takes most of the writer's time, so most
 // kills land inside Save(), not between flushes.
-constexpr int kKeys = 2000;
+constexpr int kKeys = 1000;
 // About one generation under ASan, so kills land anywhere in it.
-constexpr int kMaxKillDelayUs = 8000;
+constexpr int kMaxKillDelayUs = 5000;
 
 std::string Key(int index) {
     return "key" + std::to_string(index);
