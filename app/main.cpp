@@ -3,6 +3,9 @@
 #include "app/commands/analyze_command.h"
 #include "app/commands/notes_command.h"
 #include "app/demo/headless_demo.h"
+#include "app/run/headless_run.h"
+#include "app/window/sandbox_scene.h"
+#include "app/window/window_run.h"
 
 #include <CLI/CLI.hpp>
 
@@ -27,8 +30,35 @@ int main(int argc, char** argv) {
     double seconds = 6.0;
     app.add_flag("--headless", headless,
                  "Run without a window or sound device, on a virtual clock");
-    app.add_option("--seconds", seconds, "Seconds of run time before the program ends")
-        ->check(CLI::PositiveNumber);
+    CLI::Option* secondsOption =
+        app.add_option("--seconds", seconds, "Seconds of run time before the program ends")
+            ->check(CLI::PositiveNumber);
+
+    tidemark::WindowRunOptions window;
+    bool demo = false;
+    app.add_flag("--demo", demo, "Open the sandbox scene that shows everything the renderer draws");
+    app.add_option("--screenshot", window.screenshotFile, "Write a PNG of the last frame at exit");
+    app.add_option("--screenshot-at", window.screenshotAt,
+                   "Seconds of run time to capture, as a list: 5,18");
+    app.add_option("--screenshot-dir", window.screenshotDir,
+                   "Where --screenshot-at writes T.png (default: the current directory)");
+    app.add_flag("--debug-keys", window.debugKeys, "Let the game's debug shortcut keys answer");
+
+    HeadlessRunOptions songRun;
+    std::string autoplay;
+    bool continueRun = false, declineRun = false;
+    std::string reportFile, dataDir;
+    CLI::Option* autoplayOption = app.add_flag(
+        "--autoplay{perfect}", autoplay,
+        "With --headless: the bot plays a song (perfect, miss or sloppy:P)");
+    app.add_option("--song", songRun.song, "Song to play: its catalogue name or id");
+    CLI::Option* continueOption =
+        app.add_flag("--continue", continueRun, "Continue after the first death (as if the video was watched)");
+    app.add_flag("--decline", declineRun, "Decline the continue after the first death (the default)")
+        ->excludes(continueOption);
+    app.add_option("--seed", songRun.seed, "Seed of the run's random choices");
+    app.add_option("--report", reportFile, "Write the run's JSON report here instead of stdout");
+    app.add_option("--data-dir", dataDir, "Where the preference store lives");
 
     std::string notesFile, notesTab = "Easy";
     bool notesJson = false;
@@ -49,9 +79,29 @@ int main(int argc, char** argv) {
         return RunNotesCommand(notesFile, notesTab, notesJson, std::cout, std::cerr);
     if (analyze->parsed()) return RunAnalyzeCommand(analyzeFile, analyzeJson, std::cout, std::cerr);
 
+    if (headless && autoplayOption->count() > 0) {
+        if (songRun.song.empty()) {
+            std::cerr << "tidemark: --autoplay needs --song NAME\n";
+            return 2;
+        }
+        songRun.autoplay = autoplay;
+        songRun.decision = continueRun ? DeathDecision::Continue : DeathDecision::Decline;
+        if (!reportFile.empty()) songRun.report = reportFile;
+        if (!dataDir.empty()) songRun.dataDir = dataDir;
+        return RunHeadlessSong(songRun, std::cout);
+    }
     if (!headless && !HasDisplay()) {
         std::cerr << "tidemark: no display found (DISPLAY and WAYLAND_DISPLAY are unset); "
                      "running the headless demo instead\n";
+    } else if (!headless) {
+        if (secondsOption->count() > 0) window.seconds = seconds;
+        const std::optional<int> code = tidemark::RunWindow(
+            window, [](engine::Engine& engine, engine::audio::Mixer&) {
+                tidemark::BuildSandboxScene(engine);
+            },
+            std::cerr);
+        if (code) return *code;
+        std::cerr << "tidemark: running the headless demo instead\n";
     }
     return tidemark::RunHeadlessDemo(seconds, std::cout);
 }

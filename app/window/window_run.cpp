@@ -1,0 +1,144 @@
+#include "app/window/window_run.h"
+
+#include "app/window/frame_stats.h"
+#include "app/window/screenshot_schedule.h"
+#include "platform/audio/output_device.h"
+#include "platform/engine/log.h"
+#include "platform/render/camera_framing.h"
+#include "platform/render/frame_pacer.h"
+#include "platform/render/scene_renderer.h"
+#include "platform/render/screenshot.h"
+#include "platform/render/window.h"
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+namespace tidemark {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+bool Save(const engine::render::Image& image, const std::string& path, std::ostream& err) {
+    engine::Result<std::string> written = engine::render::WritePng(path, image);
+    if (!written) {
+        err << "tidemark: " << written.error() << '\n';
+        return false;
+    }
+    engine::Log("window: screenshot " + path);
+    return true;
+}
+
+// One window, one engine, one scene: the objects below die in reverse order, so the scene's
+// sound sources go before the device and the mixer, and GL objects before their context.
+class WindowRun {
+  public:
+    WindowRun(const WindowRunOptions& options, ScreenshotSchedule schedule, std::ostream& err)
+        : options_(options), schedule_(std::move(schedule)), err_(err) {}
+
+    std::optional<int> Run(const SceneSetup& setup) {
+        engine::render::WindowOptions windowOptions;
+        windowOptions.width = options_.width;
+        windowOptions.height = options_.height;
+        windowOptions.forwardKeys = options_.debugKeys;
+        auto window = engine::render::Window::Open(windowOptions);
+        if (!window) {
+            err_ << "tidemark: cannot open the window (" << window.error() << ")\n";
+            return std::nullopt;
+        }
+        window_ = std::move(window).value();
+        auto renderer = engine::render::SceneRenderer::Create();
+        if (!renderer) {
+            err_ << "tidemark: cannot draw in this window (" << renderer.error() << ")\n";
+            return std::nullopt;
+        }
+        renderer_ = std::move(renderer).value();
+
+        device_ = engine::audio::OpenOutputDevice(mixer_);
+        engine_ = std::make_unique<engine::Engine>();
+        engine_->screen().width = window_->width();
+        engine_->screen().height = window_->height();
+        engine_->AddHook(engine::FramePhase::FrameStart, [this] {
+            device_->Advance(engine_->time().unscaledDeltaTime);
+        });
+        setup(*engine_, mixer_);
+        const int code = Loop();
+        engine::Log("window: " + stats_.Summary());
+        return code;
+    }
+
+  private:
+    int Loop() {
+        engine::render::FramePacer pacer;
+        const Clock::time_point start = Clock::now();
+        double previous = 0;
+        bool ok = true;
+        for (;;) {
+            const double frameStart = SecondsSince(start);
+            window_->PollEvents(*engine_);
+            if (window_->closeRequested() || engine_->quitRequested()) break;
+            engine::render::ApplyCameraFraming(*engine_);
+            engine_->Step(frameStart - previous);
+            previous = frameStart;
+            renderer_->Draw(*engine_, window_->width(), window_->height());
+            stats_.Add(SecondsSince(start) - frameStart);
+
+            const double runTime = engine_->time().unscaledTime;
+            for (const ScreenshotMoment& moment : schedule_.TakeDue(runTime)) {
+                const auto path = std::filesystem::path(options_.screenshotDir) / moment.name;
+                ok = Save(Capture(), path.string(), err_) && ok;
+            }
+            if (options_.seconds > 0 && runTime >= options_.seconds) break;
+            window_->SwapBuffers();
+            engine::render::SleepFor(
+                pacer.WaitBefore(SecondsSince(start), engine_->time().targetFrameRate));
+        }
+        if (!options_.screenshotFile.empty()) {
+            // The last frame was swapped away or not finished: draw it again to read it.
+            renderer_->Draw(*engine_, window_->width(), window_->height());
+            ok = Save(Capture(), options_.screenshotFile, err_) && ok;
+        }
+        return ok ? 0 : 1;
+    }
+
+    engine::render::Image Capture() const {
+        return engine::render::CaptureFrame(window_->width(), window_->height());
+    }
+
+    const WindowRunOptions& options_;
+    ScreenshotSchedule schedule_;
+    std::ostream& err_;
+    std::unique_ptr<engine::render::Window> window_;
+    std::unique_ptr<engine::render::SceneRenderer> renderer_;
+    engine::audio::Mixer mixer_;
+    std::unique_ptr<engine::audio::OutputDevice> device_;
+    std::unique_ptr<engine::Engine> engine_;
+    FrameStats stats_;
+};
+
+}  // namespace
+
+std::optional<int> RunWindow(const WindowRunOptions& options, const SceneSetup& setup,
+                             std::ostream& err) {
+    engine::Result<ScreenshotSchedule> schedule = ScreenshotSchedule::Parse(options.screenshotAt);
+    if (!schedule) {
+        err << "tidemark: " << schedule.error() << '\n';
+        return 2;
+    }
+    if (!options.screenshotAt.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(options.screenshotDir, error);
+        if (error) {
+            err << "tidemark: cannot make the screenshot directory " << options.screenshotDir
+                << " (" << error.message() << ")\n";
+            return 2;
+        }
+    }
+    return WindowRun(options, std::move(schedule).value(), err).Run(setup);
+}
+
+}  // namespace tidemark

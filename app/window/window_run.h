@@ -1,0 +1,33 @@
+#pragma once
+// The desktop shell: opens the window and the sound device, builds a scene into a fresh engine
+// and runs frames on the real clock until the window closes, Esc is pressed, the game quits or
+// --seconds have passed. Screenshots are taken from the frame just drawn.
+
+#include "platform/audio/mixer.h"
+#include "platform/engine/engine.h"
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace tidemark {
+
+struct WindowRunOptions {
+    double seconds = 0;              // run time before the program ends; 0: until closed
+    std::string screenshotFile;      // PNG of the last frame, written at exit
+    std::string screenshotAt;        // "5,18": seconds of run time to capture
+    std::string screenshotDir = ".";
+    bool debugKeys = false;          // the game's debug shortcuts answer
+    int width = 1280;
+    int height = 720;
+};
+
+// Builds the scene to run into the engine; sounds play through `mixer`.
+using SceneSetup = std::function<void(engine::Engine& engine, engine::audio::Mixer& mixer)>;
+
+// The process exit code, or nothing when no window could be opened (the reason is logged).
+std::optional<int> RunWindow(const WindowRunOptions& options, const SceneSetup& setup,
+                             std::ostream& err);
+
+}  // namespace tidemark

@@ -1,0 +1,23 @@
+#include "platform/render/gpu_resources.h"
+
+namespace engine::render {
+
+Result<std::unique_ptr<GpuResources>> GpuResources::Create() {
+    auto resources = std::make_unique<GpuResources>();
+    Result<LitProgram> lit = BuildLitProgram();
+    if (!lit) return Error{lit.error()};
+    Result<UnlitProgram> unlit = BuildUnlitProgram();
+    if (!unlit) return Error{unlit.error()};
+    resources->lit = std::move(lit).value();
+    resources->unlit = std::move(unlit).value();
+    for (PrimitiveType type : {PrimitiveType::Cube, PrimitiveType::Sphere, PrimitiveType::Capsule,
+                               PrimitiveType::Cylinder, PrimitiveType::Plane, PrimitiveType::Quad}) {
+        resources->meshes[type] = std::make_unique<GpuMesh>(BuildPrimitive(type));
+    }
+    resources->batch = std::make_unique<TriangleBatch>();
+    resources->textures = std::make_unique<TextureCache>();
+    resources->texts = std::make_unique<TextCache>();
+    return resources;
+}
+
+}  // namespace engine::render

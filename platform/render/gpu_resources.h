@@ -1,0 +1,29 @@
+#pragma once
+// What both render passes draw with: the two programs, the primitive meshes, the triangle
+// batch, and the texture and text caches.
+
+#include "platform/engine/result.h"
+#include "platform/render/gpu_mesh.h"
+#include "platform/render/shaders.h"
+#include "platform/render/text_cache.h"
+#include "platform/render/texture_cache.h"
+#include "platform/render/triangle_batch.h"
+
+#include <map>
+#include <memory>
+
+namespace engine::render {
+
+struct GpuResources {
+    LitProgram lit;
+    UnlitProgram unlit;
+    std::map<PrimitiveType, std::unique_ptr<GpuMesh>> meshes;
+    std::unique_ptr<TriangleBatch> batch;
+    std::unique_ptr<TextureCache> textures;
+    std::unique_ptr<TextCache> texts;
+
+    // Needs a current GL context.
+    static Result<std::unique_ptr<GpuResources>> Create();
+};
+
+}  // namespace engine::render

@@ -1,0 +1,43 @@
+#pragma once
+// GL copies of the game's Texture2Ds. A texture is uploaded when first drawn and again only
+// when its version moved (Apply() was called); copies of textures nobody holds any more are
+// dropped once per frame. GL copies hold premultiplied alpha.
+
+#include "platform/graphics/texture2d.h"
+#include "platform/render/gl_handles.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+namespace engine::render {
+
+class TextureCache {
+  public:
+    TextureCache();
+
+    GLuint Get(const std::shared_ptr<Texture2D>& texture);
+    // A 1 × 1 white texture: plain colours.
+    GLuint white() const { return white_.get(); }
+    // A round, soft-edged spot: particles without a material texture.
+    GLuint disc() const { return disc_.get(); }
+
+    void DropUnused();
+    // Uploads so far, for tests and the frame statistics.
+    uint64_t uploadCount() const { return uploads_; }
+
+  private:
+    struct Entry {
+        std::weak_ptr<Texture2D> source;
+        GlTexture texture;
+        uint64_t version = 0;
+    };
+    void Upload(Entry& entry, const Texture2D& texture);
+
+    std::map<const Texture2D*, Entry> entries_;
+    GlTexture white_;
+    GlTexture disc_;
+    uint64_t uploads_ = 0;
+};
+
+}  // namespace engine::render

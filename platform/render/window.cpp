@@ -1,0 +1,105 @@
+#include "platform/render/window.h"
+
+#include "platform/engine/log.h"
+#include "platform/render/sdl_handles.h"
+#include "platform/render/window_input.h"
+
+#include <epoxy/gl.h>
+
+namespace engine::render {
+
+Result<std::unique_ptr<Window>> Window::Open(const WindowOptions& options) {
+    // Touches come as finger events; SDL's mouse copies of them would press twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    auto video = std::make_unique<SdlSubsystem>(SDL_INIT_VIDEO);
+    if (!video->ok()) return Error{std::string("no video display: ") + SDL_GetError()};
+
+    std::unique_ptr<Window> window(new Window(options, std::move(video)));
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    window->window_.reset(SDL_CreateWindow(
+        options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+        options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window->window_) return Error{std::string("cannot open a window: ") + SDL_GetError()};
+    window->context_.reset(SDL_GL_CreateContext(window->window_.get()));
+    if (!window->context_) {
+        return Error{std::string("no OpenGL 3.3 core context: ") + SDL_GetError()};
+    }
+    if (options.vsync && SDL_GL_SetSwapInterval(1) != 0) {
+        Log("window: no vsync on this display; the frame cap alone paces frames");
+    }
+    Log(std::string("window: OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) +
+        " on " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    window->RefreshSizes(nullptr);
+    return window;
+}
+
+Window::Window(const WindowOptions& options, std::unique_ptr<SdlSubsystem> video)
+    : options_(options), video_(std::move(video)), input_(std::make_unique<WindowInput>()) {}
+
+void Window::WindowDeleter::operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+void Window::ContextDeleter::operator()(void* context) const { SDL_GL_DeleteContext(context); }
+
+Window::~Window() {
+    // The context goes before its window, the window before the video subsystem.
+    context_.reset();
+    window_.reset();
+}
+
+void Window::RefreshSizes(Engine* engine) {
+    int windowWidth = 0, windowHeight = 0;
+    SDL_GetWindowSize(window_.get(), &windowWidth, &windowHeight);
+    SDL_GL_GetDrawableSize(window_.get(), &drawableWidth_, &drawableHeight_);
+    input_->SetSizes({windowWidth, windowHeight}, {drawableWidth_, drawableHeight_});
+    if (engine != nullptr) {
+        engine->screen().width = drawableWidth_;
+        engine->screen().height = drawableHeight_;
+    }
+}
+
+void Window::PollEvents(Engine& engine) {
+    RefreshSizes(&engine);
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        if (event.type == SDL_QUIT) closeRequested_ = true;
+        if (event.type == SDL_WINDOWEVENT &&
+            event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            RefreshSizes(&engine);
+        }
+        const bool isKey = event.type == SDL_KEYDOWN || event.type == SDL_KEYUP;
+        if (isKey) HandleKey(event.key);
+        std::optional<InputEvent> translated = input_->Translate(event);
+        if (!translated) continue;
+        const bool isKeyEvent = translated->type == InputEvent::Type::KeyDown ||
+                                translated->type == InputEvent::Type::KeyUp;
+        if (isKeyEvent && !options_.forwardKeys) continue;
+        engine.input().Push(*translated);
+    }
+}
+
+void Window::HandleKey(const SDL_KeyboardEvent& key) {
+    if (key.type != SDL_KEYDOWN || key.repeat != 0) return;
+    if (key.keysym.sym == SDLK_ESCAPE) closeRequested_ = true;
+    if (key.keysym.sym == SDLK_F11) ToggleFullscreen();
+}
+
+void Window::ToggleFullscreen() {
+    const bool fullscreen =
+        (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(window_.get(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) !=
+        0) {
+        LogWarning(std::string("window: cannot switch fullscreen: ") + SDL_GetError());
+    }
+}
+
+void Window::SetSize(int width, int height) {
+    SDL_SetWindowSize(window_.get(), width, height);
+    RefreshSizes(nullptr);
+}
+
+void Window::SwapBuffers() { SDL_GL_SwapWindow(window_.get()); }
+
+}  // namespace engine::render

@@ -1,0 +1,69 @@
+#pragma once
+// The desktop window with its OpenGL 3.3 core context. It keeps the engine's Screen equal to the
+// drawable size in pixels and feeds the engine's input from SDL's events. F11 toggles
+// fullscreen; closing the window or Esc asks to leave.
+
+#include "platform/engine/engine.h"
+#include "platform/engine/result.h"
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+struct SDL_KeyboardEvent;
+
+namespace engine::render {
+
+class SdlSubsystem;
+class WindowInput;
+
+struct WindowOptions {
+    std::string title = "Tidemark";
+    int width = 1280;
+    int height = 720;
+    bool vsync = true;
+    // Keys other than Esc and F11 reach the game only when set (debug shortcuts).
+    bool forwardKeys = false;
+};
+
+class Window {
+  public:
+    // An error when there is no display or no OpenGL 3.3 core context.
+    static Result<std::unique_ptr<Window>> Open(const WindowOptions& options);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Handles every pending event: input goes to the engine, resizes to its screen.
+    void PollEvents(Engine& engine);
+    bool closeRequested() const { return closeRequested_; }
+
+    void ToggleFullscreen();
+    void SetSize(int width, int height);
+    // Drawable size in pixels.
+    int width() const { return drawableWidth_; }
+    int height() const { return drawableHeight_; }
+    void SwapBuffers();
+
+  private:
+    Window(const WindowOptions& options, std::unique_ptr<SdlSubsystem> video);
+    struct WindowDeleter {
+        void operator()(SDL_Window* window) const;
+    };
+    struct ContextDeleter {
+        void operator()(void* context) const;
+    };
+    void RefreshSizes(Engine* engine);
+    void HandleKey(const SDL_KeyboardEvent& key);
+
+    WindowOptions options_;
+    std::unique_ptr<SdlSubsystem> video_;
+    std::unique_ptr<SDL_Window, WindowDeleter> window_;
+    std::unique_ptr<void, ContextDeleter> context_;
+    std::unique_ptr<WindowInput> input_;
+    int drawableWidth_ = 0;
+    int drawableHeight_ = 0;
+    bool closeRequested_ = false;
+};
+
+}  // namespace engine::render

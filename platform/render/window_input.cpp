@@ -1,0 +1,103 @@
+#include "platform/render/window_input.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace engine::render {
+
+KeyCode ToKeyCode(SDL_Keycode key) {
+    if (key >= SDLK_a && key <= SDLK_z) {
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
+    }
+    if (key >= SDLK_0 && key <= SDLK_9) {
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
+    }
+    if (key >= SDLK_F1 && key <= SDLK_F12) {
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (key - SDLK_F1));
+    }
+    static constexpr std::pair<SDL_Keycode, KeyCode> kOthers[] = {
+        {SDLK_SPACE, KeyCode::Space},         {SDLK_RETURN, KeyCode::Return},
+        {SDLK_ESCAPE, KeyCode::Escape},       {SDLK_TAB, KeyCode::Tab},
+        {SDLK_BACKSPACE, KeyCode::Backspace}, {SDLK_LEFT, KeyCode::LeftArrow},
+        {SDLK_RIGHT, KeyCode::RightArrow},    {SDLK_UP, KeyCode::UpArrow},
+        {SDLK_DOWN, KeyCode::DownArrow},      {SDLK_LSHIFT, KeyCode::LeftShift},
+        {SDLK_LCTRL, KeyCode::LeftControl},
+    };
+    for (const auto& [sdl, ours] : kOthers) {
+        if (sdl == key) return ours;
+    }
+    return KeyCode::None;
+}
+
+void WindowInput::SetSizes(Vector2 windowSize, Vector2 drawableSize) {
+    windowSize_ = {std::max(windowSize.x, 1.0f), std::max(windowSize.y, 1.0f)};
+    drawableSize_ = {std::max(drawableSize.x, 1.0f), std::max(drawableSize.y, 1.0f)};
+}
+
+Vector2 WindowInput::FromWindow(float x, float y) const {
+    return FromNormalized(x / windowSize_.x, y / windowSize_.y);
+}
+
+Vector2 WindowInput::FromNormalized(float x, float y) const {
+    return {x * drawableSize_.x, (1 - y) * drawableSize_.y};
+}
+
+int WindowInput::PointerFor(SDL_FingerID finger, bool pressing) {
+    auto found = fingers_.find(finger);
+    if (found != fingers_.end()) return found->second;
+    if (!pressing) return -1;
+    // The lowest free id, so a lone finger is always pointer 1.
+    int id = 1;
+    auto taken = [&](int candidate) {
+        for (const auto& entry : fingers_) {
+            if (entry.second == candidate) return true;
+        }
+        return false;
+    };
+    while (taken(id)) ++id;
+    fingers_[finger] = id;
+    return id;
+}
+
+std::optional<InputEvent> WindowInput::Translate(const SDL_Event& event) {
+    using Type = InputEvent::Type;
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            // Touches arrive as finger events; SDL's mouse copies of them would count twice.
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) {
+                return std::nullopt;
+            }
+            const Type type = event.type == SDL_MOUSEBUTTONDOWN ? Type::PointerDown : Type::PointerUp;
+            return InputEvent{type, 0, FromWindow(event.button.x, event.button.y)};
+        }
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) return std::nullopt;
+            return InputEvent{Type::PointerMove, 0, FromWindow(event.motion.x, event.motion.y)};
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            const bool down = event.type == SDL_FINGERDOWN;
+            const int pointer = PointerFor(event.tfinger.fingerId, down);
+            if (pointer < 0) return std::nullopt;
+            const Type type = down ? Type::PointerDown
+                              : event.type == SDL_FINGERUP ? Type::PointerUp
+                                                           : Type::PointerMove;
+            if (type == Type::PointerUp) fingers_.erase(event.tfinger.fingerId);
+            return InputEvent{type, pointer, FromNormalized(event.tfinger.x, event.tfinger.y)};
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            if (event.key.repeat != 0) return std::nullopt;
+            const KeyCode key = ToKeyCode(event.key.keysym.sym);
+            if (key == KeyCode::None) return std::nullopt;
+            InputEvent out{event.type == SDL_KEYDOWN ? Type::KeyDown : Type::KeyUp};
+            out.key = key;
+            return out;
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace engine::render
