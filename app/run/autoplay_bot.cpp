@@ -1,0 +1,147 @@
+#include "app/run/autoplay_bot.h"
+
+#include "gameplay/game_state_manager.h"
+#include "gameplay/tut_manager.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+
+#include <charconv>
+#include <limits>
+#include <set>
+
+using Kivomar::Framework::GameStateManager;
+
+namespace {
+
+constexpr float kTableShare = 0.7f;        // of a flight, before the bounce
+constexpr float kTypicalFlight = 2.3f;     // until a drop has bounced
+constexpr float kPreBounceReach = 1.35f;   // arrival x over current x before the bounce
+constexpr float kAfterBounceReach = 0.9f;  // arrival x over bounce x
+constexpr double kPassedAfter = 0.08;      // seconds past arrival: the drop is gone
+constexpr float kReachMargin = 0.5f;       // beyond the outer lanes nothing can be batted
+constexpr float kDodgeLanes = 3;           // how far the paddle steps aside to let one pass
+
+}  // namespace
+
+engine::Result<AutoplayMode> AutoplayMode::Parse(const std::string& text) {
+    if (text == "perfect") return AutoplayMode{Kind::Perfect, 0};
+    if (text == "miss") return AutoplayMode{Kind::Miss, 0};
+    const std::string prefix = "sloppy:";
+    if (text.rfind(prefix, 0) == 0) {
+        const std::string share = text.substr(prefix.size());
+        float value = -1;
+        const auto [end, error] = std::from_chars(share.data(), share.data() + share.size(), value);
+        if (error == std::errc() && end == share.data() + share.size() && value >= 0 && value <= 1) {
+            return AutoplayMode{Kind::Sloppy, value};
+        }
+    }
+    return engine::Error{"autoplay mode \"" + text + "\" is not perfect, miss or sloppy:P (0 <= P <= 1)"};
+}
+
+void AutoplayBot::Update() {
+    const double now = time().unscaledTime;
+    Observe(now);
+    if (GameStateManager::die || GameStateManager::finish) return;
+    if (HintWaiting()) {
+        // A life starts with a fresh press; lift the finger first if it is still down.
+        if (pressed_) {
+            Release();
+        } else {
+            Press();
+        }
+        return;
+    }
+    if (!pressed_ || mode.kind == AutoplayMode::Kind::Miss) return;
+    MoveFingerTo(TargetX(now));
+}
+
+bool AutoplayBot::HintWaiting() const {
+    if (loadingCanvas && loadingCanvas->activeInHierarchy()) return false;
+    return tutManager && tutManager->adShowed && tutManager->tutCanvas &&
+           tutManager->tutCanvas->activeInHierarchy();
+}
+
+void AutoplayBot::Observe(double now) {
+    if (!drops) return;
+    std::set<std::string> present;
+    engine::GameObject& parent = drops->gameObject();
+    for (size_t i = 0; i < parent.childCount(); ++i) {
+        engine::GameObject& drop = parent.child(i);
+        if (!drop.activeInHierarchy()) continue;
+        present.insert(drop.name());
+        const engine::Vector3 position = drop.transform().position();
+        auto [entry, added] = seen_.try_emplace(drop.name());
+        Seen& seen = entry->second;
+        if (added) {
+            seen.firstSeen = now;
+            seen.last = position;
+            seen.letPass = mode.kind == AutoplayMode::Kind::Sloppy && random_.NextRange(0.0f, 1.0f) < mode.passShare;
+            seen.arrival = now + kTypicalFlight;
+            seen.arrivalX = feel.paddleLine.x + kPreBounceReach * (position.x - feel.paddleLine.x);
+            continue;
+        }
+        const float rise = position.y - seen.last.y;
+        if (!seen.bounced) {
+            seen.arrivalX = feel.paddleLine.x + kPreBounceReach * (position.x - feel.paddleLine.x);
+            if (rise < 0) seen.falling = true;
+            if (seen.falling && rise > 0) {
+                // The lowest point was the last frame: the bounce on the table.
+                seen.bounced = true;
+                const double bounce = now - time().unscaledDeltaTime;
+                seen.arrival = bounce + (bounce - seen.firstSeen) * (1 - kTableShare) / kTableShare;
+                seen.arrivalX = feel.paddleLine.x + kAfterBounceReach * seen.last.x;
+            }
+        } else if (position.z > seen.last.z) {
+            seen.resolved = true;  // flying back up the table: batted
+        }
+        if (seen.bounced && now > seen.arrival + kPassedAfter) seen.resolved = true;
+        seen.last = position;
+    }
+    std::erase_if(seen_, [&present](const auto& entry) { return !present.contains(entry.first); });
+}
+
+float AutoplayBot::TargetX(double) const {
+    const Seen* next = nullptr;
+    for (const auto& [name, seen] : seen_) {
+        if (seen.resolved) continue;
+        if (seen.arrivalX < feel.xAtPoseStart - kReachMargin || seen.arrivalX > feel.xAtPoseEnd + kReachMargin) {
+            continue;
+        }
+        if (next == nullptr || seen.arrival < next->arrival) next = &seen;
+    }
+    const float lane = (feel.xAtPoseEnd - feel.xAtPoseStart) / 11;
+    if (next == nullptr) return paddle ? paddle->position().x : 0.0f;
+    if (!next->letPass) return next->arrivalX;
+    const float centre = (feel.xAtPoseStart + feel.xAtPoseEnd) / 2;
+    return next->arrivalX + (next->arrivalX < centre ? kDodgeLanes : -kDodgeLanes) * lane;
+}
+
+void AutoplayBot::Press() {
+    const engine::Screen& screen = engine().screen();
+    pressX_ = static_cast<float>(screen.width) / 2;
+    fingerX_ = pressX_;
+    const float x = paddle ? paddle->position().x : 0.0f;
+    pressPoseTime_ = (x - feel.xAtPoseStart) / (feel.xAtPoseEnd - feel.xAtPoseStart);
+    engine::InputEvent event{engine::InputEvent::Type::PointerDown};
+    event.position = {pressX_, static_cast<float>(screen.height) / 2};
+    engine().input().Push(event);
+    pressed_ = true;
+}
+
+void AutoplayBot::Release() {
+    engine::InputEvent event{engine::InputEvent::Type::PointerUp};
+    event.position = {fingerX_, static_cast<float>(engine().screen().height) / 2};
+    engine().input().Push(event);
+    pressed_ = false;
+}
+
+void AutoplayBot::MoveFingerTo(float paddleX) {
+    const float width = static_cast<float>(engine().screen().width);
+    const float poseTime = (paddleX - feel.xAtPoseStart) / (feel.xAtPoseEnd - feel.xAtPoseStart);
+    const float finger = pressX_ + (poseTime - pressPoseTime_) * width / feel.paddleSpeed;
+    if (std::abs(finger - fingerX_) < 0.25f) return;
+    fingerX_ = finger;
+    engine::InputEvent event{engine::InputEvent::Type::PointerMove};
+    event.position = {finger, static_cast<float>(engine().screen().height) / 2};
+    engine().input().Push(event);
+}

@@ -1,0 +1,24 @@
+#pragma once
+// `tidemark --headless --autoplay[=MODE] --song NAME`: one whole song run without a window or
+// sound device, on the virtual clock, with the bot playing; a JSON report at the end.
+
+#include "app/run/run_driver.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+
+struct HeadlessRunOptions {
+    std::string song;                // catalogue name, id or note-file name
+    std::string autoplay = "perfect";
+    DeathDecision decision = DeathDecision::Decline;
+    std::uint64_t seed = 1;
+    std::optional<std::filesystem::path> report;  // else the report goes to `out`
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> assetsDir;
+};
+
+// 0 when the run ended normally; errors go to the log and give 1.
+int RunHeadlessSong(const HeadlessRunOptions& options, std::ostream& out);

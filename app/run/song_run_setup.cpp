@@ -1,0 +1,108 @@
+#include "app/run/song_run_setup.h"
+
+#include "app/run/run_stats.h"
+#include "gameplay/game_state_manager.h"
+#include "gameplay/miss_shot_cather.h"
+#include "gameplay/music_manager.h"
+#include "gameplay/paddle_controller.h"
+#include "gameplay/paint_on_canvas.h"
+#include "gameplay/painting_drops_spawner.h"
+#include "gameplay/path_manager.h"
+#include "gameplay/progres_bar.h"
+#include "gameplay/rhytmization_manager.h"
+#include "gameplay/songs_data.h"
+#include "gameplay/tut_manager.h"
+#include "platform/analysis/analyzer.h"
+#include "platform/audio/decoder.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "scenes/game_scene.h"
+#include "scenes/game_scene_layout.h"
+
+#include <cstdlib>
+
+namespace fs = std::filesystem;
+using Kivomar::Framework::GameStateManager;
+
+namespace {
+
+constexpr int kFramesToLoad = 10;
+
+engine::Error Fail(const std::string& message) {
+    engine::LogError(message);
+    return engine::Error{message};
+}
+
+AutoplayBot& SeatBot(engine::GameObject& object, const GameSceneHandles& scene, AutoplayMode mode,
+                     std::uint64_t seed) {
+    engine::Engine& engine = object.engine();
+    auto& bot = object.AddComponent<AutoplayBot>(seed);
+    bot.mode = mode;
+    bot.feel = {layout::kLane0AtPaddle, layout::kLane11AtPaddle, layout::kPaddleSpeed,
+                layout::kEndMovePoint};
+    if (auto* spawner = engine.FindObjectOfType<PaintingDropsSpawner>(true)) bot.drops = spawner->paintDropsParent;
+    if (auto* paddle = engine.FindObjectOfType<PaddleController>(true)) bot.paddle = paddle->transform();
+    bot.tutManager = engine.FindObjectOfType<TutManager>(true);
+    bot.gameStateManager = scene.controller;
+    bot.loadingCanvas = scene.controller->loadingCanvas;
+    return bot;
+}
+
+}  // namespace
+
+engine::Result<GameSceneHandles> LoadGameScene(engine::Engine& engine,
+                                               std::shared_ptr<const GameSceneContent> content,
+                                               RunAnalytics* analytics,
+                                               std::optional<AutoplayMode> bot, std::uint64_t seed) {
+    if (!engine.scenes().IsRegistered(kGameSceneName)) RegisterGameScene(engine.scenes(), content);
+    auto loading = engine.scenes().LoadSceneAsync(kGameSceneName);
+    for (int i = 0; i < kFramesToLoad && !loading->isDone(); ++i) engine.Step();
+    if (!loading->isDone()) return Fail("the game scene did not load");
+    GameSceneHandles scene;
+    scene.controller = engine.FindObjectOfType<GameStateManager>(true);
+    scene.progress = engine.FindObjectOfType<ProgresBar>(true);
+    scene.canvas = engine.FindObjectOfType<PaintOnCanvas>(true);
+    scene.music = engine.FindObjectOfType<MusicManager>(true);
+    auto* driver = engine.FindObjectOfType<RhytmizationManager>(true);
+    auto* paths = engine.FindObjectOfType<PathManager>(true);
+    auto* catcher = engine.FindObjectOfType<MissShotCather>(true);
+    if (!scene.controller || !scene.progress || !scene.canvas || !scene.music || !driver || !paths || !catcher) {
+        return Fail("the game scene lacks a part of the run");
+    }
+    scene.controller->analytics = analytics;
+    engine::GameObject& observer = engine.CreateGameObject("RunObserver");
+    scene.stats = &observer.AddComponent<RunStats>();
+    scene.stats->Watch(*driver, *paths, *catcher, *scene.music);
+    if (bot) scene.bot = &SeatBot(observer, scene, *bot, seed);
+    return scene;
+}
+
+engine::Result<bool> PrepareCatalogueSong(const GameSceneHandles& scene, const CatalogueSong& song, const fs::path& assetsDir) {
+    if (song.SongLink.empty()) return Fail("song \"" + song.Name + "\" has no audio to play");
+    std::shared_ptr<SongsData> data = scene.music->GetSongDataBySongTitle(song.Name);
+    if (!data || data->title != song.Name) {
+        return Fail((assetsDir / "data" / "songs.json").string() + ": no song data titled \"" + song.Name + "\"");
+    }
+    auto decoded = engine::audio::DecodeFile(assetsDir / song.SongLink);
+    if (!decoded) return engine::Error{decoded.error()};  // the decoder logged it
+    auto clip = std::make_shared<const engine::audio::AudioClip>(std::move(decoded).value());
+    // The song's analysis tracks are not packaged yet: compute them from the clip.
+    auto tracks = engine::analysis::AnalyzeClip(*clip);
+    if (tracks) data->SetTracks(std::move(*tracks));
+    data->audioClip = std::move(clip);
+    scene.controller->ReInitializeGame(song);
+    return true;
+}
+
+fs::path FindAssetsDirectory() {
+    if (const char* fromEnvironment = std::getenv("TIDEMARK_ASSETS_DIR"); fromEnvironment && *fromEnvironment) {
+        return fromEnvironment;
+    }
+    std::error_code error;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        const fs::path installed = exe.parent_path().parent_path() / "share" / "tidemark" / "assets";
+        if (fs::is_directory(installed, error)) return installed;
+    }
+    return TIDEMARK_SOURCE_ASSETS;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The game camera: optionally follows the paddle's pose time, and pulls in when strikes come
+// quickly, returning 1.5 s after the last one.
+
+#include "platform/engine/component.h"
+#include "platform/engine/ref.h"
+
+#include <string>
+
+class PaddleController;
+
+class CameraMenager : public engine::Component {
+public:
+    static constexpr float kNearZ = -8.0f;
+    static constexpr float kFarZ = -10.0f;
+    static constexpr float kZoomTime = 0.4f;
+    static constexpr float kZoomOutDelay = 1.5f;
+    static constexpr float kQuickStrikes = 0.2f;
+
+    engine::Ref<PaddleController> paddleLogic;
+    float speed = 1;
+    float min = -3;
+    float max = 3;
+    float rotationSpeed = 1;
+    int toogleCameraMove = 0;
+    float lastTimeHit = 0;
+    // The remote configuration value "Camera_follow_paddle", as text; "1" follows the paddle.
+    std::string cameraFollowPaddle;
+
+    void Start() override;
+    void Update() override;
+    void PaddleControllerUpdate(PaddleController& paddle);
+    void ShakeCamera();
+    void ZoomCamera();
+};

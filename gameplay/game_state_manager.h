@@ -1,0 +1,91 @@
+#pragma once
+// The song run controller: prepares a run (catalogue song or own song), starts it at the first
+// touch, handles deaths (the first waits for the framework's continue decision, the second ends
+// the run), resumes after a continue and finishes the run. Its static flags are what the
+// framework's play state and the touch hint poll every frame.
+
+#include "gameplay/catalogue_song.h"
+#include "platform/engine/component.h"
+#include "platform/engine/event.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/ref.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class MusicManager;
+class PaintingDropsSpawner;
+class RhytmizationManager;
+class PaintOnCanvas;
+class ProgresBar;
+class MissShotCather;
+class TutManager;
+class PaintingAnimationControler;
+class RunAnalytics;
+
+namespace engine {
+struct Sprite;
+}
+namespace engine::ui {
+class CanvasGroup;
+}
+
+namespace Kivomar::Framework {
+
+class GameStateManager : public engine::Component {
+public:
+    // Process-wide run flags.
+    static inline bool gameStarted = false;
+    static inline bool die = false;
+    static inline bool finish = false;
+    static inline bool isRestart = false;
+    // Tests: the flags of a fresh process.
+    static void ResetStaticState();
+
+    bool alreadyDiedThisGame = false;
+    engine::Ref<MusicManager> musicManager;
+    engine::Ref<PaintingDropsSpawner> paintingDropsSpawner;
+    engine::Ref<RhytmizationManager> rhytmizationManager;
+    engine::Ref<PaintOnCanvas> paintCanvasManager;
+    engine::Ref<ProgresBar> progres;
+    engine::Ref<MissShotCather> missShotCather;
+    engine::Ref<engine::GameObject> progresBar;
+    engine::Ref<engine::GameObject> loadingCanvas;
+    engine::Ref<engine::GameObject> homeButton;
+    engine::Ref<TutManager> tutManager;
+    std::function<void()> songEnded;
+    engine::Ref<engine::ui::CanvasGroup> animCanvasGroup;
+    // Engagement events go here when set (the services layer's analytics, or a recorder).
+    RunAnalytics* analytics = nullptr;
+    // Raised by GoBackHome: the framework's state machine changes to the home state.
+    engine::Event<> homeRequested;
+
+    void Awake() override;
+
+    void ReInitializeGame(const CatalogueSong& songData);
+    void PlayingOwnSong();
+    void StartTutorial();
+    void GameStart();
+    void GameDie();
+    void GameResume();
+    void ResultAfterFirstDie();
+    void GameFinish(bool finished);
+    void DalayedFinish();
+    void ShowSparkyAnimations();
+    void OnRestart();
+    void IfGameRestarted();
+    void GoBackHome();
+    void ShowLoading();
+    void HideLoading();
+    std::shared_ptr<engine::Sprite> GetNextPictureToPaint();
+
+private:
+    void UpdateAllInfos(const CatalogueSong& songData);
+    void ClearRunFlags();
+    void SetHomeButton(bool shown);
+    void LogEvent(const std::string& eventName, const std::string& detail = {});
+    PaintingAnimationControler* EndingAnimation() const;
+};
+
+}  // namespace Kivomar::Framework

@@ -1,0 +1,29 @@
+#include "gameplay/miss_shot_cather.h"
+
+#include "gameplay/game_state_manager.h"
+#include "gameplay/splash_manager.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/log.h"
+#include "platform/physics/collider.h"
+
+void MissShotCather::OnTriggerEnter(engine::Collider& other) {
+    const engine::GameObject& entering = other.gameObject();
+    if (!entering.CompareTag("paint") && !entering.CompareTag("paint2")) return;
+    missBall += 1;
+    missCounted.Invoke();
+    if (missBall >= static_cast<float>(lives)) {
+        engine::Log("DIED");
+        missBall = 0;
+        Invoke("DelayOnLose", kDeathDelay, [this] { DelayOnLose(); });
+    }
+}
+
+void MissShotCather::DelayOnLose() {
+    if (gameStateManager) gameStateManager->GameDie();
+}
+
+void MissShotCather::RestarScalSplash() {
+    if (!restart) return;
+    restart->RestartScalLeftSplash();
+    restart->RestartScalRightSplash();
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The song's audio in the game scene: prepares a run's song (analysis asset, painting, note
+// timeline request, clip) and starts the audio one lead time after the song clock.
+
+#include "gameplay/catalogue_song.h"
+#include "platform/audio/audio_source.h"
+#include "platform/engine/component.h"
+#include "platform/engine/ref.h"
+#include "platform/graphics/sprite_renderer.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SongsData;
+class RhytmizationManager;
+class PaintOnCanvas;
+class PaintingDropsSpawner;
+class ContentReader;
+namespace Kivomar::Framework {
+class GameStateManager;
+}
+
+class MusicManager : public engine::Component {
+public:
+    static constexpr float kClockStartDelay = 0.1f;
+
+    engine::Ref<RhytmizationManager> rhytmizationManager;
+    std::unique_ptr<engine::audio::AudioSource> delayedAudioSource;  // made in Awake
+    std::shared_ptr<SongsData> songsData;
+    std::vector<std::shared_ptr<SongsData>> songDatas;  // never empty
+    engine::Ref<PaintOnCanvas> paintOnCanvas;
+    engine::Ref<PaintingDropsSpawner> paintingDropsSpawner;
+    engine::Ref<Kivomar::Framework::GameStateManager> gameStateManager;
+    engine::Ref<ContentReader> contentReader;
+    engine::Ref<engine::SpriteRenderer> paintingImage;
+    float musicPausedTime = 0;
+    bool musicStart = false;
+
+    void Awake() override;
+
+    void UpdateSongDatas(std::shared_ptr<SongsData> songData, const CatalogueSong& catalogueSong);
+    void UpdateSongDataForPlayerLocalSong();
+    std::shared_ptr<SongsData> GetSongDataBySongTitle(const std::string& songTitle) const;
+    void StartMusic();
+    void PauseMusic();
+    void UnpauseMusic();
+    float GetSongLength() const;
+    float GetCurrentSongTime() const;
+    int GetSongsDataLength() const { return static_cast<int>(songDatas.size()); }
+
+private:
+    engine::Routine StartMusicRoutine();
+    std::shared_ptr<engine::Sprite> ShowNextPainting();
+};

@@ -1,0 +1,81 @@
+#pragma once
+// The canvas painter: a hidden painting behind a white cover. It picks the run's painting, lays
+// out one splash spot per note (border spots first), hands each drop its spot and colour, and
+// erases a splash-shaped patch of the cover when a drop arrives.
+//
+// Coordinates: a spot is a pixel (x, y) of the cover texture (W × H, origin bottom-left); the
+// painting textures have the same size. In the world the canvas is 13 × 8.4 units centred on
+// the painter's position.
+
+#include "platform/engine/component.h"
+#include "platform/engine/math.h"
+#include "platform/engine/ref.h"
+#include "platform/graphics/sprite.h"
+#include "platform/graphics/sprite_renderer.h"
+#include "platform/graphics/texture2d.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class RhytmizationManager;
+
+// A splash shape as the painter uses it: which pixels belong to the shape (alpha above 0.5).
+struct SplashShape {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> inside;  // row by row from the bottom
+
+    static SplashShape FromTexture(const engine::Texture2D& texture);
+};
+
+class PaintOnCanvas : public engine::Component {
+public:
+    static constexpr float kCanvasWidth = 13.0f;
+    static constexpr float kCanvasHeight = 8.4f;
+    // Fewer notes would give no second row of spots; such songs are laid out as this many.
+    static constexpr int kFewestLaidOutNotes = 9;
+
+    engine::Ref<engine::SpriteRenderer> rawImage;     // shows `coverTexture`
+    engine::Ref<engine::SpriteRenderer> imageSource;  // shows the painting
+    std::shared_ptr<engine::Texture2D> coverTexture;
+    std::vector<std::shared_ptr<engine::Sprite>> allPaintTextures;
+    // Loads a painting's pixels when its sprite is picked without them (paintings are large).
+    std::function<std::shared_ptr<engine::Texture2D>(const std::string& name)> paintingLoader;
+    std::vector<SplashShape> splashTexturesSmaller;
+    const SplashShape* splashTexture = nullptr;
+    engine::Vector2 paintPosition{0, 0};
+    std::vector<engine::Vector2> paintPositionsExternal;
+    std::vector<engine::Vector2> paintPositionsInternal;
+    static inline int splashId = 0;
+    engine::Ref<RhytmizationManager> rhytmizationManager;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    std::shared_ptr<engine::Sprite> GetNextPaintingTexture();
+    void ClearTheCanvas();
+    void PopulatePaintPointsOnCanvas(int beatsNumber);
+    void SetupNextPaintSplashPoint();
+    engine::Vector3 GetPaintSplashPoint();
+    engine::Vector2 GetBlobPointOnCanvas() const { return paintPosition; }
+    engine::Color GetColorFromPixel(engine::Vector2 pixelPosition) const;
+    void DrawTheImageOfTargetTextureAndAtTargetPosition(engine::Vector2 blobPosition);
+    void DrawPaintSplashInDefaultPosition(engine::Vector2 paintBlobPosition) {
+        DrawTheImageOfTargetTextureAndAtTargetPosition(paintBlobPosition);
+    }
+    engine::Vector2 GetCenteredPaintPosition(engine::Vector2 pos) const;
+    void FillWholeImage();
+    static int GetSplashId() { return splashId; }
+
+    // Erases `shape` centred on `centre`, mirrored as asked. Pure pixel work, for benchmarks too.
+    static void EraseSplash(engine::Texture2D& cover, const SplashShape& shape,
+                            engine::Vector2 corner, bool mirrorX, bool mirrorY);
+
+private:
+    int W() const { return coverTexture->width(); }
+    int H() const { return coverTexture->height(); }
+};

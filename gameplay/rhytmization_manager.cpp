@@ -1,0 +1,138 @@
+#include "gameplay/rhytmization_manager.h"
+
+#include "gameplay/game_state_manager.h"
+#include "gameplay/global_infos.h"
+#include "gameplay/music_manager.h"
+#include "gameplay/paint_on_canvas.h"
+#include "gameplay/painting_drops_spawner.h"
+#include "gameplay/songs_data.h"
+#include "platform/engine/log.h"
+#include "platform/engine/random.h"
+
+using Kivomar::ContentReader::NoteData;
+using Kivomar::ContentReader::NoteDataType;
+
+void RhytmizationManager::ResetStaticState() {
+    currentKivoBinTimestamps.clear();
+    kivoRhythmInitialized = false;
+    allbeats = 0;
+}
+
+void RhytmizationManager::InstallTimeline() {
+    allbeats = static_cast<int>(currentKivoBinTimestamps.size());
+    if (paintOnCanvas) paintOnCanvas->PopulatePaintPointsOnCanvas(allbeats);
+    kivoRhythmInitialized = true;
+    if (gameStateManager) gameStateManager->HideLoading();
+}
+
+void RhytmizationManager::UpdateCurrentMusicTimeStamps(std::vector<NoteData> timestamps) {
+    if (timestamps.empty()) return;
+    currentKivoBinTimestamps = std::move(timestamps);
+    InstallTimeline();
+}
+
+void RhytmizationManager::UpdateTimeStampsForLocalSong(
+    std::shared_ptr<const engine::analysis::AnalysisTracks> dat) {
+    localSongTracks_ = dat;
+    engine::Log("RHYTMIZATION MANAGER LOCAL SONGS 0");
+    if (!dat) return;
+    engine::Log("TRACKS COUNT: 5");
+    engine::Log("currentOnsetTracks._features.Count: " + std::to_string(dat->onsets.size()));
+    currentKivoBinTimestamps.clear();
+    for (size_t i = 0; i < dat->onsets.size(); ++i) {
+        const int index = static_cast<int>(i);
+        NoteData note;
+        note.timeAppear = dat->onsets[i].timestamp;
+        note.nodeID = index;
+        note.noteOrder = index;
+        note.numberNoteID = index;
+        note.duration = 0;
+        note.stringIndex = 0;
+        note.type = NoteDataType::Single;
+        currentKivoBinTimestamps.push_back(note);
+    }
+    InstallTimeline();
+    engine::Log("RHYTMIZATION MANAGER LOCAL SONGS 1: " + std::to_string(allbeats));
+}
+
+float RhytmizationManager::EngineClock() const {
+    const float scale = time().timeScale;
+    return static_cast<float>(time().time) / (scale > 0 ? scale : 1.0f);
+}
+
+void RhytmizationManager::SetupSongTrack(std::shared_ptr<const SongsData> songData) {
+    songsData = std::move(songData);
+    onsetsId = 0;
+    chromasId = 0;
+    initialized = true;
+    timeAtStart = EngineClock();
+    pause = false;
+}
+
+void RhytmizationManager::SpawnBalls() {
+    if (!initialized || pause || !kivoRhythmInitialized) return;
+    currentTime = EngineClock() - timeAtStart;
+    if (recording) return;
+    if (onsetsId >= static_cast<int>(currentKivoBinTimestamps.size())) {
+        kivoRhythmInitialized = false;
+        Invoke("FinishingGame", kFinishDelay, [this] { FinishingGame(); });
+        return;
+    }
+    const NoteData& note = currentKivoBinTimestamps[static_cast<size_t>(onsetsId)];
+    engine::audio::AudioSource& audio = *musicManager->delayedAudioSource;
+    if (audio.time() > kLeadTime) {
+        if (!setupSong) {
+            // Once per scene: the start routine's waits drift by whole frames; this puts the
+            // audio exactly one lead time behind the clock.
+            setupSong = true;
+            audio.SetTime(currentTime - kLeadTime);
+        }
+        const float position = static_cast<float>(audio.time());
+        if (currentTime >= note.timeAppear) {
+            GlobalInfos::playTime = static_cast<int>(currentTime);
+            GlobalInfos::note_midi = onsetsId;
+            GlobalInfos::playtime_midi = static_cast<int>(note.timeAppear);
+            Spawn(currentTime - position);
+        }
+    } else if (currentTime >= note.timeAppear) {
+        Spawn(kLeadTime);
+    }
+}
+
+void RhytmizationManager::Spawn(float flightTime) {
+    const int lane = CheckAndSetupFinalXDestinationAccordingly(currentTime);
+    PaintDrop* drop = paintingDropsSpawner->SpawnPaintDropAtSpawner(static_cast<float>(lane), flightTime);
+    const int noteIndex = onsetsId;
+    onsetsId += 1;
+    if (songsData && chromasId < static_cast<int>(songsData->chromas.size()) &&
+        currentTime >= songsData->chromas[static_cast<size_t>(chromasId)].timestamp) {
+        chromasId += 1;
+    }
+    if (drop != nullptr) noteSpawned.Invoke(noteIndex, *drop);
+}
+
+int RhytmizationManager::CheckAndSetupFinalXDestinationAccordingly(float time) {
+    if (time - savedTime > kLaneRepickGap && songsData) {
+        if (onsetsId < static_cast<int>(songsData->chromas.size())) {
+            savedXPos = songsData->chromas[static_cast<size_t>(chromasId)].note;
+        } else {
+            savedXPos = engine::Random::Range(0, kRandomLanes);
+        }
+    }
+    savedTime = time;
+    return savedXPos;
+}
+
+void RhytmizationManager::PauseSpawner() {
+    pause = true;
+    pausedTimer = static_cast<float>(time().time);
+}
+
+void RhytmizationManager::UnpauseSpawner() {
+    pause = false;
+    timeAtStart += static_cast<float>(time().time) - pausedTimer;
+}
+
+void RhytmizationManager::FinishingGame() {
+    if (gameStateManager) gameStateManager->GameFinish(true);
+}

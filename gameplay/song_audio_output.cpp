@@ -1,0 +1,16 @@
+#include "gameplay/song_audio_output.h"
+
+#include "platform/audio/null_output_device.h"
+
+SongAudioOutput::SongAudioOutput(engine::Engine& engine)
+    : device_(std::make_unique<engine::audio::NullOutputDevice>(mixer_)) {
+    engine.AddHook(engine::FramePhase::FrameStart, [this, &engine] {
+        device_->Advance(engine.time().unscaledDeltaTime);
+    });
+}
+
+SongAudioOutput::~SongAudioOutput() = default;
+
+void SongAudioOutput::UseDevice(std::unique_ptr<engine::audio::OutputDevice> device) {
+    device_ = std::move(device);
+}

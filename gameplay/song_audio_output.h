@@ -1,0 +1,24 @@
+#pragma once
+// The sound output of a song run: one mixer and its device per engine. Headless runs use the
+// null device, advanced by the engine clock at the start of every frame, so the song's audio
+// moves exactly with virtual time. A window shell installs a sound card instead.
+
+#include "platform/audio/mixer.h"
+#include "platform/audio/output_device.h"
+#include "platform/engine/engine.h"
+
+#include <memory>
+
+class SongAudioOutput : public engine::Subsystem {
+public:
+    explicit SongAudioOutput(engine::Engine& engine);
+    ~SongAudioOutput() override;
+
+    engine::audio::Mixer& mixer() { return mixer_; }
+    // Replaces the null device (for example with OpenOutputDevice(mixer())).
+    void UseDevice(std::unique_ptr<engine::audio::OutputDevice> device);
+
+private:
+    engine::audio::Mixer mixer_;
+    std::unique_ptr<engine::audio::OutputDevice> device_;
+};

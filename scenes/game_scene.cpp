@@ -1,0 +1,89 @@
+#include "scenes/game_scene.h"
+
+#include "gameplay/content_reader.h"
+#include "gameplay/game_state_manager.h"
+#include "gameplay/main_installer.h"
+#include "gameplay/miss_shot_cather.h"
+#include "gameplay/music_manager.h"
+#include "gameplay/paddle_controller.h"
+#include "gameplay/paint_on_canvas.h"
+#include "gameplay/painting_drops_spawner.h"
+#include "gameplay/progres_bar.h"
+#include "gameplay/rhytmization_manager.h"
+#include "gameplay/splash_manager.h"
+#include "gameplay/tut_manager.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/ui/canvas_group.h"
+#include "scenes/game_scene_parts.h"
+
+#include <cassert>
+
+namespace {
+
+using Kivomar::Framework::GameStateManager;
+
+void BuildManagers(engine::Scene& scene, const GameSceneContent& content, game_scene::Wiring& wiring) {
+    engine::GameObject& managers = scene.CreateGameObject("GameStateManager");
+    wiring.gameStateManager = &managers.AddComponent<GameStateManager>();
+    wiring.rhytmizationManager = &managers.AddComponent<RhytmizationManager>();
+    wiring.musicManager = &managers.AddComponent<MusicManager>();
+    wiring.contentReader = &managers.AddComponent<ContentReader>();
+    wiring.contentReader->streamingAssetsPath = content.streamingAssetsPath;
+    wiring.musicManager->songDatas = content.songs;
+    wiring.musicManager->songsData = content.songs.front();
+    wiring.tutManager = &scene.CreateGameObject("TutManager").AddComponent<TutManager>();
+}
+
+void Wire(game_scene::Wiring& w) {
+    GameStateManager& gsm = *w.gameStateManager;
+    gsm.musicManager = w.musicManager;
+    gsm.paintingDropsSpawner = w.spawner;
+    gsm.rhytmizationManager = w.rhytmizationManager;
+    gsm.paintCanvasManager = w.paintOnCanvas;
+    gsm.progres = w.progresBar;
+    gsm.progresBar = w.progresBar->gameObject();
+    gsm.loadingCanvas = w.loadingCanvas;
+    gsm.homeButton = w.homeButton;
+    gsm.tutManager = w.tutManager;
+    gsm.animCanvasGroup = w.celebration;
+
+    RhytmizationManager& driver = *w.rhytmizationManager;
+    driver.paintingDropsSpawner = w.spawner;
+    driver.paintOnCanvas = w.paintOnCanvas;
+    driver.musicManager = w.musicManager;
+    driver.gameStateManager = gsm;
+
+    MusicManager& music = *w.musicManager;
+    music.rhytmizationManager = driver;
+    music.paintOnCanvas = w.paintOnCanvas;
+    music.paintingDropsSpawner = w.spawner;
+    music.gameStateManager = gsm;
+    music.contentReader = w.contentReader;
+    music.paintingImage = w.paintOnCanvas->imageSource;
+
+    w.tutManager->gameStateManager = gsm;
+    w.tutManager->rhytmizationManager = driver;
+    w.tutManager->musicManager = music;
+    w.missShotCather->restart = w.splashManager;
+    w.progresBar->musicManager = music;
+    w.paddle->gameStateManager = gsm;
+}
+
+}  // namespace
+
+void BuildGameScene(engine::Scene& scene, const GameSceneContent& content) {
+    assert(!content.songs.empty() && "the game scene needs at least one song asset");
+    assert(content.paintingWidth > 0 && "the game scene needs the paintings' size");
+    // The installer comes first, so its bindings exist before any other component wakes.
+    scene.CreateGameObject("MainInstaller").AddComponent<MainInstaller>();
+    game_scene::Wiring wiring;
+    BuildManagers(scene, content, wiring);
+    game_scene::BuildWorld(scene, content, wiring);
+    game_scene::BuildScreens(scene, wiring);
+    Wire(wiring);
+}
+
+void RegisterGameScene(engine::SceneManager& scenes, std::shared_ptr<const GameSceneContent> content) {
+    scenes.Register(kGameSceneName, kGameSceneBuildIndex,
+                    [content](engine::Scene& scene) { BuildGameScene(scene, *content); });
+}

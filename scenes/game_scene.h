@@ -1,0 +1,21 @@
+#pragma once
+// The game scene: the table, the paddle and its volumes, the drops' flight anchors and
+// template, the canvas, the camera rig and the run's screens. Registered as "game", build
+// index 1.
+
+#include "scenes/game_content.h"
+
+#include <memory>
+
+namespace engine {
+class SceneManager;
+class Scene;
+}
+
+inline constexpr const char* kGameSceneName = "game";
+inline constexpr int kGameSceneBuildIndex = 1;
+
+void RegisterGameScene(engine::SceneManager& scenes, std::shared_ptr<const GameSceneContent> content);
+
+// Builds the scene's objects into `scene` (what the registered builder runs).
+void BuildGameScene(engine::Scene& scene, const GameSceneContent& content);

@@ -1,0 +1,65 @@
+#pragma once
+// The pieces of the game scene builder, shared by its files.
+
+#include "scenes/game_content.h"
+
+#include "platform/engine/engine.h"
+#include "platform/engine/math.h"
+#include "platform/engine/scene.h"
+#include "platform/graphics/mesh_renderer.h"
+
+namespace Kivomar::Framework {
+class GameStateManager;
+}
+class MusicManager;
+class RhytmizationManager;
+class PaintOnCanvas;
+class PathManager;
+class PaintingDropsSpawner;
+class PaddleController;
+class ProgresBar;
+class MissShotCather;
+class SplashManager;
+class TutManager;
+class CameraMenager;
+class PaintingAnimationControler;
+class EndingCameraPivorController;
+class ContentReader;
+
+namespace engine::ui {
+class CanvasGroup;
+}
+
+namespace game_scene {
+
+// The components that refer to each other across the scene, filled as the builder goes.
+struct Wiring {
+    Kivomar::Framework::GameStateManager* gameStateManager = nullptr;
+    MusicManager* musicManager = nullptr;
+    RhytmizationManager* rhytmizationManager = nullptr;
+    ContentReader* contentReader = nullptr;
+    PaintOnCanvas* paintOnCanvas = nullptr;
+    PathManager* pathManager = nullptr;
+    PaintingDropsSpawner* spawner = nullptr;
+    PaddleController* paddle = nullptr;
+    ProgresBar* progresBar = nullptr;
+    MissShotCather* missShotCather = nullptr;
+    SplashManager* splashManager = nullptr;
+    TutManager* tutManager = nullptr;
+    CameraMenager* cameraMenager = nullptr;
+    PaintingAnimationControler* endingAnimation = nullptr;
+    EndingCameraPivorController* endingCamera = nullptr;
+    engine::GameObject* loadingCanvas = nullptr;
+    engine::GameObject* homeButton = nullptr;
+    engine::GameObject* eventCanvas = nullptr;
+    engine::ui::CanvasGroup* celebration = nullptr;
+};
+
+// A visible primitive with its own coloured material.
+engine::GameObject& Solid(engine::GameObject& parent, const char* name, engine::PrimitiveType mesh,
+                          engine::Vector3 position, engine::Vector3 scale, engine::Color color);
+
+void BuildWorld(engine::Scene& scene, const GameSceneContent& content, Wiring& wiring);
+void BuildScreens(engine::Scene& scene, Wiring& wiring);
+
+}  // namespace game_scene

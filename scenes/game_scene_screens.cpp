@@ -1,0 +1,280 @@
+// The screen half of the game scene: the in-run overlay (touch surface, progress bar, home
+// button, miss splashes, touch hint), the continue screen's splash, the loading overlay, the
+// result panel with its stars, the celebration overlay and the "great" effect.
+
+#include "gameplay/ending_info.h"
+#include "gameplay/game_state_manager.h"
+#include "gameplay/paddle_controller.h"
+#include "gameplay/painting_animation_controler.h"
+#include "gameplay/path_manager.h"
+#include "gameplay/progres_bar.h"
+#include "gameplay/splash_manager.h"
+#include "gameplay/stars_animation.h"
+#include "gameplay/touch_area.h"
+#include "gameplay/tut_manager.h"
+#include "platform/anim/animation_system.h"
+#include "platform/anim/animator.h"
+#include "platform/graphics/particle_system.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/canvas_scaler.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "scenes/game_scene_parts.h"
+
+namespace game_scene {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+namespace anim = engine::anim;
+namespace ui = engine::ui;
+
+namespace {
+
+constexpr Vector2 kReference{1280, 720};
+constexpr Color kSplashPaint{0.85f, 0.2f, 0.45f, 0.9f};
+
+ui::RectTransform& Rect(GameObject& object, Vector2 anchorMin, Vector2 anchorMax, Vector2 position,
+                        Vector2 size) {
+    auto& rect = object.AddComponent<ui::RectTransform>();
+    rect.SetAnchorMin(anchorMin);
+    rect.SetAnchorMax(anchorMax);
+    rect.SetAnchoredPosition(position);
+    rect.SetSizeDelta(size);
+    return rect;
+}
+
+GameObject& Panel(GameObject& parent, const char* name, Vector2 anchorMin, Vector2 anchorMax,
+                  Vector2 position, Vector2 size, Color color, bool raycast = false) {
+    GameObject& object = parent.CreateChild(name);
+    Rect(object, anchorMin, anchorMax, position, size);
+    auto& image = object.AddComponent<ui::Image>();
+    image.color = color;
+    image.raycastTarget = raycast;
+    return object;
+}
+
+GameObject& FullScreen(GameObject& parent, const char* name, Color color, bool raycast = false) {
+    return Panel(parent, name, {0, 0}, {1, 1}, {0, 0}, {0, 0}, color, raycast);
+}
+
+ui::Text& Label(GameObject& parent, const char* name, Vector2 anchor, Vector2 position, Vector2 size,
+                std::string text, int fontSize) {
+    GameObject& object = parent.CreateChild(name);
+    Rect(object, anchor, anchor, position, size);
+    auto& label = object.AddComponent<ui::Text>();
+    label.text = std::move(text);
+    label.fontSize = fontSize;
+    label.alignment = ui::TextAnchor::MiddleCenter;
+    label.raycastTarget = false;
+    return label;
+}
+
+GameObject& ScreenCanvas(engine::Scene& scene, const char* name, int sortingOrder) {
+    GameObject& object = scene.CreateGameObject(name);
+    object.AddComponent<ui::RectTransform>();
+    auto& scaler = object.AddComponent<ui::CanvasScaler>();
+    scaler.uiScaleMode = ui::ScaleMode::ScaleWithScreenSize;
+    scaler.referenceResolution = kReference;
+    scaler.matchWidthOrHeight = 0.5f;
+    object.AddComponent<ui::Canvas>().sortingOrder = sortingOrder;
+    return object;
+}
+
+ProgresBar& BuildProgressBar(GameObject& overlay) {
+    GameObject& bar = Panel(overlay, "ProgresBar", {0.5f, 1}, {0.5f, 1}, {0, -40}, {520, 28},
+                            {0.1f, 0.1f, 0.12f, 0.8f});
+    auto fill = [&bar](const char* name, Color color) -> ui::Image& {
+        GameObject& object = Panel(bar, name, {0, 0}, {1, 1}, {0, 0}, {-6, -6}, color);
+        auto& image = *object.GetComponent<ui::Image>();
+        image.type = ui::ImageType::Filled;
+        image.fillMethod = ui::FillMethod::Horizontal;
+        image.SetFillAmount(0);
+        return image;
+    };
+    auto& progress = bar.AddComponent<ProgresBar>();
+    progress.ImgHealtBar = fill("ImgHealtBar", {0.35f, 0.75f, 0.95f, 1});
+    progress.ImgHealtBar2 = fill("ImgHealtBar2", {1, 1, 1, 0.35f});
+    progress.TextHealt = Label(bar, "TextHealt", {0.5f, 0.5f}, {0, 0}, {200, 28}, "0%", 18);
+    return progress;
+}
+
+// Miss overlays start hidden and small; showing one grows it over the screen's side.
+SplashManager& BuildMissSplashes(engine::Scene& scene, GameObject& overlay) {
+    GameObject& holder = overlay.CreateChild("Splashes");
+    Rect(holder, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    auto overlayAt = [&holder](const char* name, Vector2 anchor) -> GameObject& {
+        GameObject& object = Panel(holder, name, anchor, anchor, {0, 0}, {700, 700}, kSplashPaint);
+        object.transform().SetLocalScale({0.1f, 0.1f, 0.1f});
+        object.SetActive(false);
+        return object;
+    };
+    auto& splashes = overlay.AddComponent<SplashManager>();
+    splashes.splashLeft = overlayAt("splashLeft", {0.15f, 0.4f});
+    splashes.splashRight = overlayAt("splashRight", {0.85f, 0.4f});
+    splashes.splashCenter = overlayAt("splashCenter", {0.5f, 0.6f});
+    GameObject& revive = ScreenCanvas(scene, "ReviveSplashCanvas", 5);
+    GameObject& large = Panel(revive, "splashInReviveScen", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
+                              {700, 700}, kSplashPaint);
+    large.transform().SetLocalScale({0, 0, 0});
+    large.SetActive(false);
+    splashes.splashInReviveScen = large;
+    return splashes;
+}
+
+std::shared_ptr<anim::AnimatorController> StarsController() {
+    // Each flag shows its stars; the star objects are scaled in by the state's clip.
+    auto stars = [](int count) {
+        auto clip = std::make_shared<anim::AnimationClip>(std::to_string(count) + "Stars", 0.5f);
+        for (int i = 0; i < 3; ++i) {
+            const float shown = i < count ? 1.0f : 0.0f;
+            clip->AddTransformCurve("Star" + std::to_string(i + 1), anim::TransformChannel::LocalScale,
+                                    {{0, {0, 0, 0}}, {0.5f, {shown, shown, shown}}});
+        }
+        return clip;
+    };
+    auto controller = std::make_shared<anim::AnimatorController>();
+    controller->AddState("NoStar", stars(0))
+        .AddState("OneStar", stars(1))
+        .AddState("TwoStars", stars(2))
+        .AddState("ThreeStars", stars(3));
+    for (const char* flag : {"FirstStar", "SecoundStar", "ThirdStar"}) {
+        controller->AddParameter(flag, anim::ParameterType::Bool);
+    }
+    controller->AddTransition({.to = "OneStar", .conditions = {{.parameter = "FirstStar"}}});
+    controller->AddTransition({.to = "TwoStars", .conditions = {{.parameter = "SecoundStar"}}});
+    controller->AddTransition({.to = "ThreeStars", .conditions = {{.parameter = "ThirdStar"}}});
+    return controller;
+}
+
+StarsAnimation& BuildResultPanel(engine::Scene& scene, Wiring& wiring) {
+    GameObject& result = ScreenCanvas(scene, "ResultPanel", 20);
+    result.GetComponent<ui::Canvas>()->SetEnabled(false);
+    auto& group = result.AddComponent<ui::CanvasGroup>();
+    group.SetAlpha(0);
+    group.blocksRaycasts = false;
+    auto fadeIn = std::make_shared<anim::AnimationClip>("EndingResultScreenAnimations", 1.0f);
+    fadeIn->AddFloatCurve("", "alpha", {{0, 0}, {1, 1}});
+    auto controller = std::make_shared<anim::AnimatorController>();
+    controller->AddState("Hidden", nullptr).AddState("EndingResultScreenAnimations", fadeIn);
+    auto& animator = result.AddComponent<anim::Animator>();
+    animator.updateMode = anim::AnimatorUpdateMode::UnscaledTime;  // the run is frozen by then
+    animator.SetController(controller);
+    wiring.endingCamera->resultScreen = animator;
+
+    GameObject& panel = Panel(result, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {560, 360},
+                              {0.12f, 0.13f, 0.2f, 0.92f});
+    auto& info = result.AddComponent<EndingAnimationCanvasController>();
+    info.songName = Label(panel, "songName", {0.5f, 1}, {0, -50}, {500, 40}, "", 30);
+    info.goldAmount = Label(panel, "goldAmount", {0.5f, 0}, {0, 90}, {300, 32}, "", 24);
+    info.percentagesCompletion = Label(panel, "percentagesCompletion", {0.5f, 0}, {0, 50}, {300, 28}, "", 20);
+    GameObject& starsObject = panel.CreateChild("Stars");
+    Rect(starsObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {360, 100});
+    for (int i = 0; i < 3; ++i) {
+        GameObject& star = Panel(starsObject, ("Star" + std::to_string(i + 1)).c_str(), {0.5f, 0.5f},
+                                 {0.5f, 0.5f}, {static_cast<float>(i - 1) * 110, 0}, {90, 90},
+                                 {1, 0.82f, 0.2f, 1});
+        star.transform().SetLocalScale({0, 0, 0});
+        info.activeStars[static_cast<size_t>(i)] = star;
+    }
+    auto& starsAnimator = starsObject.AddComponent<anim::Animator>();
+    starsAnimator.updateMode = anim::AnimatorUpdateMode::UnscaledTime;
+    starsAnimator.SetController(StarsController());
+    auto& starsAnimation = starsObject.AddComponent<StarsAnimation>();
+    starsAnimation.animator = starsAnimator;
+    return starsAnimation;
+}
+
+void BuildGreatEffect(GameObject& overlay, Wiring& wiring) {
+    GameObject& effect = overlay.CreateChild("GreatEffect");
+    Rect(effect, {0.5f, 0.7f}, {0.5f, 0.7f}, {0, 0}, {400, 80});
+    auto punch = std::make_shared<anim::AnimationClip>("GreatEffect", 0.6f);
+    punch->AddTransformCurve("", anim::TransformChannel::LocalScale,
+                             {{0, {0, 0, 0}}, {0.15f, {1.2f, 1.2f, 1}}, {0.3f, {1, 1, 1}}, {0.6f, {0, 0, 0}}});
+    auto controller = std::make_shared<anim::AnimatorController>();
+    controller->AddState("Idle", nullptr).AddState("GreatEffect", punch);
+    GameObject& textObject = effect.CreateChild("superText");
+    Rect(textObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 80});
+    textObject.transform().SetLocalScale({0, 0, 0});
+    auto& text = textObject.AddComponent<ui::Text>();
+    text.fontSize = 48;
+    text.alignment = ui::TextAnchor::MiddleCenter;
+    text.color = {1, 0.9f, 0.3f, 1};
+    text.raycastTarget = false;
+    auto& animator = textObject.AddComponent<anim::Animator>();
+    animator.SetController(controller);
+    GameObject& particles = effect.CreateChild("Particles");
+    auto& system = particles.AddComponent<engine::ParticleSystem>();
+    system.loop = false;
+    system.duration = 0.2f;
+    system.rateOverTime = 0;
+    system.bursts = {{0, 20}};
+    system.startLifetime = 0.6f;
+    system.startSize = 6;
+    system.startSpeed = 200;
+    system.spreadAngle = 180;
+    particles.SetActive(false);
+    auto& great = effect.AddComponent<PlayGreatEffect>();
+    great.animator = animator;
+    great.particles = particles;
+    great.pathManager = wiring.pathManager;
+    great.superText = text;
+    great.superTexts = {"Great!", "Super!", "Perfect!", "Wow!"};
+}
+
+}  // namespace
+
+void BuildScreens(engine::Scene& scene, Wiring& wiring) {
+    engine::Engine& engine = scene.engine();
+    engine.GetSubsystem<anim::AnimationSystem>().BindFloatProperty(
+        "alpha", [](GameObject& object, float alpha) {
+            if (auto* group = object.GetComponent<ui::CanvasGroup>()) group->SetAlpha(alpha);
+        });
+
+    GameObject& overlay = ScreenCanvas(scene, "EventCanvas", 0);
+    wiring.eventCanvas = &overlay;
+    // The touch surface takes every press that no button above it takes.
+    GameObject& surface = FullScreen(overlay, "TouchSurface", Color::Clear(), true);
+    auto& touch = surface.AddComponent<TouchArea>();
+    touch.tutManager = wiring.tutManager;
+    touch.paddle = wiring.paddle;
+    wiring.progresBar = &BuildProgressBar(overlay);
+    wiring.splashManager = &BuildMissSplashes(scene, overlay);
+    BuildGreatEffect(overlay, wiring);
+
+    GameObject& hint = FullScreen(overlay, "TutCanvas", {0, 0, 0, 0.35f});
+    Label(hint, "Hint", {0.5f, 0.35f}, {0, 0}, {600, 60}, "Touch and drag to play", 36);
+    Panel(hint, "Finger", {0.5f, 0.25f}, {0.5f, 0.25f}, {0, 0}, {60, 60}, {1, 1, 1, 0.8f});
+    hint.SetActive(false);
+    wiring.tutManager->tutCanvas = hint;
+
+    GameObject& home = Panel(overlay, "HomeButton", {0, 1}, {0, 1}, {60, -40}, {80, 48},
+                             {0.95f, 0.95f, 0.95f, 0.9f}, true);
+    Label(home, "Label", {0.5f, 0.5f}, {0, 0}, {80, 48}, "Home", 18).color = Color::Black();
+    home.AddComponent<ui::Button>().onClick.Subscribe(*wiring.gameStateManager,
+                                                      [gsm = wiring.gameStateManager] { gsm->GoBackHome(); });
+    home.SetActive(false);
+    wiring.homeButton = &home;
+
+    GameObject& celebrationCanvas = ScreenCanvas(scene, "CelebrationCanvas", 15);
+    GameObject& celebration = FullScreen(celebrationCanvas, "Celebration", {1, 0.85f, 0.4f, 0.25f});
+    Label(celebration, "Text", {0.5f, 0.85f}, {0, 0}, {700, 70}, "Painting complete!", 44);
+    auto& group = celebration.AddComponent<ui::CanvasGroup>();
+    group.SetAlpha(0);
+    group.blocksRaycasts = false;
+    celebration.SetActive(false);
+    wiring.celebration = &group;
+
+    wiring.progresBar->starsAnimation = BuildResultPanel(scene, wiring);
+    wiring.endingCamera->eventCanvas = overlay;
+
+    GameObject& loading = ScreenCanvas(scene, "LoadingCanvas", 30);
+    GameObject& cover = FullScreen(loading, "Overlay", {0.05f, 0.05f, 0.08f, 1}, true);
+    Label(cover, "Text", {0.5f, 0.5f}, {0, 0}, {400, 60}, "Loading...", 32);
+    wiring.loadingCanvas = &loading;
+}
+
+}  // namespace game_scene

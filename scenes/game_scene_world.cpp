@@ -1,0 +1,306 @@
+// The world half of the game scene: table, flight anchors, drop template, paddle, volumes,
+// canvas and camera rig. Numbers come from game_scene_layout.h.
+
+#include "gameplay/camera_menager.h"
+#include "gameplay/content_reader.h"
+#include "gameplay/ending_info.h"
+#include "gameplay/game_state_manager.h"
+#include "gameplay/miss_shot_cather.h"
+#include "gameplay/music_manager.h"
+#include "gameplay/paddle_contacts.h"
+#include "gameplay/paddle_controller.h"
+#include "gameplay/paint_drop.h"
+#include "gameplay/paint_on_canvas.h"
+#include "gameplay/painting_animation_controler.h"
+#include "gameplay/painting_drops_spawner.h"
+#include "gameplay/path_manager.h"
+#include "gameplay/rhytmization_manager.h"
+#include "gameplay/splash_manager.h"
+#include "platform/anim/animation_clip.h"
+#include "platform/anim/animator.h"
+#include "platform/graphics/camera.h"
+#include "platform/graphics/light.h"
+#include "platform/graphics/particle_system.h"
+#include "platform/graphics/sprite_renderer.h"
+#include "platform/graphics/trail_renderer.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/physics/sphere_collider.h"
+#include "scenes/game_scene_layout.h"
+#include "scenes/game_scene_parts.h"
+
+namespace game_scene {
+
+using engine::Color;
+using engine::GameObject;
+using engine::PrimitiveType;
+using engine::Vector3;
+namespace anim = engine::anim;
+
+namespace {
+
+constexpr Color kTableColor{0.36f, 0.25f, 0.17f, 1};
+constexpr Color kPaddleColor{0.93f, 0.93f, 0.96f, 1};
+constexpr Color kFrameColor{0.22f, 0.16f, 0.11f, 1};
+
+engine::BoxCollider& Volume(GameObject& object, Vector3 size) {
+    auto& box = object.AddComponent<engine::BoxCollider>();
+    box.isTrigger = true;
+    box.size = size;
+    return box;
+}
+
+// A one-shot burst of particles that removes itself.
+engine::Prefab Burst(const char* name, int count, float speed, float size) {
+    return {name, [count, speed, size](GameObject& root) {
+                auto& system = root.AddComponent<engine::ParticleSystem>();
+                system.loop = false;
+                system.duration = 0.1f;
+                system.rateOverTime = 0;
+                system.bursts = {{0, count}};
+                system.startLifetime = 0.5f;
+                system.startSpeed = speed;
+                system.startSize = size;
+                system.spreadAngle = 180;
+                system.gravityModifier = 0.5f;
+                system.destroyOnFinish = true;
+            }};
+}
+
+void BuildDrop(GameObject& root) {
+    root.SetTag("paint");
+    auto& drop = root.AddComponent<PaintDrop>();
+    auto& moving = root.AddComponent<MoveToDestinationBasedOnPath>();
+    auto& view = root.AddComponent<PaintDropViewManager>();
+    auto& trail = root.AddComponent<engine::TrailRenderer>();
+    trail.time = 0.25f;
+    trail.startWidth = layout::kDropBodyDiameter;
+    trail.endWidth = 0;
+    auto& trailColor = root.AddComponent<TrailColor>();
+    auto& collider = root.AddComponent<engine::SphereCollider>();
+    collider.isTrigger = true;
+    collider.radius = layout::kDropColliderRadius;
+    root.AddComponent<engine::Rigidbody>().isKinematic = true;
+
+    GameObject& body = Solid(root, "Body", PrimitiveType::Sphere, {0, 0, 0},
+                             Vector3{layout::kDropBodyDiameter}, Color::White());
+    GameObject& particles = root.CreateChild("Particles");
+    auto& system = particles.AddComponent<engine::ParticleSystem>();
+    system.emissionEnabled = false;
+    system.rateOverTime = 30;
+    system.startLifetime = 0.3f;
+    system.startSpeed = 0.5f;
+    system.startSize = 0.08f;
+    GameObject& mask = Solid(root, "TrailMask", PrimitiveType::Sphere, {0, 0, 0.2f},
+                             Vector3{layout::kDropBodyDiameter * 0.6f}, Color::White());
+    mask.SetActive(false);
+
+    drop.movingLogic = moving;
+    drop.paintDropViewManager = view;
+    drop.trailRenderer = trail;
+    drop.particle = system;
+    drop.trailMask = mask;
+    drop.trailColor = trailColor;
+    drop.splash = Burst("PaintBurst", 12, 3, 0.12f);
+    view.paintDropView = body.transform();
+    view.objRenderer = body.GetComponent<engine::MeshRenderer>();
+    view.paintDrop = drop;
+    view.particles = {engine::Ref<engine::ParticleSystem>(system)};
+    trailColor.paintDrop = drop;
+}
+
+std::shared_ptr<anim::AnimatorController> PaddlePose() {
+    auto clip = std::make_shared<anim::AnimationClip>(PaddleController::kPoseState, 1.0f);
+    clip->AddTransformCurve("Paddle", anim::TransformChannel::LocalPosition,
+                            {{0, {layout::kLane0AtPaddle, 0, 0}}, {1, {layout::kLane11AtPaddle, 0, 0}}},
+                            anim::Tangents::Linear);
+    // A slight tilt toward the side the paddle swings to.
+    clip->AddTransformCurve("Paddle", anim::TransformChannel::LocalEulerAngles,
+                            {{0, {0, 0, 8}}, {1, {0, 0, -8}}}, anim::Tangents::Linear);
+    auto controller = std::make_shared<anim::AnimatorController>();
+    controller->AddState(PaddleController::kPoseState, clip);
+    return controller;
+}
+
+void BuildPaddle(engine::Scene& scene, Wiring& wiring) {
+    GameObject& rig = scene.CreateGameObject("PaddleRig");
+    rig.transform().SetPosition(layout::kPaddleRig);
+    auto& animator = rig.AddComponent<anim::Animator>();
+    animator.SetController(PaddlePose());
+    GameObject& paddle = Solid(rig, "Paddle", PrimitiveType::Cube, {0, 0, 0}, {0.7f, 0.12f, 0.35f},
+                               kPaddleColor);
+    auto& controller = paddle.AddComponent<PaddleController>();
+    controller.animator = animator;
+    controller.min = layout::kPaddleMin;
+    controller.max = layout::kPaddleMax;
+    controller.paddleSpeed = layout::kPaddleSpeed;
+    GameObject& skin = paddle.CreateChild("PaddleInGameSkin");
+    skin.AddComponent<PaddleInGameSkin>().paddleSkinName = "Classic";
+    wiring.paddle = &controller;
+
+    // The volumes ride a follower that trails the visible paddle by one short tween.
+    GameObject& follower = scene.CreateGameObject("PaddleColiders");
+    follower.transform().SetPosition(layout::kPaddleRig);
+    follower.AddComponent<PaddleColiders>().target = paddle.transform();
+    follower.AddComponent<engine::Rigidbody>().isKinematic = true;
+    GameObject& hit = follower.CreateChild("GetPaletteColision");
+    hit.transform().SetLocalPosition(layout::kHitVolumeCentre - layout::kPaddleRig);
+    Volume(hit, layout::kHitVolumeSize);
+    auto& hitVolume = hit.AddComponent<GetPaletteColision>();
+    hitVolume.pathManager = wiring.pathManager;
+    GameObject& strike = follower.CreateChild("Sensor");
+    strike.transform().SetLocalPosition(layout::kStrikeVolumeCentre - layout::kPaddleRig);
+    Volume(strike, layout::kStrikeVolumeSize);
+    strike.AddComponent<Sensor>();
+}
+
+void BuildMissVolumes(engine::Scene& scene, Wiring& wiring) {
+    GameObject& catcher = scene.CreateGameObject("MissShotCather");
+    catcher.transform().SetPosition(layout::kMissCatcherCentre);
+    Volume(catcher, layout::kMissCatcherSize);
+    auto& miss = catcher.AddComponent<MissShotCather>();
+    miss.gameStateManager = wiring.gameStateManager;
+    wiring.missShotCather = &miss;
+
+    GameObject& left = scene.CreateGameObject("SplashLeft");
+    left.transform().SetPosition(layout::kLeftVolumeCentre);
+    Volume(left, layout::kLeftVolumeSize);
+    left.AddComponent<SplashLeft>().left = wiring.splashManager;
+    GameObject& right = scene.CreateGameObject("SplashRight");
+    right.transform().SetPosition(layout::kRightVolumeCentre);
+    Volume(right, layout::kRightVolumeSize);
+    right.AddComponent<SplashRight>().right = wiring.splashManager;
+}
+
+void BuildCanvas(engine::Scene& scene, const GameSceneContent& content, Wiring& wiring) {
+    GameObject& canvas = scene.CreateGameObject("PaintCanvas");
+    canvas.transform().SetPosition(layout::kCanvasCentre);
+    Solid(canvas, "Frame", PrimitiveType::Cube, {0, 0, 0.15f},
+          {PaintOnCanvas::kCanvasWidth + 0.5f, PaintOnCanvas::kCanvasHeight + 0.5f, 0.2f}, kFrameColor);
+    const float pixelsPerUnit = static_cast<float>(content.paintingWidth) / PaintOnCanvas::kCanvasWidth;
+    // Sprites keep square pixels; the canvas's height is fitted by scale.
+    const float heightScale = PaintOnCanvas::kCanvasHeight * pixelsPerUnit /
+                              static_cast<float>(content.paintingHeight);
+    GameObject& painting = canvas.CreateChild("Painting");
+    painting.transform().SetLocalScale({1, heightScale, 1});
+    auto& paintingRenderer = painting.AddComponent<engine::SpriteRenderer>();
+    GameObject& cover = canvas.CreateChild("Cover");
+    cover.transform().SetLocalPosition({0, 0, -0.02f});
+    cover.transform().SetLocalScale({1, heightScale, 1});
+    auto& coverRenderer = cover.AddComponent<engine::SpriteRenderer>();
+    coverRenderer.sortingOrder = 1;
+    auto coverTexture = std::make_shared<engine::Texture2D>(content.paintingWidth, content.paintingHeight,
+                                                            engine::Color32{255, 255, 255, 255});
+    coverTexture->name = "Cover";
+    coverRenderer.sprite = engine::Sprite::Create(coverTexture, pixelsPerUnit);
+    for (const auto& sprite : content.paintings) sprite->pixelsPerUnit = pixelsPerUnit;
+
+    auto& painter = canvas.AddComponent<PaintOnCanvas>();
+    painter.rawImage = coverRenderer;
+    painter.imageSource = paintingRenderer;
+    painter.coverTexture = coverTexture;
+    painter.allPaintTextures = content.paintings;
+    painter.paintingLoader = content.paintingLoader;
+    painter.splashTexturesSmaller = content.splashShapes;
+    wiring.paintOnCanvas = &painter;
+
+    // The ending pulses the painting while the camera flies to it.
+    auto pulse = std::make_shared<anim::AnimationClip>("EndAnimation", 2.0f);
+    pulse->AddTransformCurve("", anim::TransformChannel::LocalScale,
+                             {{0, {1, 1, 1}}, {1, {1.04f, 1.04f, 1}}, {2, {1, 1, 1}}});
+    auto controller = std::make_shared<anim::AnimatorController>();
+    controller->AddState("Idle", nullptr).AddState("EndAnimation", pulse);
+    controller->AddParameter("StartEndAnimation", anim::ParameterType::Bool);
+    controller->AddParameter("RestartEndAnimation", anim::ParameterType::Bool);
+    controller->AddTransition({.from = "Idle", .to = "EndAnimation",
+                               .conditions = {{.parameter = "StartEndAnimation"}}});
+    controller->AddTransition({.from = "EndAnimation", .to = "Idle",
+                               .conditions = {{.parameter = "StartEndAnimation", .mode = anim::ConditionMode::IfNot},
+                                              {.parameter = "RestartEndAnimation", .mode = anim::ConditionMode::IfNot}}});
+    auto& animator = canvas.AddComponent<anim::Animator>();
+    animator.SetController(controller);
+    auto& ending = canvas.AddComponent<PaintingAnimationControler>();
+    ending.EndAnimation = animator;
+    wiring.endingAnimation = &ending;
+}
+
+void BuildCamera(engine::Scene& scene, Wiring& wiring) {
+    // The pivot's ending animation carries the camera up the table to face the painting.
+    GameObject& pivot = scene.CreateGameObject("EndingCameraPivot");
+    auto flight = std::make_shared<anim::AnimationClip>("EndingCameraAnimation", 2.0f);
+    flight->AddTransformCurve("", anim::TransformChannel::LocalPosition,
+                              {{0, {0, 0, 0}}, {2, {0, 2.5f, 17}}});
+    auto controller = std::make_shared<anim::AnimatorController>();
+    controller->AddState("Idle", nullptr).AddState("EndingCameraAnimation", flight);
+    auto& pivotAnimator = pivot.AddComponent<anim::Animator>();
+    pivotAnimator.SetController(controller);
+    auto& ending = pivot.AddComponent<EndingCameraPivorController>();
+    ending.animator = pivotAnimator;
+    wiring.endingCamera = &ending;
+
+    GameObject& cameraObject = pivot.CreateChild("CameraMenager");
+    cameraObject.SetTag("MainCamera");
+    cameraObject.transform().SetLocalPosition(layout::kCameraPosition);
+    cameraObject.transform().SetLocalEulerAngles({layout::kCameraPitch, 0, 0});
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.backgroundColor = {0.09f, 0.11f, 0.18f, 1};
+    wiring.cameraMenager = &cameraObject.AddComponent<CameraMenager>();
+    wiring.cameraMenager->min = -3;
+    wiring.cameraMenager->max = 3;
+
+    GameObject& light = scene.CreateGameObject("Light");
+    light.transform().SetEulerAngles({50, -30, 0});
+    light.AddComponent<engine::Light>();
+}
+
+}  // namespace
+
+GameObject& Solid(GameObject& parent, const char* name, PrimitiveType mesh, Vector3 position,
+                  Vector3 scale, Color color) {
+    GameObject& object = parent.CreateChild(name);
+    object.transform().SetLocalPosition(position);
+    object.transform().SetLocalScale(scale);
+    object.AddComponent<engine::MeshFilter>().mesh = mesh;
+    object.AddComponent<engine::MeshRenderer>().material().SetColor(color);
+    return object;
+}
+
+void BuildWorld(engine::Scene& scene, const GameSceneContent& content, Wiring& wiring) {
+    GameObject& table = scene.CreateGameObject("Table");
+    Solid(table, "Top", PrimitiveType::Cube, {0, layout::kTableTop - 0.5f, 7}, {6.5f, 1, 18}, kTableColor);
+
+    GameObject& flight = scene.CreateGameObject("PathManager");
+    auto& paths = flight.AddComponent<PathManager>();
+    GameObject& spawnPoint = flight.CreateChild("startingSpawnPoint");
+    spawnPoint.transform().SetPosition(layout::kStartingSpawnPoint);
+    GameObject& endPoint = flight.CreateChild("endMovePoint");
+    endPoint.transform().SetPosition(layout::kEndMovePoint);
+    paths.startingSpawnPoint = spawnPoint.transform();
+    paths.endMovePoint = endPoint.transform();
+    wiring.pathManager = &paths;
+
+    BuildCanvas(scene, content, wiring);
+    paths.paintOnCanvasTest = wiring.paintOnCanvas;
+
+    GameObject& spawnerObject = scene.CreateGameObject("PaintingDropsSpawner");
+    GameObject& dropsParent = scene.CreateGameObject("PaintDrops");
+    dropsParent.transform().SetPosition(layout::kStartingSpawnPoint);
+    auto& spawner = spawnerObject.AddComponent<PaintingDropsSpawner>();
+    spawner.pathManager = paths;
+    spawner.paintDrop = {"PaintDrop", BuildDrop};
+    spawner.paintDropsParent = dropsParent.transform();
+    spawner.paintOnCanvas = wiring.paintOnCanvas;
+    wiring.spawner = &spawner;
+
+    auto& splashes = spawnerObject.AddComponent<SplashSpawner>();
+    splashes.splashVFX = Burst("TableSplash", 6, 1.5f, 0.1f);
+    splashes.splashVFXPosition = {0, layout::kTableTop + 0.02f, 0.4f * layout::kStartingSpawnPoint.z};
+    splashes.paddleSplashVFX = Burst("PaddleSplash", 8, 2, 0.1f);
+
+    BuildPaddle(scene, wiring);
+    BuildMissVolumes(scene, wiring);
+    BuildCamera(scene, wiring);
+    wiring.endingAnimation->pivtorCamera = wiring.endingCamera;
+}
+
+}  // namespace game_scene
