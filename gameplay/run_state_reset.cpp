@@ -1,0 +1,13 @@
+#include "gameplay/run_state_reset.h"
+
+#include "gameplay/game_state_manager.h"
+#include "gameplay/global_infos.h"
+#include "gameplay/paint_on_canvas.h"
+#include "gameplay/rhytmization_manager.h"
+
+void ResetRunStaticState() {
+    GlobalInfos::Reset();
+    Kivomar::Framework::GameStateManager::ResetStaticState();
+    RhytmizationManager::ResetStaticState();
+    PaintOnCanvas::splashId = 0;
+}

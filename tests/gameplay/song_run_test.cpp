@@ -1,0 +1,114 @@
+// Whole runs of a short song with the bot.
+
+#include "app/run/run_stats.h"
+#include "gameplay/game_state_manager.h"
+#include "gameplay/music_manager.h"
+#include "gameplay/paint_on_canvas.h"
+#include "gameplay/progres_bar.h"
+#include "gameplay/rhytmization_manager.h"
+#include "platform/engine/preferences.h"
+#include "song_run_fixture.h"
+
+#include <algorithm>
+
+namespace gameplay_test {
+namespace {
+
+using Kivomar::Framework::GameStateManager;
+
+size_t IndexOf(const std::vector<std::string>& events, const std::string& name) {
+    return static_cast<size_t>(std::find(events.begin(), events.end(), name) - events.begin());
+}
+
+TEST_F(SongRunTest, PerfectBotFinishesWithThreeStarsAndTheWholePainting) {
+    Prepare(EvenNotes(10), AutoplayMode{AutoplayMode::Kind::Perfect});
+    const RunOutcome outcome = Drive(DeathDecision::Decline);
+
+    EXPECT_TRUE(outcome.ended);
+    EXPECT_EQ(outcome.deaths, 0);
+    EXPECT_TRUE(GameStateManager::finish);
+    EXPECT_EQ(handles.stats->spawned, 10);
+    EXPECT_EQ(handles.stats->hits, 10);
+    EXPECT_EQ(handles.stats->misses, 0);
+    EXPECT_EQ(handles.progress->GetStarsComplitionInfo(), 3);
+    EXPECT_FLOAT_EQ(GlobalInfos::progress, 100);
+    EXPECT_EQ(GlobalInfos::score, 100);
+    EXPECT_EQ(PaintOnCanvas::GetSplashId(), 10);
+    EXPECT_TRUE(CustomUserData::CheckIfArtCompleted(GlobalInfos::artFileName));
+    EXPECT_FALSE(handles.canvas->rawImage->enabled()) << "the cover ends disabled";
+    const auto& events = analytics.events;
+    ASSERT_LT(IndexOf(events, "Song_End"), events.size());
+    EXPECT_LT(IndexOf(events, "Song_Game_Result"), IndexOf(events, "Song_End"));
+    EXPECT_EQ(IndexOf(events, "Song_Fail"), events.size());
+    EXPECT_FLOAT_EQ(engine::Preferences::GetFloat(GlobalInfos::artFileName), 100);
+}
+
+TEST_F(SongRunTest, BattedDropsMeetThePaddleWhenTheirNoteSounds) {
+    Prepare(EvenNotes(10, 3.0f), AutoplayMode{AutoplayMode::Kind::Perfect});
+    Drive(DeathDecision::Decline);
+    ASSERT_EQ(handles.stats->syncErrors.size(), 10u);
+    // Up to one physics step late (a drop spawns at the first step at or past its note), and
+    // never early.
+    for (double error : handles.stats->syncErrors) {
+        EXPECT_GE(error, -0.001);
+        EXPECT_LE(error, 0.021);
+    }
+}
+
+TEST_F(SongRunTest, MissBotDiesAfterThreeMissesAndDeclinedRecordsNoCompletion) {
+    Prepare(EvenNotes(10), AutoplayMode{AutoplayMode::Kind::Miss});
+    const RunOutcome outcome = Drive(DeathDecision::Decline);
+
+    EXPECT_TRUE(outcome.ended);
+    EXPECT_EQ(outcome.deaths, 1);
+    EXPECT_EQ(handles.stats->misses, 3);
+    EXPECT_TRUE(GlobalInfos::ableToContinue);
+    EXPECT_FALSE(GameStateManager::finish) << "a declined continue leaves the ending to the result screen";
+    EXPECT_EQ(CustomUserData::GetStringAllCompletedArts(), "");
+    EXPECT_TRUE(handles.canvas->rawImage->enabled())
+        << "the ending's fill waits for scaled time, which stands still after a declined continue";
+    const auto& events = analytics.events;
+    EXPECT_LT(IndexOf(events, "Song_Fail"), events.size());
+    EXPECT_EQ(IndexOf(events, "Song_End"), events.size());
+}
+
+TEST_F(SongRunTest, SecondDeathAfterAContinueEndsTheRun) {
+    Prepare(EvenNotes(14), AutoplayMode{AutoplayMode::Kind::Miss});
+    const RunOutcome outcome = Drive(DeathDecision::Continue);
+
+    EXPECT_TRUE(outcome.ended);
+    EXPECT_EQ(outcome.deaths, 1) << "the driver sees the first death; the second ends the run";
+    EXPECT_EQ(outcome.continues, 1);
+    EXPECT_TRUE(GameStateManager::finish);
+    EXPECT_FALSE(GlobalInfos::ableToContinue);
+    EXPECT_EQ(std::count(analytics.events.begin(), analytics.events.end(), "Song_Fail"), 2);
+    EXPECT_LT(IndexOf(analytics.events, "Song_Game_Result"), analytics.events.size());
+    EXPECT_EQ(IndexOf(analytics.events, "Song_End"), analytics.events.size());
+    EXPECT_EQ(CustomUserData::GetStringAllCompletedArts(), "");
+    EXPECT_EQ(std::count(analytics.events.begin(), analytics.events.end(), "Song_Start"), 1)
+        << "the touch after a continue does not start the song again";
+}
+
+TEST_F(SongRunTest, SongClockDoesNotJumpAcrossAPauseAndAResume) {
+    Prepare(EvenNotes(14), AutoplayMode{AutoplayMode::Kind::Miss});
+    auto* driver = engine.FindObjectOfType<RhytmizationManager>();
+    // Run until the first death.
+    while (!GameStateManager::die && engine.time().unscaledTime < 60) engine.Step();
+    ASSERT_TRUE(GameStateManager::die);
+    const float clockAtDeath = driver->currentTime;
+    const float audioAtDeath = handles.music->GetCurrentSongTime();
+    engine.RunFor(3.0);  // the continue screen, frozen
+    EXPECT_FLOAT_EQ(driver->currentTime, clockAtDeath);
+    EXPECT_FALSE(GameStateManager::die) << "the die flag drops after half a second of real time";
+    const double scaledAtResume = engine.time().time;
+    handles.controller->GameResume();
+    engine.RunFor(1.0);  // the bot's press lifts the hint within two frames
+    const float played = static_cast<float>(engine.time().time - scaledAtResume);
+    EXPECT_GT(played, 0.9f);
+    EXPECT_NEAR(driver->currentTime - clockAtDeath, played, 0.03f) << "no paused span on the clock";
+    EXPECT_NEAR(handles.music->GetCurrentSongTime() - audioAtDeath, played, 0.04f)
+        << "the audio resumes where it paused, in step with the clock";
+}
+
+}  // namespace
+}  // namespace gameplay_test
