@@ -5,6 +5,7 @@
 
 #include "app/run/run_driver.h"
 #include "app/run/song_run_setup.h"
+#include "gameplay/game_state_manager.h"
 #include "gameplay/global_infos.h"
 #include "gameplay/run_state_reset.h"
 #include "platform/analysis/analysis_tracks.h"

@@ -1,0 +1,96 @@
+// The run controller's deaths, ending and tutorial start, on the game scene without a bot.
+
+#include "gameplay/game_state_manager.h"
+#include "gameplay/music_manager.h"
+#include "gameplay/progres_bar.h"
+#include "gameplay/rhytmization_manager.h"
+#include "gameplay/stars_animation.h"
+#include "platform/engine/preferences.h"
+#include "song_run_fixture.h"
+
+#include <algorithm>
+
+namespace gameplay_test {
+namespace {
+
+using Kivomar::Framework::GameStateManager;
+
+class RunControllerTest : public SongRunTest {
+protected:
+    void SetUp() override { Prepare(EvenNotes(10), std::nullopt); }
+    long Count(const std::string& event) const {
+        return std::count(analytics.events.begin(), analytics.events.end(), event);
+    }
+};
+
+TEST_F(RunControllerTest, FirstDeathFreezesTheRunAndRaisesDieForHalfARealSecond) {
+    handles.controller->GameStart();
+    engine.RunFor(3.0);
+    ASSERT_TRUE(handles.music->delayedAudioSource->isPlaying());
+    handles.controller->GameDie();
+
+    EXPECT_TRUE(GameStateManager::die);
+    EXPECT_TRUE(GlobalInfos::ableToContinue);
+    EXPECT_EQ(engine.time().timeScale, 0);
+    EXPECT_TRUE(engine.FindObjectOfType<RhytmizationManager>()->pause);
+    EXPECT_FALSE(handles.music->delayedAudioSource->isPlaying());
+    EXPECT_EQ(Count("Song_Fail"), 1);
+    engine.RunFor(0.45);
+    EXPECT_TRUE(GameStateManager::die);
+    engine.RunFor(0.1);
+    EXPECT_FALSE(GameStateManager::die) << "real time runs on while the game is frozen";
+}
+
+TEST_F(RunControllerTest, RepeatedDeathRequestsForOneDeathCountOnce) {
+    handles.controller->GameStart();
+    engine.RunFor(3.0);
+    handles.controller->GameDie();
+    handles.controller->GameDie();  // the other detector, for the same miss
+    EXPECT_EQ(Count("Song_Fail"), 1);
+    EXPECT_FALSE(GameStateManager::finish);
+    EXPECT_TRUE(handles.controller->alreadyDiedThisGame);
+}
+
+TEST_F(RunControllerTest, DeathRequestedWhileTheRunEndsIsIgnored) {
+    handles.controller->GameStart();
+    engine.RunFor(3.0);
+    handles.controller->GameFinish(true);
+    handles.controller->GameDie();
+    EXPECT_EQ(Count("Song_Fail"), 0);
+    EXPECT_TRUE(GameStateManager::finish);
+    EXPECT_FALSE(handles.controller->alreadyDiedThisGame);
+    EXPECT_LT(std::find(analytics.events.begin(), analytics.events.end(), "Song_Game_Result"),
+              std::find(analytics.events.begin(), analytics.events.end(), "Song_End"));
+}
+
+TEST_F(RunControllerTest, TutorialStartsTheAudioWithoutATouch) {
+    handles.controller->StartTutorial();
+    engine.RunFor(2.6);
+    EXPECT_TRUE(handles.music->delayedAudioSource->isPlaying());
+    EXPECT_FALSE(GameStateManager::gameStarted);
+    EXPECT_EQ(Count("Song_Start"), 0);
+}
+
+TEST_F(RunControllerTest, StarAnimationWidensCompletionToDouble) {
+    // 101 notes, last spawned index 30: c = 0.3f, just above the double 0.3.
+    RhytmizationManager::currentKivoBinTimestamps.resize(101);
+    GlobalInfos::note_midi = 30;
+    EXPECT_EQ(handles.progress->GetStarsComplitionInfo(), 1);
+    handles.progress->StarAnimatioTriger();
+    const auto* stars = engine.FindObjectOfType<StarsAnimation>(true);
+    ASSERT_NE(stars, nullptr);
+    EXPECT_TRUE(stars->animator->GetBool("SecoundStar"));
+    EXPECT_FALSE(stars->animator->GetBool("ThirdStar"));
+}
+
+TEST_F(RunControllerTest, EveryEndStoresTheCompletionUnderThePainting) {
+    RhytmizationManager::currentKivoBinTimestamps.resize(101);
+    GlobalInfos::note_midi = 5;
+    handles.progress->AnimateValueProgress();
+    EXPECT_FLOAT_EQ(engine::Preferences::GetFloat(GlobalInfos::artFileName), 5);
+    EXPECT_EQ(engine::Preferences::GetInt("progress"), 5);
+    EXPECT_NEAR(engine::Preferences::GetFloat("progressFloat"), 0.05f, 1e-6f);
+}
+
+}  // namespace
+}  // namespace gameplay_test
