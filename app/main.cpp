@@ -6,6 +6,7 @@
 #include "app/run/headless_run.h"
 #include "app/window/sandbox_scene.h"
 #include "app/window/window_run.h"
+#include "app/window/window_song.h"
 
 #include <CLI/CLI.hpp>
 
@@ -95,11 +96,24 @@ int main(int argc, char** argv) {
                      "running the headless demo instead\n";
     } else if (!headless) {
         if (secondsOption->count() > 0) window.seconds = seconds;
-        const std::optional<int> code = tidemark::RunWindow(
-            window, [](engine::Engine& engine, engine::audio::Mixer&) {
-                tidemark::BuildSandboxScene(engine);
-            },
-            std::cerr);
+        std::optional<int> code;
+        if (demo) {
+            code = tidemark::RunWindow(
+                window,
+                [](engine::Engine& engine) {
+                    tidemark::BuildSandboxScene(engine);
+                    return true;
+                },
+                std::cerr);
+        } else {
+            WindowSongOptions play;
+            play.song = songRun.song;
+            if (autoplayOption->count() > 0) play.autoplay = autoplay;
+            play.decision = continueRun ? DeathDecision::Continue : DeathDecision::Decline;
+            play.seed = songRun.seed;
+            if (!dataDir.empty()) play.dataDir = dataDir;
+            code = RunWindowSong(play, window, std::cerr);
+        }
         if (code) return *code;
         std::cerr << "tidemark: running the headless demo instead\n";
     }

@@ -2,7 +2,6 @@
 
 #include "app/window/frame_stats.h"
 #include "app/window/screenshot_schedule.h"
-#include "platform/audio/output_device.h"
 #include "platform/engine/log.h"
 #include "platform/render/camera_framing.h"
 #include "platform/render/frame_pacer.h"
@@ -33,8 +32,8 @@ bool Save(const engine::render::Image& image, const std::string& path, std::ostr
     return true;
 }
 
-// One window, one engine, one scene: the objects below die in reverse order, so the scene's
-// sound sources go before the device and the mixer, and GL objects before their context.
+// One window, one engine, one scene: the objects below die in reverse order, so the scene goes
+// before the renderer, and GL objects before their context.
 class WindowRun {
   public:
     WindowRun(const WindowRunOptions& options, ScreenshotSchedule schedule, std::ostream& err)
@@ -58,14 +57,10 @@ class WindowRun {
         }
         renderer_ = std::move(renderer).value();
 
-        device_ = engine::audio::OpenOutputDevice(mixer_);
         engine_ = std::make_unique<engine::Engine>();
         engine_->screen().width = window_->width();
         engine_->screen().height = window_->height();
-        engine_->AddHook(engine::FramePhase::FrameStart, [this] {
-            device_->Advance(engine_->time().unscaledDeltaTime);
-        });
-        setup(*engine_, mixer_);
+        if (!setup(*engine_)) return 1;
         const int code = Loop();
         engine::Log("window: " + stats_.Summary());
         return code;
@@ -114,8 +109,6 @@ class WindowRun {
     std::ostream& err_;
     std::unique_ptr<engine::render::Window> window_;
     std::unique_ptr<engine::render::SceneRenderer> renderer_;
-    engine::audio::Mixer mixer_;
-    std::unique_ptr<engine::audio::OutputDevice> device_;
     std::unique_ptr<engine::Engine> engine_;
     FrameStats stats_;
 };

@@ -3,7 +3,6 @@
 // and runs frames on the real clock until the window closes, Esc is pressed, the game quits or
 // --seconds have passed. Screenshots are taken from the frame just drawn.
 
-#include "platform/audio/mixer.h"
 #include "platform/engine/engine.h"
 
 #include <functional>
@@ -23,8 +22,9 @@ struct WindowRunOptions {
     int height = 720;
 };
 
-// Builds the scene to run into the engine; sounds play through `mixer`.
-using SceneSetup = std::function<void(engine::Engine& engine, engine::audio::Mixer& mixer)>;
+// Builds the scene to run into the engine (and installs its sound device, if it has sound);
+// false when it cannot, having logged why.
+using SceneSetup = std::function<bool(engine::Engine& engine)>;
 
 // The process exit code, or nothing when no window could be opened (the reason is logged).
 std::optional<int> RunWindow(const WindowRunOptions& options, const SceneSetup& setup,

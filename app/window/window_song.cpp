@@ -1,0 +1,132 @@
+#include "app/window/window_song.h"
+
+#include "app/run/song_run_setup.h"
+#include "gameplay/game_state_manager.h"
+#include "gameplay/song_audio_output.h"
+#include "platform/audio/output_device.h"
+#include "platform/engine/data_directory.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "platform/engine/preferences.h"
+#include "platform/engine/random.h"
+
+#include <memory>
+
+namespace fs = std::filesystem;
+using Kivomar::Framework::GameStateManager;
+
+namespace {
+
+// What the play state does with a run's flags, frame by frame on the window's clock: a first
+// death continues (after the video's time) or ends the run; an ended run closes the program once
+// the ending has played.
+class WindowReferee {
+public:
+    WindowReferee(engine::Engine& engine, GameSceneHandles scene, DeathDecision decision)
+        : engine_(engine), scene_(scene), decision_(decision) {}
+
+    void Tick() {
+        const double now = engine_.time().unscaledTime;
+        if (endAt_ >= 0) {
+            if (now >= endAt_) engine_.Quit();
+            return;
+        }
+        if (GameStateManager::finish) {
+            endAt_ = now + settings_.endingSeconds;
+            return;
+        }
+        if (GameStateManager::die && !dying_) {
+            dying_ = true;
+            if (decision_ == DeathDecision::Continue) {
+                resumeAt_ = now + settings_.videoSeconds;
+            } else {
+                engine::Log("run: continue declined");
+                scene_.controller->ResultAfterFirstDie();
+                endAt_ = now + settings_.endingSeconds;
+            }
+        }
+        if (resumeAt_ >= 0 && now >= resumeAt_) {
+            resumeAt_ = -1;
+            dying_ = false;
+            scene_.controller->GameResume();
+        }
+    }
+
+private:
+    engine::Engine& engine_;
+    GameSceneHandles scene_;
+    DeathDecision decision_;
+    RunDriverSettings settings_;
+    bool dying_ = false;
+    double resumeAt_ = -1;
+    double endAt_ = -1;
+};
+
+struct SongSetup {
+    const WindowSongOptions& options;
+    fs::path assets;
+    CatalogueSong song;
+    std::shared_ptr<const GameSceneContent> content;
+    std::optional<AutoplayMode> bot;
+    RecordingAnalytics analytics;
+    std::unique_ptr<WindowReferee> referee;
+
+    bool operator()(engine::Engine& engine) {
+        engine::Random::InitState(options.seed);
+        auto& output = engine.GetSubsystem<SongAudioOutput>();
+        output.UseDevice(engine::audio::OpenOutputDevice(output.mixer()));
+        auto scene = LoadGameScene(engine, content, &analytics, bot, options.seed);
+        if (!scene || !PrepareCatalogueSong(scene.value(), song, assets)) return false;
+        referee = std::make_unique<WindowReferee>(engine, scene.value(), options.decision);
+        engine.AddHook(engine::FramePhase::Render, [this] { referee->Tick(); });
+        return true;
+    }
+};
+
+// The first built-in song with audio (the player's own songs come first and have none).
+const CatalogueSong* FirstPlayable(const std::vector<CatalogueSong>& songs) {
+    for (const CatalogueSong& song : songs) {
+        if (!song.SongLink.empty()) return &song;
+    }
+    return nullptr;
+}
+
+std::optional<int> PlayInWindow(const WindowSongOptions& options,
+                                const tidemark::WindowRunOptions& window, std::ostream& err) {
+    SongSetup setup{options, FindAssetsDirectory(), {}, nullptr, std::nullopt, {}, nullptr};
+    if (options.autoplay) {
+        auto mode = AutoplayMode::Parse(*options.autoplay);
+        if (!mode) {
+            err << "tidemark: " << mode.error() << '\n';
+            return 2;
+        }
+        setup.bot = mode.value();
+    }
+    const fs::path catalogueFile = setup.assets / "data" / "catalogue.json";
+    auto catalogue = ReadCatalogue(catalogueFile);
+    if (!catalogue) return 1;
+    const CatalogueSong* song = options.song.empty() ? FirstPlayable(catalogue.value())
+                                                     : FindCatalogueSong(catalogue.value(), options.song);
+    if (song == nullptr) {
+        err << "tidemark: " << catalogueFile.string() << ": no song named \"" << options.song
+            << "\"\n";
+        return 2;
+    }
+    setup.song = *song;
+    auto content = LoadGameSceneContent(setup.assets);
+    if (!content) return 1;
+    setup.content = std::make_shared<GameSceneContent>(std::move(content).value());
+    return tidemark::RunWindow(window, std::ref(setup), err);
+}
+
+}  // namespace
+
+std::optional<int> RunWindowSong(const WindowSongOptions& options,
+                                 const tidemark::WindowRunOptions& window, std::ostream& err) {
+    auto dataDir = engine::OpenDataDirectory(options.dataDir);
+    if (!dataDir) return 1;
+    if (!engine::Preferences::Open(dataDir.value())) return 1;
+    const std::optional<int> result = PlayInWindow(options, window, err);
+    engine::Preferences::Close();
+    return result;
+}

@@ -1,0 +1,168 @@
+// End to end: the real program in a real window on a virtual display (run by under_xvfb.sh),
+// judged by its screenshots.
+
+#include "app/window/sandbox_scene.h"
+#include "platform/graphics/texture2d.h"
+#include "platform/engine/temporary_directory.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Color;
+using engine::Texture2D;
+
+// Runs tidemark with `arguments`; its log goes to `log`. The exit code, or -1.
+int RunTidemark(const std::string& arguments, const fs::path& log) {
+    std::string command;
+    // Mesa's driver is unloaded when the display closes, and leaks found after that have no
+    // library name the suppressions could match; preloading keeps it to the end of the run.
+    if (const char* preload = std::getenv("TIDEMARK_E2E_PRELOAD"); preload && *preload) {
+        command += "LD_PRELOAD='" + std::string(preload) + "' ";
+    }
+    command += "'" TIDEMARK_BINARY "' " + arguments + " > '" + log.string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string ReadAll(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The average colour of a box given in fractions of the image, measured from the top left as a
+// player reads a screenshot.
+Color MeanColor(const Texture2D& image, float left, float top, float right, float bottom) {
+    double r = 0, g = 0, b = 0;
+    int count = 0;
+    for (int y = static_cast<int>((1 - bottom) * image.height());
+         y < static_cast<int>((1 - top) * image.height()); ++y) {
+        for (int x = static_cast<int>(left * image.width());
+             x < static_cast<int>(right * image.width()); ++x) {
+            const Color c = image.GetPixel(x, y);
+            r += c.r;
+            g += c.g;
+            b += c.b;
+            ++count;
+        }
+    }
+    return count > 0 ? Color{static_cast<float>(r / count), static_cast<float>(g / count),
+                             static_cast<float>(b / count), 1}
+                     : Color{0, 0, 0, 0};
+}
+
+float Distance(const Color& a, const Color& b) {
+    return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) +
+                     (a.b - b.b) * (a.b - b.b));
+}
+
+// Pixels in the box that differ from white: the cover is white, so these are painting (or a
+// drop passing in front of it).
+int UncoveredPixels(const Texture2D& image, float left, float top, float right, float bottom) {
+    int count = 0;
+    for (int y = static_cast<int>((1 - bottom) * image.height());
+         y < static_cast<int>((1 - top) * image.height()); ++y) {
+        for (int x = static_cast<int>(left * image.width());
+             x < static_cast<int>(right * image.width()); ++x) {
+            const Color c = image.GetPixel(x, y);
+            if (c.r + c.g + c.b < 2.7f) ++count;
+        }
+    }
+    return count;
+}
+
+// How many distinct colours (in 4-bit steps) the image has: a blank or one-colour frame has few.
+int DistinctColors(const Texture2D& image) {
+    std::vector<bool> seen(4096);
+    int count = 0;
+    for (const engine::Color32& p : image.GetPixels32()) {
+        const int key = (p.r >> 4) << 8 | (p.g >> 4) << 4 | (p.b >> 4);
+        if (!seen[static_cast<size_t>(key)]) {
+            seen[static_cast<size_t>(key)] = true;
+            ++count;
+        }
+    }
+    return count;
+}
+
+std::shared_ptr<Texture2D> Load(const fs::path& file) {
+    auto loaded = Texture2D::LoadFromFile(file.string());
+    if (!loaded) {
+        ADD_FAILURE() << loaded.error();
+        return nullptr;
+    }
+    return loaded.value();
+}
+
+class WindowEndToEnd : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const char* display = std::getenv("DISPLAY");
+        if (display == nullptr || *display == '\0') GTEST_SKIP() << "no X display";
+    }
+    engine::TemporaryDirectory directory;
+};
+
+TEST_F(WindowEndToEnd, SandboxScreenshotShowsEachPieceInItsPlace) {
+    const fs::path shot = directory.Path() / "sandbox.png";
+    const fs::path log = directory.Path() / "sandbox.log";
+    ASSERT_EQ(RunTidemark("--demo --seconds 1.5 --screenshot '" + shot.string() + "'", log), 0)
+        << ReadAll(log);
+    auto image = Load(shot);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width(), 1280);
+    EXPECT_EQ(image->height(), 720);
+    EXPECT_GT(DistinctColors(*image), 200) << "the frame looks blank";
+
+    struct Place {
+        const char* what;
+        float left, top, right, bottom;
+        Color expected;
+    };
+    const Place places[] = {
+        {"background, top right", 0.96f, 0.01f, 0.99f, 0.04f, tidemark::kSandboxBackground},
+        {"red panel, top left", 0.02f, 0.14f, 0.05f, 0.17f, tidemark::kSandboxPanel},
+        {"green cube, centre", 0.49f, 0.52f, 0.51f, 0.56f, tidemark::kSandboxCube},
+    };
+    for (const Place& place : places) {
+        const Color seen = MeanColor(*image, place.left, place.top, place.right, place.bottom);
+        EXPECT_LT(Distance(seen, place.expected), 0.08f)
+            << place.what << ": saw " << seen.r << ", " << seen.g << ", " << seen.b;
+    }
+    EXPECT_NE(ReadAll(log).find("frames, CPU frame time median"), std::string::npos);
+}
+
+TEST_F(WindowEndToEnd, BotRevealsMoreOfThePaintingAsTheSongGoesOn) {
+    const fs::path shots = directory.Path() / "shots";
+    const fs::path log = directory.Path() / "run.log";
+    ASSERT_EQ(RunTidemark("--song Orbix --autoplay --seconds 20 --screenshot-at 5,18 "
+                          "--screenshot-dir '" + shots.string() + "' --data-dir '" +
+                              (directory.Path() / "data").string() + "'",
+                          log),
+              0)
+        << ReadAll(log);
+    auto early = Load(shots / "5.png");
+    auto late = Load(shots / "18.png");
+    ASSERT_TRUE(early && late);
+    EXPECT_GT(DistinctColors(*early), 30) << "the frame at 5 s looks blank";
+    EXPECT_GT(DistinctColors(*late), 30) << "the frame at 18 s looks blank";
+    // The canvas hangs at the middle top of the view.
+    const int before = UncoveredPixels(*early, 0.42f, 0.21f, 0.58f, 0.41f);
+    const int after = UncoveredPixels(*late, 0.42f, 0.21f, 0.58f, 0.41f);
+    EXPECT_GT(after, before + 500) << "painting pixels: " << before << " at 5 s, " << after
+                                   << " at 18 s";
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+#include "platform/render/window_input.h"
+
+#include <gtest/gtest.h>
+
+namespace engine::render {
+namespace {
+
+using Type = InputEvent::Type;
+
+// A 640 × 360 window whose drawable is 1280 × 720 pixels (a HiDPI screen).
+class WindowInputTest : public ::testing::Test {
+  protected:
+    WindowInputTest() { input.SetSizes({640, 360}, {1280, 720}); }
+
+    static SDL_Event Mouse(Uint32 type, int x, int y, Uint32 which = 0) {
+        SDL_Event event{};
+        event.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            event.motion.x = x;
+            event.motion.y = y;
+            event.motion.which = which;
+        } else {
+            event.button.x = x;
+            event.button.y = y;
+            event.button.which = which;
+            event.button.button = SDL_BUTTON_LEFT;
+        }
+        return event;
+    }
+    static SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+        SDL_Event event{};
+        event.type = type;
+        event.tfinger.fingerId = id;
+        event.tfinger.x = x;
+        event.tfinger.y = y;
+        return event;
+    }
+    static SDL_Event Key(Uint32 type, SDL_Keycode key, int repeat = 0) {
+        SDL_Event event{};
+        event.type = type;
+        event.key.keysym.sym = key;
+        event.key.repeat = static_cast<Uint8>(repeat);
+        return event;
+    }
+
+    WindowInput input;
+};
+
+TEST_F(WindowInputTest, MouseIsPointerZeroInDrawablePixelsFromTheBottomLeft) {
+    auto down = input.Translate(Mouse(SDL_MOUSEBUTTONDOWN, 160, 90));
+    ASSERT_TRUE(down);
+    EXPECT_EQ(down->type, Type::PointerDown);
+    EXPECT_EQ(down->pointerId, 0);
+    EXPECT_EQ(down->position, (Vector2{320, 540}));
+    auto move = input.Translate(Mouse(SDL_MOUSEMOTION, 640, 0));
+    ASSERT_TRUE(move);
+    EXPECT_EQ(move->type, Type::PointerMove);
+    EXPECT_EQ(move->position, (Vector2{1280, 720}));
+    EXPECT_EQ(input.Translate(Mouse(SDL_MOUSEBUTTONUP, 0, 360))->type, Type::PointerUp);
+}
+
+TEST_F(WindowInputTest, MouseCopiesOfTouchesAndOtherButtonsAreIgnored) {
+    EXPECT_FALSE(input.Translate(Mouse(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_TOUCH_MOUSEID)));
+    EXPECT_FALSE(input.Translate(Mouse(SDL_MOUSEMOTION, 10, 10, SDL_TOUCH_MOUSEID)));
+    SDL_Event right = Mouse(SDL_MOUSEBUTTONDOWN, 10, 10);
+    right.button.button = SDL_BUTTON_RIGHT;
+    EXPECT_FALSE(input.Translate(right));
+}
+
+TEST_F(WindowInputTest, FingersGetTheLowestFreePointerFromOneAndKeepItUntilLifted) {
+    auto first = input.Translate(Finger(SDL_FINGERDOWN, 77, 0.25f, 0.25f));
+    auto second = input.Translate(Finger(SDL_FINGERDOWN, 12, 0.5f, 0.5f));
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->pointerId, 1);
+    EXPECT_EQ(first->position, (Vector2{320, 540}));
+    EXPECT_EQ(second->pointerId, 2);
+    EXPECT_EQ(input.Translate(Finger(SDL_FINGERMOTION, 77, 0.3f, 0.3f))->pointerId, 1);
+    auto lifted = input.Translate(Finger(SDL_FINGERUP, 77, 0.3f, 0.3f));
+    EXPECT_EQ(lifted->type, Type::PointerUp);
+    EXPECT_EQ(lifted->pointerId, 1);
+    // A finger moving that was never seen down is not a touch.
+    EXPECT_FALSE(input.Translate(Finger(SDL_FINGERMOTION, 77, 0.3f, 0.3f)));
+    EXPECT_EQ(input.Translate(Finger(SDL_FINGERDOWN, 5, 0.1f, 0.1f))->pointerId, 1);
+}
+
+TEST_F(WindowInputTest, KeysMapToKeyCodesAndRepeatsOrUnknownKeysAreDropped) {
+    const std::pair<SDL_Keycode, KeyCode> keys[] = {
+        {SDLK_a, KeyCode::A},         {SDLK_z, KeyCode::Z},          {SDLK_0, KeyCode::Alpha0},
+        {SDLK_9, KeyCode::Alpha9},    {SDLK_F1, KeyCode::F1},        {SDLK_F12, KeyCode::F12},
+        {SDLK_SPACE, KeyCode::Space}, {SDLK_ESCAPE, KeyCode::Escape}, {SDLK_LEFT, KeyCode::LeftArrow},
+    };
+    for (const auto& [sdl, ours] : keys) {
+        auto down = input.Translate(Key(SDL_KEYDOWN, sdl));
+        ASSERT_TRUE(down) << sdl;
+        EXPECT_EQ(down->type, Type::KeyDown);
+        EXPECT_EQ(down->key, ours) << sdl;
+        EXPECT_EQ(input.Translate(Key(SDL_KEYUP, sdl))->type, Type::KeyUp);
+    }
+    EXPECT_FALSE(input.Translate(Key(SDL_KEYDOWN, SDLK_a, 1)));
+    EXPECT_FALSE(input.Translate(Key(SDL_KEYDOWN, SDLK_CAPSLOCK)));
+}
+
+}  // namespace
+}  // namespace engine::render
