@@ -34,6 +34,7 @@ void MusicManager::UpdateSongDatas(std::shared_ptr<SongsData> songData, const Ca
     paintingDropsSpawner->ClearAllTheBalls();
     songsData->texture = ShowNextPainting();
     if (contentReader) contentReader->GetNoteTimestamps(songsData->fileName);
+    if (songsData->audioClip) engine().GetSubsystem<SongAudioOutput>().PrepareFor(songsData->audioClip->frequency);
     delayedAudioSource->SetClip(songsData->audioClip);
     delayedAudioSource->Stop();
     delayedAudioSource->SetTime(0);
@@ -51,6 +52,9 @@ void MusicManager::UpdateSongDataForPlayerLocalSong() {
     rhytmizationManager->UpdateTimeStampsForLocalSong(GlobalInfos::playerSongRhythmData);
     const double length = GlobalInfos::playerSongClip ? GlobalInfos::playerSongClip->Length() : 0.0;
     engine::Log("GlobalInfos.playerSongClip.length: " + std::to_string(length));
+    if (GlobalInfos::playerSongClip) {
+        engine().GetSubsystem<SongAudioOutput>().PrepareFor(GlobalInfos::playerSongClip->frequency);
+    }
     delayedAudioSource->SetClip(GlobalInfos::playerSongClip);
     delayedAudioSource->Stop();
     delayedAudioSource->SetTime(0);

@@ -22,10 +22,28 @@ constexpr engine::Color32 kUncovered{0, 0, 0, 0};
 }  // namespace
 
 SplashShape SplashShape::FromTexture(const engine::Texture2D& texture) {
-    SplashShape shape{texture.width(), texture.height(), {}};
-    shape.inside.reserve(texture.GetPixels32().size());
+    std::vector<std::uint8_t> inside;
+    inside.reserve(texture.GetPixels32().size());
     for (const engine::Color32& pixel : texture.GetPixels32()) {
-        shape.inside.push_back(pixel.a > 127 ? 1 : 0);  // alpha above 0.5
+        inside.push_back(pixel.a > 127 ? 1 : 0);  // alpha above 0.5
+    }
+    return FromMask(texture.width(), texture.height(), std::move(inside));
+}
+
+SplashShape SplashShape::FromMask(int width, int height, std::vector<std::uint8_t> inside) {
+    SplashShape shape{width, height, std::move(inside), {}};
+    shape.runs.resize(static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* row = shape.inside.data() + static_cast<size_t>(y) * static_cast<size_t>(width);
+        for (int x = 0; x < width;) {
+            if (row[x] == 0) {
+                ++x;
+                continue;
+            }
+            const int begin = x;
+            while (x < width && row[x] != 0) ++x;
+            shape.runs[static_cast<size_t>(y)].push_back({begin, x});
+        }
     }
     return shape;
 }
@@ -157,9 +175,11 @@ void PaintOnCanvas::EraseSplash(engine::Texture2D& cover, const SplashShape& sha
     const int firstColumn = std::max(0, -cx), lastColumn = std::min(w, cover.width() - cx);
     for (int i = firstRow; i < lastRow; ++i) {
         const int shapeRow = mirrorY ? h - 1 - i : i;
-        const std::uint8_t* inside = shape.inside.data() + static_cast<size_t>(shapeRow) * static_cast<size_t>(w);
-        for (int j = firstColumn; j < lastColumn; ++j) {
-            if (inside[mirrorX ? w - 1 - j : j] != 0) cover.SetPixel32(cx + j, cy + i, kUncovered);
+        for (const SplashShape::Run& run : shape.runs[static_cast<size_t>(shapeRow)]) {
+            // Column j of the target reads shape column j, or w - 1 - j when mirrored.
+            const int begin = std::max(firstColumn, mirrorX ? w - run.end : run.begin);
+            const int end = std::min(lastColumn, mirrorX ? w - run.begin : run.end);
+            for (int j = begin; j < end; ++j) cover.SetPixel32(cx + j, cy + i, kUncovered);
         }
     }
 }

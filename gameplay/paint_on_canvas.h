@@ -22,13 +22,19 @@
 
 class RhytmizationManager;
 
-// A splash shape as the painter uses it: which pixels belong to the shape (alpha above 0.5).
+// A splash shape as the painter uses it: which pixels belong to the shape (alpha above 0.5),
+// and the same as runs of columns per row, which is what erasing walks.
 struct SplashShape {
+    struct Run {
+        int begin, end;  // columns [begin, end)
+    };
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> inside;  // row by row from the bottom
+    std::vector<std::vector<Run>> runs;
 
     static SplashShape FromTexture(const engine::Texture2D& texture);
+    static SplashShape FromMask(int width, int height, std::vector<std::uint8_t> inside);
 };
 
 class PaintOnCanvas : public engine::Component {

@@ -13,4 +13,9 @@ SongAudioOutput::~SongAudioOutput() = default;
 
 void SongAudioOutput::UseDevice(std::unique_ptr<engine::audio::OutputDevice> device) {
     device_ = std::move(device);
+    silent_ = false;
+}
+
+void SongAudioOutput::PrepareFor(int hz) {
+    if (silent_ && hz > 0 && hz != device_->OutputRate()) device_->SetOutputRate(hz);
 }

@@ -17,8 +17,12 @@ public:
     engine::audio::Mixer& mixer() { return mixer_; }
     // Replaces the null device (for example with OpenOutputDevice(mixer())).
     void UseDevice(std::unique_ptr<engine::audio::OutputDevice> device);
+    // A song of `hz` is about to play. Nobody hears the null device, so it takes the song's
+    // rate and nothing is resampled; a sound card keeps its own.
+    void PrepareFor(int hz);
 
 private:
     engine::audio::Mixer mixer_;
     std::unique_ptr<engine::audio::OutputDevice> device_;
+    bool silent_ = true;
 };

@@ -127,7 +127,9 @@ void BuildPaddle(engine::Scene& scene, Wiring& wiring) {
     rig.transform().SetPosition(layout::kPaddleRig);
     auto& animator = rig.AddComponent<anim::Animator>();
     animator.SetController(PaddlePose());
-    GameObject& paddle = Solid(rig, "Paddle", PrimitiveType::Cube, {0, 0, 0}, {0.7f, 0.12f, 0.35f},
+    // Placed where its pose at time 0.5 puts it, so it stands right before the first sample.
+    const float middle = (layout::kLane0AtPaddle + layout::kLane11AtPaddle) / 2;
+    GameObject& paddle = Solid(rig, "Paddle", PrimitiveType::Cube, {middle, 0, 0}, {0.7f, 0.12f, 0.35f},
                                kPaddleColor);
     auto& controller = paddle.AddComponent<PaddleController>();
     controller.animator = animator;
@@ -140,7 +142,7 @@ void BuildPaddle(engine::Scene& scene, Wiring& wiring) {
 
     // The volumes ride a follower that trails the visible paddle by one short tween.
     GameObject& follower = scene.CreateGameObject("PaddleColiders");
-    follower.transform().SetPosition(layout::kPaddleRig);
+    follower.transform().SetPosition(layout::kPaddleRig + engine::Vector3{middle, 0, 0});
     follower.AddComponent<PaddleColiders>().target = paddle.transform();
     follower.AddComponent<engine::Rigidbody>().isKinematic = true;
     GameObject& hit = follower.CreateChild("GetPaletteColision");

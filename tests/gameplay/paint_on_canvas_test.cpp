@@ -121,3 +121,46 @@ TEST_F(PaintOnCanvasTest, EveryPaintingCompletedOffersThemAgainFromThePreviousOn
 
 }  // namespace
 }  // namespace gameplay_test
+
+namespace gameplay_test {
+namespace {
+
+// The erase walks runs of columns; it must clear exactly the pixels the shape's mask names,
+// mirrored as asked, wherever the splash lands.
+TEST(EraseSplash, ClearsExactlyTheMirroredMaskOnTheCover) {
+    // An L-shaped mask: left column and bottom row, plus one lone pixel, so every mirror differs.
+    constexpr int kSize = 7;
+    std::vector<std::uint8_t> mask(kSize * kSize, 0);
+    for (int i = 0; i < kSize; ++i) {
+        mask[static_cast<size_t>(i * kSize)] = 1;
+        mask[static_cast<size_t>(i)] = 1;
+    }
+    mask[static_cast<size_t>(4 * kSize + 4)] = 1;
+    const SplashShape shape = SplashShape::FromMask(kSize, kSize, mask);
+    struct Case {
+        engine::Vector2 corner;
+        bool mirrorX, mirrorY;
+    };
+    for (const Case& c : {Case{{5, 5}, false, false}, Case{{5, 5}, true, false}, Case{{5, 5}, false, true},
+                          Case{{5, 5}, true, true}, Case{{-3, -2}, true, false}, Case{{16, 9}, false, true}}) {
+        engine::Texture2D cover(20, 12, {255, 255, 255, 255});
+        PaintOnCanvas::EraseSplash(cover, shape, c.corner, c.mirrorX, c.mirrorY);
+        for (int y = 0; y < cover.height(); ++y) {
+            for (int x = 0; x < cover.width(); ++x) {
+                const int j = x - static_cast<int>(c.corner.x), i = y - static_cast<int>(c.corner.y);
+                bool expected = false;
+                if (j >= 0 && j < kSize && i >= 0 && i < kSize) {
+                    const int column = c.mirrorX ? kSize - 1 - j : j;
+                    const int row = c.mirrorY ? kSize - 1 - i : i;
+                    expected = mask[static_cast<size_t>(row * kSize + column)] != 0;
+                }
+                ASSERT_EQ(cover.GetPixel32(x, y).a == 0, expected)
+                    << "pixel " << x << "," << y << " corner " << c.corner.x << "," << c.corner.y
+                    << " mirror " << c.mirrorX << c.mirrorY;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace gameplay_test

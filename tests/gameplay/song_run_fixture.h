@@ -35,15 +35,15 @@ inline std::shared_ptr<engine::Sprite> FlatPainting(const std::string& name, eng
 }
 
 inline SplashShape Disc(int diameter) {
-    SplashShape shape{diameter, diameter, {}};
+    std::vector<std::uint8_t> inside;
     const float r = static_cast<float>(diameter) / 2;
     for (int y = 0; y < diameter; ++y) {
         for (int x = 0; x < diameter; ++x) {
             const float dx = static_cast<float>(x) + 0.5f - r, dy = static_cast<float>(y) + 0.5f - r;
-            shape.inside.push_back(dx * dx + dy * dy <= r * r ? 1 : 0);
+            inside.push_back(dx * dx + dy * dy <= r * r ? 1 : 0);
         }
     }
-    return shape;
+    return SplashShape::FromMask(diameter, diameter, std::move(inside));
 }
 
 inline std::shared_ptr<GameSceneContent> SmallContent() {
