@@ -24,13 +24,8 @@ using engine::Texture2D;
 
 // Runs tidemark with `arguments`; its log goes to `log`. The exit code, or -1.
 int RunTidemark(const std::string& arguments, const fs::path& log) {
-    std::string command;
-    // Mesa's driver is unloaded when the display closes, and leaks found after that have no
-    // library name the suppressions could match; preloading keeps it to the end of the run.
-    if (const char* preload = std::getenv("TIDEMARK_E2E_PRELOAD"); preload && *preload) {
-        command += "LD_PRELOAD='" + std::string(preload) + "' ";
-    }
-    command += "'" TIDEMARK_BINARY "' " + arguments + " > '" + log.string() + "' 2>&1";
+    const std::string command =
+        "'" TIDEMARK_BINARY "' " + arguments + " > '" + log.string() + "' 2>&1";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

@@ -1,8 +1,0 @@
-#!/bin/sh
-# Runs a test program on a virtual 1280 x 720 X display. Exit code 77 (ctest: skipped) when
-# xvfb-run is not installed.
-if ! command -v xvfb-run >/dev/null 2>&1; then
-    echo "xvfb-run is not installed: skipping the window test"
-    exit 77
-fi
-exec xvfb-run -a -s "-screen 0 1280x720x24" "$@"

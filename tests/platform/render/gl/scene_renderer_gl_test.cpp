@@ -1,0 +1,170 @@
+// The renderer in a real window (a virtual display, run by under_xvfb.sh): what reaches the
+// framebuffer, and when textures go up to the GPU.
+
+#include "platform/engine/engine.h"
+#include "platform/engine/transform.h"
+#include "platform/graphics/camera.h"
+#include "platform/graphics/mesh_renderer.h"
+#include "platform/graphics/sprite_renderer.h"
+#include "platform/render/scene_renderer.h"
+#include "platform/render/screenshot.h"
+#include "platform/render/window.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace engine::render {
+namespace {
+
+constexpr int kWidth = 320, kHeight = 180;
+
+class SceneRendererGl : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const char* display = std::getenv("DISPLAY");
+        if (display == nullptr || *display == '\0') GTEST_SKIP() << "no X display";
+        auto opened = Window::Open({"render test", kWidth, kHeight, false, false});
+        ASSERT_TRUE(opened.ok()) << opened.error();
+        window = std::move(opened).value();
+        auto created = SceneRenderer::Create();
+        ASSERT_TRUE(created.ok()) << created.error();
+        renderer = std::move(created).value();
+        engine = std::make_unique<Engine>();
+        engine->screen().width = window->width();
+        engine->screen().height = window->height();
+
+        GameObject& cameraObject = engine->CreateGameObject("Camera");
+        cameraObject.transform().SetPosition({0, 0, -5});
+        camera = &cameraObject.AddComponent<Camera>();
+        camera->backgroundColor = {1, 0, 0, 1};
+    }
+    void TearDown() override {
+        engine.reset();
+        renderer.reset();
+        window.reset();
+    }
+
+    Image Draw() {
+        engine->Step();
+        renderer->Draw(*engine, window->width(), window->height());
+        return CaptureFrame(window->width(), window->height());
+    }
+
+    // The pixel at fractions of the frame from the top left.
+    static Color32 At(const Image& image, float x, float y) {
+        const size_t px = static_cast<size_t>(x * (image.width - 1));
+        const size_t py = static_cast<size_t>(y * (image.height - 1));
+        const uint8_t* p = &image.rgba[(py * static_cast<size_t>(image.width) + px) * 4];
+        return {p[0], p[1], p[2], p[3]};
+    }
+
+    std::unique_ptr<Window> window;
+    std::unique_ptr<SceneRenderer> renderer;
+    std::unique_ptr<Engine> engine;
+    Camera* camera = nullptr;
+};
+
+void ExpectNear(Color32 seen, Color32 expected, const char* what) {
+    EXPECT_NEAR(seen.r, expected.r, 8) << what;
+    EXPECT_NEAR(seen.g, expected.g, 8) << what;
+    EXPECT_NEAR(seen.b, expected.b, 8) << what;
+}
+
+TEST_F(SceneRendererGl, WorldAndCanvasLandWhereTheyArePlaced) {
+    GameObject& quad = engine->CreateGameObject("Quad");
+    quad.AddComponent<MeshFilter>().mesh = PrimitiveType::Quad;
+    auto material = std::make_shared<Material>();
+    material->SetColor({0, 1, 0, 1});
+    material->unlit = true;
+    quad.AddComponent<MeshRenderer>().sharedMaterial = material;
+
+    GameObject& canvas = engine->CreateGameObject("Canvas");
+    canvas.AddComponent<ui::RectTransform>();
+    canvas.AddComponent<ui::Canvas>();
+    GameObject& corner = canvas.CreateChild("Corner");
+    auto& rect = corner.AddComponent<ui::RectTransform>();
+    rect.SetAnchorMin({0, 1});
+    rect.SetAnchorMax({0, 1});
+    rect.SetPivot({0, 1});
+    rect.SetSizeDelta({40, 40});
+    corner.AddComponent<ui::Image>().color = {0, 0, 1, 1};
+
+    const Image frame = Draw();
+    ExpectNear(At(frame, 0.95f, 0.95f), {255, 0, 0, 255}, "background, bottom right");
+    ExpectNear(At(frame, 0.5f, 0.5f), {0, 255, 0, 255}, "quad, centre");
+    ExpectNear(At(frame, 0.03f, 0.05f), {0, 0, 255, 255}, "image, top left");
+}
+
+TEST_F(SceneRendererGl, ATextureGoesUpOnFirstUseAndAgainOnlyAfterApply) {
+    auto texture = std::make_shared<Texture2D>(4, 4, Color32{255, 255, 255, 255});
+    GameObject& sprite = engine->CreateGameObject("Sprite");
+    sprite.AddComponent<SpriteRenderer>().sprite = Sprite::Create(texture, 1);
+
+    const uint64_t before = renderer->textureUploads();
+    Draw();
+    EXPECT_EQ(renderer->textureUploads(), before + 1);
+    Draw();
+    texture->SetPixel32(0, 0, {0, 0, 0, 255});  // written but not applied
+    Draw();
+    EXPECT_EQ(renderer->textureUploads(), before + 1);
+    texture->Fill({0, 0, 0, 255});
+    texture->Apply();
+    const Image frame = Draw();
+    EXPECT_EQ(renderer->textureUploads(), before + 2);
+    ExpectNear(At(frame, 0.5f, 0.5f), {0, 0, 0, 255}, "the applied pixels show");
+}
+
+TEST_F(SceneRendererGl, ACoverWithAHoleShowsWhatIsBehindWithoutADarkRim) {
+    // A white cover with its left half cleared, over a green backdrop quad.
+    GameObject& backdrop = engine->CreateGameObject("Backdrop");
+    backdrop.transform().SetPosition({0, 0, 1});
+    backdrop.transform().SetLocalScale({20, 20, 1});
+    backdrop.AddComponent<MeshFilter>().mesh = PrimitiveType::Quad;
+    auto material = std::make_shared<Material>();
+    material->SetColor({0, 1, 0, 1});
+    material->unlit = true;
+    backdrop.AddComponent<MeshRenderer>().sharedMaterial = material;
+    auto cover = std::make_shared<Texture2D>(64, 64, Color32{255, 255, 255, 255});
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 32; ++x) cover->SetPixel32(x, y, {0, 0, 0, 0});
+    }
+    engine->CreateGameObject("Cover").AddComponent<SpriteRenderer>().sprite =
+        Sprite::Create(cover, 16);  // 4 × 4 units
+
+    const Image frame = Draw();
+    ExpectNear(At(frame, 0.44f, 0.5f), {0, 255, 0, 255}, "through the hole");
+    ExpectNear(At(frame, 0.56f, 0.5f), {255, 255, 255, 255}, "the cover");
+    // Across the hole's edge the colour runs from green to white, never darker than both.
+    for (float x = 0.46f; x < 0.54f; x += 0.004f) {
+        const Color32 c = At(frame, x, 0.5f);
+        EXPECT_GE(c.g, 200) << "x " << x;
+    }
+}
+
+TEST_F(SceneRendererGl, TextsPutGlyphsInTheirRect) {
+    camera->backgroundColor = Color::Black();
+    GameObject& canvas = engine->CreateGameObject("Canvas");
+    canvas.AddComponent<ui::RectTransform>();
+    canvas.AddComponent<ui::Canvas>();
+    GameObject& label = canvas.CreateChild("Label");
+    label.AddComponent<ui::RectTransform>().SetSizeDelta({300, 60});
+    auto& text = label.AddComponent<ui::Text>();
+    text.text = "Tidemark";
+    text.fontSize = 40;
+    text.alignment = ui::TextAnchor::MiddleCenter;
+
+    const Image frame = Draw();
+    int lit = 0;
+    for (size_t i = 0; i < frame.rgba.size(); i += 4) lit += frame.rgba[i] > 128 ? 1 : 0;
+    EXPECT_GT(lit, 500) << "no glyphs drawn";
+    ExpectNear(At(frame, 0.02f, 0.02f), {0, 0, 0, 255}, "outside the text");
+}
+
+}  // namespace
+}  // namespace engine::render
