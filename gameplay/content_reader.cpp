@@ -25,7 +25,11 @@ engine::Routine ContentReader::LoadFileForAndroid(std::string url, Reader reader
     engine::Log("URL TO FILE: " + url);
     std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Get(engine(), url);
     co_await engine::AsyncOperationPtr(request);
-    if (!request->succeeded()) engine::LogError(url + ": " + request->error());
+    if (!request->succeeded()) {
+        // Nothing to decode: the run stays waiting for a timeline, as for an empty one.
+        engine::LogError(url + ": " + request->error());
+        co_return;
+    }
     (this->*reader)(request->bytes(), url);
 }
 

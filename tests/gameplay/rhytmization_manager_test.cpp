@@ -1,0 +1,137 @@
+#include "gameplay/game_state_manager.h"
+#include "gameplay/music_manager.h"
+#include "gameplay/paint_drop.h"
+#include "gameplay/path_manager.h"
+#include "gameplay/rhytmization_manager.h"
+#include "gameplay/songs_data.h"
+#include "song_run_fixture.h"
+
+#include <map>
+
+namespace gameplay_test {
+namespace {
+
+using Kivomar::Framework::GameStateManager;
+
+class LaneChoiceTest : public ::testing::Test {
+protected:
+    LaneChoiceTest() {
+        engine.Build([this] { driver = &engine.CreateGameObject("driver").AddComponent<RhytmizationManager>(); });
+        auto song = std::make_shared<SongsData>();
+        song->chromas = {{0, 0.5f, 7}, {0.5f, 0.5f, 3}, {1.0f, 0.5f, 11}};
+        driver->songsData = song;
+    }
+    engine::Engine engine;
+    RhytmizationManager* driver = nullptr;
+};
+
+TEST_F(LaneChoiceTest, NotesWithinAQuarterSecondShareTheLane) {
+    struct Step {
+        float time;
+        int chromasId;
+        int lane;
+    };
+    // Until 0.25 s the initial lane 0 stays; later notes take their chroma frame's pitch class,
+    // except when closer than 0.25 s to the previous note.
+    for (const Step& step : {Step{0.0f, 0, 0}, Step{0.25f, 0, 0}, Step{0.6f, 1, 3}, Step{0.7f, 2, 3},
+                             Step{1.0f, 2, 11}}) {
+        driver->onsetsId = step.chromasId;
+        driver->chromasId = step.chromasId;
+        EXPECT_EQ(driver->CheckAndSetupFinalXDestinationAccordingly(step.time), step.lane) << step.time;
+    }
+}
+
+TEST_F(LaneChoiceTest, PastTheChromaTrackLanesAreRandomZeroToNine) {
+    driver->onsetsId = 3;
+    driver->chromasId = 2;
+    std::map<int, int> lanes;
+    for (int i = 0; i < 400; ++i) {
+        ++lanes[driver->CheckAndSetupFinalXDestinationAccordingly(1.0f + static_cast<float>(i))];
+    }
+    EXPECT_EQ(lanes.size(), 10u);
+    EXPECT_EQ(lanes.begin()->first, 0);
+    EXPECT_EQ(lanes.rbegin()->first, 9);
+}
+
+// The walk on the game scene: flight times, the one realignment, the end.
+class WalkTest : public SongRunTest {
+protected:
+    struct Launch {
+        int note;
+        float flightTime;
+        double at;
+    };
+    void Start(const std::vector<float>& notes) {
+        Prepare(notes, std::nullopt);
+        driver = engine.FindObjectOfType<RhytmizationManager>();
+        driver->noteSpawned.Subscribe([this](int note, PaintDrop& drop) {
+            launches.push_back({note, drop.movingLogic->animTime, engine.time().unscaledTime});
+        });
+        handles.controller->GameStart();
+    }
+    RhytmizationManager* driver = nullptr;
+    std::vector<Launch> launches;
+};
+
+TEST_F(WalkTest, EarlyNotesFlyTheLeadTimeAndLaterOnesMeetTheAudio) {
+    Start({0.0f, 0.5f, 4.0f, 5.0f});
+    engine.RunFor(9.0);
+    ASSERT_EQ(launches.size(), 4u);
+    EXPECT_FLOAT_EQ(launches[0].flightTime, RhytmizationManager::kLeadTime);
+    EXPECT_FLOAT_EQ(launches[1].flightTime, RhytmizationManager::kLeadTime);
+    EXPECT_TRUE(driver->setupSong) << "the audio was realigned once it passed the lead time";
+    for (size_t i = 2; i < 4; ++i) {
+        EXPECT_NEAR(launches[i].flightTime, RhytmizationManager::kLeadTime, 0.02f) << "note " << i;
+    }
+    EXPECT_EQ(GlobalInfos::note_midi, 3);
+    EXPECT_EQ(GlobalInfos::playtime_midi, 5);
+}
+
+TEST_F(WalkTest, TheRunFinishesThreeSecondsAfterTheLastNote) {
+    Start({0.5f, 1.0f});
+    while (launches.size() < 2 && engine.time().unscaledTime < 10) engine.Step();
+    ASSERT_EQ(launches.size(), 2u);
+    const double last = engine.time().time;
+    while (!GameStateManager::finish && engine.time().unscaledTime < 20) engine.Step();
+    EXPECT_NEAR(engine.time().time - last, RhytmizationManager::kFinishDelay, 0.05);
+    EXPECT_FALSE(RhytmizationManager::kivoRhythmInitialized) << "further steps walk nothing";
+}
+
+TEST_F(WalkTest, AnOwnSongHasOneNotePerOnsetNumberedInOrder) {
+    Start({0.3f, 0.31f, 2.0f});
+    const auto& notes = RhytmizationManager::currentKivoBinTimestamps;
+    ASSERT_EQ(notes.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        const auto& note = notes[static_cast<size_t>(i)];
+        EXPECT_EQ(note.nodeID, i);
+        EXPECT_EQ(note.noteOrder, i);
+        EXPECT_EQ(note.numberNoteID, i);
+        EXPECT_EQ(note.type, Kivomar::ContentReader::NoteDataType::Single);
+    }
+    EXPECT_FLOAT_EQ(notes[1].timeAppear, 0.31f);
+    EXPECT_EQ(RhytmizationManager::allbeats, 3);
+}
+
+TEST_F(WalkTest, NotesDueTogetherSpawnOnConsecutiveSteps) {
+    Start({1.0f, 1.0f, 1.0f});
+    engine.RunFor(3.0);
+    ASSERT_EQ(launches.size(), 3u);
+    EXPECT_LT(launches[0].at, launches[2].at) << "one drop per physics step";
+}
+
+TEST_F(WalkTest, DropsReachTheTableAtSevenTenthsOfTheirFlight) {
+    Start({0.5f});
+    auto* paths = engine.FindObjectOfType<PathManager>();
+    double tableAt = -1;
+    paths->hitTable.Subscribe([&](float) { tableAt = engine.time().unscaledTime; });
+    while (launches.empty()) engine.Step();
+    const double launched = engine.time().unscaledTime;
+    engine.RunFor(2.0);
+    ASSERT_GE(tableAt, 0);
+    // Tweens advance by whole frames: the table is reached within one frame after 1.61 s.
+    EXPECT_GE(tableAt - launched, 0.7 * 2.3 - 1e-6);
+    EXPECT_LT(tableAt - launched, 0.7 * 2.3 + 1.0 / 60 + 1e-6);
+}
+
+}  // namespace
+}  // namespace gameplay_test
