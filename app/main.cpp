@@ -11,6 +11,8 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdlib>
+#include <tuple>
+#include <utility>
 #include <iostream>
 
 namespace {
@@ -44,6 +46,9 @@ int main(int argc, char** argv) {
     app.add_option("--screenshot-dir", window.screenshotDir,
                    "Where --screenshot-at writes T.png (default: the current directory)");
     app.add_flag("--debug-keys", window.debugKeys, "Let the game's debug shortcut keys answer");
+    std::pair<int, int> windowSize{window.width, window.height};
+    app.add_option("--window-size", windowSize, "Window width and height in pixels: 1280 720")
+        ->check(CLI::PositiveNumber);
 
     HeadlessRunOptions songRun;
     std::string autoplay;
@@ -96,6 +101,7 @@ int main(int argc, char** argv) {
                      "running the headless demo instead\n";
     } else if (!headless) {
         if (secondsOption->count() > 0) window.seconds = seconds;
+        std::tie(window.width, window.height) = windowSize;
         std::optional<int> code;
         if (demo) {
             code = tidemark::RunWindow(

@@ -16,11 +16,12 @@ float FramedFieldOfView(float designFieldOfView, float aspect, float designAspec
 void ApplyCameraFraming(Engine& engine) {
     for (Camera* camera : engine.FindObjectsOfType<Camera>()) {
         auto* framing = camera->gameObject().GetComponent<CameraFraming>();
-        if (framing == nullptr) {
-            framing = &camera->gameObject().AddComponent<CameraFraming>();
+        if (framing == nullptr) framing = &camera->gameObject().AddComponent<CameraFraming>();
+        if (camera->fieldOfView != framing->appliedFieldOfView) {
             framing->designFieldOfView = camera->fieldOfView;
         }
         camera->fieldOfView = FramedFieldOfView(framing->designFieldOfView, camera->aspect());
+        framing->appliedFieldOfView = camera->fieldOfView;
     }
 }
 

@@ -18,10 +18,12 @@ inline constexpr float kDesignAspect = 16.0f / 9.0f;
 // `designAspect`.
 float FramedFieldOfView(float designFieldOfView, float aspect, float designAspect = kDesignAspect);
 
-// Remembers a camera's field of view as the scene set it.
+// Remembers a camera's field of view as the scene set it. A value the scene writes later (a
+// zoom) becomes the new design value.
 class CameraFraming : public Component {
   public:
     float designFieldOfView = 60;
+    float appliedFieldOfView = -1;  // what framing last wrote; -1 before the first time
 };
 
 // Fits every camera's field of view to the engine's screen.

@@ -27,6 +27,7 @@ SceneRenderer::~SceneRenderer() = default;
 uint64_t SceneRenderer::textureUploads() const { return gpu_->textures->uploadCount(); }
 
 void SceneRenderer::Draw(Engine& engine, int width, int height) {
+    if (width <= 0 || height <= 0) return;  // a minimised window
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // the programs put out premultiplied colour
     glDisable(GL_CULL_FACE);

@@ -63,5 +63,20 @@ TEST(CameraFraming, FieldOfViewWidensOnlyBelowTheDesignAspect) {
     EXPECT_FLOAT_EQ(FramedFieldOfView(60, 0), 60);
 }
 
+TEST(CameraFraming, AFieldOfViewTheSceneWritesLaterBecomesTheNewDesign) {
+    Engine engine;
+    auto& camera = engine.CreateGameObject("Camera").AddComponent<Camera>();
+    camera.fieldOfView = 50;
+    engine.screen() = {1024, 768};
+    ApplyCameraFraming(engine);
+    EXPECT_FLOAT_EQ(camera.fieldOfView, FramedFieldOfView(50, 4.0f / 3));
+    camera.fieldOfView = 30;  // the scene zooms in
+    ApplyCameraFraming(engine);
+    EXPECT_FLOAT_EQ(camera.fieldOfView, FramedFieldOfView(30, 4.0f / 3));
+    engine.screen() = {1920, 1080};
+    ApplyCameraFraming(engine);
+    EXPECT_FLOAT_EQ(camera.fieldOfView, 30);
+}
+
 }  // namespace
 }  // namespace engine::render
