@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/analysis/sliding_window.h"
 #include "platform/analysis/spectrum.h"
 
 namespace engine::analysis {
@@ -35,13 +36,21 @@ std::array<float, kPitchClasses> PitchProfile(std::span<const float> bins, doubl
     return profile;
 }
 
-std::array<float, kTimbreBands> BandEnergies(std::span<const float> bins, double binHz) {
-    std::array<float, kTimbreBands> energies{};
-    for (size_t k = 1; k < bins.size(); ++k) {
-        const double octave = std::log2(k * binHz / kLowestTimbreBand);
-        const int band = std::clamp(static_cast<int>(std::floor(octave)), 0, kTimbreBands - 1);
-        energies[static_cast<size_t>(band)] += bins[k] * bins[k];
+// The timbre band of each bin: a log per bin per frame was a tenth of the analysis' time.
+std::vector<int> TimbreBandOfBins(size_t bins, double binHz) {
+    std::vector<int> bands(bins, 0);
+    for (size_t k = 1; k < bins; ++k) {
+        const double octave = std::log2(static_cast<double>(k) * binHz / kLowestTimbreBand);
+        bands[k] = std::clamp(static_cast<int>(std::floor(octave)), 0, kTimbreBands - 1);
     }
+    return bands;
+}
+
+std::array<float, kTimbreBands> BandEnergies(std::span<const float> bins,
+                                             const std::vector<int>& bandOfBin) {
+    std::array<float, kTimbreBands> energies{};
+    for (size_t k = 1; k < bins.size(); ++k)
+        energies[static_cast<size_t>(bandOfBin[k])] += bins[k] * bins[k];
     for (float& energy : energies)
         energy = std::log10(energy + 1e-6f);
     return energies;
@@ -62,16 +71,18 @@ std::optional<LongFrames> ComputeLongFrames(const MonoSignal& signal,
     frames.hop = spectrum.Size() / 2;
     const double binHz = static_cast<double>(signal.Rate()) / spectrum.Size();
     const int64_t count = (signal.FrameCount() + frames.hop - 1) / frames.hop;
-    std::vector<float> samples(static_cast<size_t>(spectrum.Size()));
+    const std::vector<int> bandOfBin =
+        TimbreBandOfBins(static_cast<size_t>(spectrum.Size() / 2 + 1), binHz);
+    // The window is centred on the middle of the frame it describes.
+    SlidingWindow window(signal, spectrum.Size(), frames.hop, frames.hop / 2 - spectrum.Size() / 2);
     for (int64_t i = 0; i < count; ++i) {
         if (i % kReportEvery == 0 && !progress.Report(static_cast<float>(i) / count)) {
             return std::nullopt;
         }
-        // The window is centred on the middle of the frame it describes.
-        signal.Read(i * frames.hop + frames.hop / 2 - spectrum.Size() / 2, samples);
-        const std::span<const float> bins = spectrum.Compute(samples);
+        if (i > 0) window.Advance();
+        const std::span<const float> bins = spectrum.Compute(window.Samples());
         frames.chroma.push_back(PitchProfile(bins, binHz));
-        frames.timbre.push_back(BandEnergies(bins, binHz));
+        frames.timbre.push_back(BandEnergies(bins, bandOfBin));
     }
     return frames;
 }

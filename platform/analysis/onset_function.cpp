@@ -3,20 +3,28 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/analysis/sliding_window.h"
 #include "platform/analysis/spectrum.h"
 
 namespace engine::analysis {
 namespace {
 
 constexpr double kHopSeconds = 512.0 / 44100.0;
-constexpr double kWindowSeconds = 2048.0 / 44100.0;
-constexpr double kLowestBand = 30.0;      // Hz
-constexpr double kHighestBand = 16000.0;  // Hz
+constexpr double kWindowSeconds = 2048.0 / 44100.0;      // of `sharp`
+constexpr double kLongWindowSeconds = 4096.0 / 44100.0;  // of `soft`
+constexpr double kLowestBand = 30.0;                     // Hz
+constexpr double kHighestBand = 16000.0;                 // Hz
 constexpr int kBandsPerOctave = 24;
-constexpr float kCompression = 100.0f;  // log10(1 + k * magnitude): quiet notes still count
-constexpr int kReportEvery = 256;       // frames between progress reports
-constexpr size_t kSoftAverage = 5;      // frames in the moving average of the soft function
-constexpr size_t kSoftLag = 3;          // frames between the compared averages
+// log10(1 + k * magnitude) for a 2048-sample window, scaled for other lengths so that both
+// functions see a sound at the same level; a large k lets quiet notes count.
+constexpr float kCompression = 100.0f * 2048.0f;
+constexpr int kReportEvery = 256;  // frames between progress reports
+// The soft function changes slowly, and its long transform is the costliest step of the
+// analysis: it is computed every other frame and interpolated in between.
+constexpr size_t kSoftEvery = 2;
+constexpr size_t kSoftAverage = 3;   // soft steps in the moving average (70 ms)
+constexpr size_t kSoftLag = 2;       // soft steps between an average and the nearest one it meets
+constexpr size_t kSoftHistory = 12;  // earlier averages whose loudest it meets (280 ms)
 
 // Triangular bands on a log-frequency axis, at most one band per FFT bin.
 class LogFilterbank {
@@ -69,9 +77,9 @@ class LogFilterbank {
     std::vector<Band> bands_;
 };
 
-void Compress(std::vector<float>& bands) {
+void Compress(std::vector<float>& bands, float compression) {
     for (float& value : bands)
-        value = std::log10(1.0f + kCompression * value);
+        value = std::log10(1.0f + compression * value);
 }
 
 // Each band of the previous frame widened to its neighbours' maximum.
@@ -94,33 +102,57 @@ float PositiveFlux(const std::vector<float>& current, const std::vector<float>& 
     return flux;
 }
 
-// The last few compressed spectra and their moving averages, oldest first.
-class SpectrumHistory {
+// The new energy of a moving average over the loudest of the earlier, frequency-widened averages.
+class SoftFlux {
   public:
-    explicit SpectrumHistory(size_t bands)
+    explicit SoftFlux(size_t bands)
         : frames_(kSoftAverage, std::vector<float>(bands, 0.0f)),
-          averages_(kSoftLag + 1, std::vector<float>(bands, 0.0f)) {}
+          average_(bands, 0.0f),
+          widened_(kSoftLag + kSoftHistory, std::vector<float>(bands, 0.0f)),
+          loudest_(bands, 0.0f) {}
 
-    const std::vector<float>& Previous() const { return frames_.back(); }
-    const std::vector<float>& Average() const { return averages_.back(); }
-    const std::vector<float>& LaggedAverage() const { return averages_.front(); }
-
-    void Push(const std::vector<float>& bands) {
+    float Push(const std::vector<float>& bands) {
         std::rotate(frames_.begin(), frames_.begin() + 1, frames_.end());
         frames_.back() = bands;
-        std::rotate(averages_.begin(), averages_.begin() + 1, averages_.end());
-        std::vector<float>& average = averages_.back();
-        std::fill(average.begin(), average.end(), 0.0f);
+        std::fill(average_.begin(), average_.end(), 0.0f);
         for (const std::vector<float>& frame : frames_) {
-            for (size_t b = 0; b < average.size(); ++b)
-                average[b] += frame[b] / kSoftAverage;
+            for (size_t b = 0; b < average_.size(); ++b)
+                average_[b] += frame[b] / kSoftAverage;
         }
+        std::rotate(widened_.begin(), widened_.begin() + 1, widened_.end());
+        MaxOverNeighbours(average_, widened_.back());
+        // widened_ holds this average and the kSoftLag + kSoftHistory - 1 before it, oldest
+        // first; this one meets the oldest kSoftHistory of them.
+        std::fill(loudest_.begin(), loudest_.end(), 0.0f);
+        for (size_t k = 0; k < kSoftHistory; ++k) {
+            const std::vector<float>& earlier = widened_[k];
+            for (size_t b = 0; b < loudest_.size(); ++b)
+                loudest_[b] = std::max(loudest_[b], earlier[b]);
+        }
+        float flux = 0;
+        for (size_t b = 0; b < average_.size(); ++b)
+            flux += std::max(0.0f, average_[b] - loudest_[b]);
+        return flux;
     }
 
   private:
-    std::vector<std::vector<float>> frames_;
-    std::vector<std::vector<float>> averages_;
+    std::vector<std::vector<float>> frames_;  // compressed spectra, oldest first
+    std::vector<float> average_;
+    std::vector<std::vector<float>> widened_;
+    std::vector<float> loudest_;
 };
+
+// One value per frame from one per kSoftEvery frames, linear in between.
+std::vector<float> EveryFrame(const std::vector<float>& steps, size_t frames) {
+    std::vector<float> values(frames);
+    for (size_t i = 0; i < frames; ++i) {
+        const size_t step = i / kSoftEvery;
+        const float weight = static_cast<float>(i % kSoftEvery) / kSoftEvery;
+        const float next = step + 1 < steps.size() ? steps[step + 1] : steps[step];
+        values[i] = steps[step] + weight * (next - steps[step]);
+    }
+    return values;
+}
 
 }  // namespace
 
@@ -133,26 +165,41 @@ std::optional<OnsetFunction> ComputeOnsetFunction(const MonoSignal& signal,
     OnsetFunction function;
     function.rate = signal.Rate();
     function.hop = OnsetHop(signal.Rate());
-    MagnitudeSpectrum spectrum(PowerOfTwoAtLeast(signal.Rate() * kWindowSeconds * 0.75));
-    const LogFilterbank filterbank(spectrum.Size(), signal.Rate());
+    MagnitudeSpectrum shortSpectrum(PowerOfTwoAtLeast(signal.Rate() * kWindowSeconds * 0.75));
+    MagnitudeSpectrum longSpectrum(PowerOfTwoAtLeast(signal.Rate() * kLongWindowSeconds * 0.75));
+    const LogFilterbank shortBands(shortSpectrum.Size(), signal.Rate());
+    const LogFilterbank longBands(longSpectrum.Size(), signal.Rate());
+    const float shortCompression = kCompression / static_cast<float>(shortSpectrum.Size());
+    const float longCompression = kCompression / static_cast<float>(longSpectrum.Size());
 
     const int64_t frames = signal.FrameCount() / function.hop + 1;
     function.sharp.reserve(static_cast<size_t>(frames));
-    function.soft.reserve(static_cast<size_t>(frames));
-    std::vector<float> samples(static_cast<size_t>(spectrum.Size()));
-    std::vector<float> bands, widened;
-    SpectrumHistory history(filterbank.BandCount());
+    std::vector<float> softSteps;
+    softSteps.reserve(static_cast<size_t>(frames) / kSoftEvery + 1);
+    // Frame i's windows are centred on sample i * hop; the short one is the middle of the long.
+    SlidingWindow window(signal, longSpectrum.Size(), function.hop, -longSpectrum.Size() / 2);
+    const size_t middle = static_cast<size_t>(longSpectrum.Size() - shortSpectrum.Size()) / 2;
+    std::vector<float> bands, previous(shortBands.BandCount(), 0.0f), widened;
+    SoftFlux soft(longBands.BandCount());
     for (int64_t frame = 0; frame < frames; ++frame) {
         if (frame % kReportEvery == 0 && !progress.Report(static_cast<float>(frame) / frames)) {
             return std::nullopt;
         }
-        signal.Read(frame * function.hop - spectrum.Size() / 2, samples);
-        filterbank.Apply(spectrum.Compute(samples), bands);
-        Compress(bands);
-        function.sharp.push_back(PositiveFlux(bands, history.Previous(), widened));
-        history.Push(bands);
-        function.soft.push_back(PositiveFlux(history.Average(), history.LaggedAverage(), widened));
+        if (frame > 0) window.Advance();
+        const std::span<const float> samples = window.Samples();
+        shortBands.Apply(shortSpectrum.Compute(
+                             samples.subspan(middle, static_cast<size_t>(shortSpectrum.Size()))),
+                         bands);
+        Compress(bands, shortCompression);
+        function.sharp.push_back(PositiveFlux(bands, previous, widened));
+        std::swap(bands, previous);
+        if (static_cast<size_t>(frame) % kSoftEvery == 0) {
+            longBands.Apply(longSpectrum.Compute(samples), bands);
+            Compress(bands, longCompression);
+            softSteps.push_back(soft.Push(bands));
+        }
     }
+    function.soft = EveryFrame(softSteps, function.sharp.size());
     return function;
 }
 

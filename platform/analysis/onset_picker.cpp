@@ -12,14 +12,25 @@ constexpr double kAfterMax = 0.05;
 // ...and stand this much above the mean of the function over the past 150 ms.
 constexpr double kAverageSpan = 0.15;
 constexpr float kSharpThreshold = 3.0f;
-constexpr float kSoftThreshold = 2.0f;
+constexpr float kSoftThreshold = 1.0f;
 constexpr double kCombine = 0.03;  // notes closer than this are one onset
-// A soft peak comes this long after its onset: the moving average and the lag delay it.
-constexpr double kSoftLatency = 0.06;
-// A soft onset this close to a sharp one is the same note.
-constexpr double kSameNote = 0.06;
+// A soft peak this far below the highest soft value 50-300 ms before it is the same note still
+// swelling (a bowed note's second rise), not a new one.
+constexpr float kSwell = 0.7f;
+constexpr double kSwellFrom = 0.3;
+constexpr double kSwellTo = 0.05;
+// A soft onset starts where its rise does: back from the peak, within 200 ms, to the first
+// frame at most 20% of the way from the lowest value there up to the peak...
+constexpr double kLongestRise = 0.2;
+constexpr float kRiseStart = 0.2f;
+// ...and a slow attack is heard that long before its rise stands out of the other notes.
+constexpr double kQuietAttack = 0.05;
+// A soft onset within 150 ms of a sharp one is the same note: the soft function peaks late and
+// wide, and a swell may cross the sharp threshold halfway up.
+constexpr double kSameNote = 0.15;
 
 struct Peak {
+    int frame;
     double time;
     float height;
 };
@@ -29,7 +40,7 @@ int Frames(const OnsetFunction& function, double seconds) {
 }
 
 std::vector<Peak> FindPeaks(const OnsetFunction& function, const std::vector<float>& values,
-                            float threshold, double latency) {
+                            float threshold) {
     const int beforeMax = Frames(function, kBeforeMax);
     const int afterMax = Frames(function, kAfterMax);
     const int averageSpan = Frames(function, kAverageSpan);
@@ -51,9 +62,39 @@ std::vector<Peak> FindPeaks(const OnsetFunction& function, const std::vector<flo
         if (value < *std::max_element(first, last)) continue;
         if (!peaks.empty() && i - lastPeak <= combine) continue;
         lastPeak = i;
-        peaks.push_back({std::max(0.0, function.FrameTime(i) - latency), value});
+        peaks.push_back({i, function.FrameTime(i), value});
     }
     return peaks;
+}
+
+bool StillSwelling(const OnsetFunction& function, const Peak& peak) {
+    const int from = peak.frame - Frames(function, kSwellFrom);
+    const int to = peak.frame - Frames(function, kSwellTo);
+    if (to < 0) return false;
+    const auto first = function.soft.begin() + std::max(0, from);
+    const float highest = *std::max_element(first, function.soft.begin() + to + 1);
+    return peak.height < kSwell * highest;
+}
+
+double RiseStart(const OnsetFunction& function, const Peak& peak) {
+    const std::vector<float>& values = function.soft;
+    const int first = std::max(0, peak.frame - Frames(function, kLongestRise));
+    const auto lowest = *std::min_element(values.begin() + first, values.begin() + peak.frame + 1);
+    const float start = lowest + kRiseStart * (peak.height - lowest);
+    int frame = peak.frame;
+    while (frame > first && values[static_cast<size_t>(frame - 1)] > start)
+        --frame;
+    return function.FrameTime(frame);
+}
+
+std::vector<Peak> SoftOnsets(const OnsetFunction& function) {
+    std::vector<Peak> onsets;
+    for (Peak peak : FindPeaks(function, function.soft, kSoftThreshold)) {
+        if (StillSwelling(function, peak)) continue;
+        peak.time = std::max(0.0, RiseStart(function, peak) - kQuietAttack);
+        onsets.push_back(peak);
+    }
+    return onsets;
 }
 
 void NormaliseHeights(std::vector<Peak>& peaks) {
@@ -64,24 +105,23 @@ void NormaliseHeights(std::vector<Peak>& peaks) {
         peak.height /= strongest;
 }
 
-bool NearAny(const std::vector<Peak>& peaks, double time) {
-    const auto after = std::lower_bound(peaks.begin(), peaks.end(), time,
-                                        [](const Peak& peak, double t) { return peak.time < t; });
-    if (after != peaks.end() && after->time - time < kSameNote) return true;
-    return after != peaks.begin() && time - std::prev(after)->time < kSameNote;
+bool SameNoteAsAny(const std::vector<Peak>& sharp, double time) {
+    const auto after = std::lower_bound(sharp.begin(), sharp.end(), time - kSameNote,
+                                        [](const Peak& peak, double t) { return peak.time <= t; });
+    return after != sharp.end() && after->time < time + kSameNote;
 }
 
 }  // namespace
 
 std::vector<Onset> PickOnsets(const OnsetFunction& function) {
-    std::vector<Peak> sharp = FindPeaks(function, function.sharp, kSharpThreshold, 0.0);
-    std::vector<Peak> soft = FindPeaks(function, function.soft, kSoftThreshold, kSoftLatency);
+    std::vector<Peak> sharp = FindPeaks(function, function.sharp, kSharpThreshold);
+    std::vector<Peak> soft = SoftOnsets(function);
     NormaliseHeights(sharp);
     NormaliseHeights(soft);
 
     std::vector<Peak> all = sharp;
     for (const Peak& peak : soft) {
-        if (!NearAny(sharp, peak.time)) all.push_back(peak);
+        if (!SameNoteAsAny(sharp, peak.time)) all.push_back(peak);
     }
     std::stable_sort(all.begin(), all.end(),
                      [](const Peak& a, const Peak& b) { return a.time < b.time; });

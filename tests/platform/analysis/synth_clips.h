@@ -1,6 +1,7 @@
 #pragma once
 // Clips made from formulas, so each test knows exactly what its audio holds.
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -29,6 +30,37 @@ inline void AddTone(audio::AudioClip& clip, double hz, double from, double to, f
         for (int c = 0; c < clip.channels; ++c)
             clip.samples[frame * static_cast<size_t>(clip.channels) + static_cast<size_t>(c)] +=
                 value;
+    }
+}
+
+// A tone whose amplitude rises linearly over `attack` seconds from `from` and falls linearly
+// over the last 0.1 s before `to` (an abrupt end is a click); `tremolo` (0-1) is the depth of a
+// 6 Hz amplitude wobble, as a chorus or a bowed note has.
+inline void AddSwell(audio::AudioClip& clip, double hz, double from, double to, double attack,
+                     float amplitude, float tremolo = 0.0f) {
+    constexpr double kRelease = 0.1;
+    const auto first = static_cast<size_t>(from * clip.frequency);
+    const auto last = std::min(clip.SampleCount(), static_cast<size_t>(to * clip.frequency));
+    for (size_t frame = first; frame < last; ++frame) {
+        const double t = static_cast<double>(frame) / clip.frequency;
+        const double envelope = std::min({1.0, (t - from) / attack, (to - t) / kRelease});
+        const double wobble = 1.0 - tremolo * 0.5 * (1.0 - std::cos(2 * std::numbers::pi * 6 * t));
+        const auto value = static_cast<float>(amplitude * envelope * wobble *
+                                              std::sin(2 * std::numbers::pi * hz * t));
+        for (int c = 0; c < clip.channels; ++c)
+            clip.samples[frame * static_cast<size_t>(clip.channels) + static_cast<size_t>(c)] +=
+                value;
+    }
+}
+
+// Quiet white noise (a deterministic hash), the floor every recording has: over digital
+// silence the log-compressed spectrum counts even the faintest leakage of a tone as new energy.
+inline void AddNoiseFloor(audio::AudioClip& clip, float amplitude) {
+    uint32_t state = 777;
+    for (float& sample : clip.samples) {
+        state = state * 1664525u + 1013904223u;
+        sample += amplitude *
+                  (static_cast<float>(state >> 8) / static_cast<float>(1u << 24) * 2.0f - 1.0f);
     }
 }
 

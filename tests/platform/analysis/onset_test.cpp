@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "platform/analysis/mono_signal.h"
+#include "platform/analysis/onset_function.h"
+#include "platform/analysis/onset_picker.h"
+#include "tests/platform/analysis/synth_clips.h"
+
+namespace engine::analysis {
+namespace {
+
+constexpr float kNoiseFloor = 0.002f;  // about -54 dB
+
+// Onsets after the first 0.1 s: the noise floor of the clips starts with the clip, and that is
+// an onset too.
+std::vector<float> OnsetTimes(audio::AudioClip clip) {
+    testing::AddNoiseFloor(clip, kNoiseFloor);
+    const MonoSignal signal(clip);
+    const std::optional<OnsetFunction> function =
+        ComputeOnsetFunction(signal, StageProgress({}, 0, 1));
+    EXPECT_TRUE(function);
+    std::vector<float> times;
+    for (const Onset& onset : PickOnsets(*function)) {
+        if (onset.timestamp > 0.1f) times.push_back(onset.timestamp);
+    }
+    return times;
+}
+
+std::string Listed(const std::vector<float>& times) {
+    std::string text;
+    for (float time : times)
+        text += std::to_string(time) + " ";
+    return text;
+}
+
+struct SwellCase {
+    const char* name;
+    double attack;  // seconds
+    float tremolo;  // depth of the wobble over the held notes
+};
+
+class SlowAttacks : public ::testing::TestWithParam<SwellCase> {};
+
+// Bowed and pad notes: each new pitch swells in while the last one still sounds, with no
+// energy jump a neighbouring-frame comparison could see. Within 80 ms: the picker places a slow
+// attack 50 ms before its rise stands out, which suits a crowded mix, where the first part of a
+// swell is masked; a lone clean swell like these is heard from its start, so it may come early.
+TEST_P(SlowAttacks, EachNoteIsFoundOnceNearItsStart) {
+    const SwellCase& swell = GetParam();
+    const std::vector<double> starts = {0.5, 1.7, 2.9, 4.1, 5.3};
+    const std::vector<double> pitches = {220.0, 277.2, 329.6, 246.9, 293.7};
+    audio::AudioClip clip = testing::SilentClip(7.0);
+    for (size_t i = 0; i < starts.size(); ++i) {
+        const double end = i + 1 < starts.size() ? starts[i + 1] + 0.3 : 6.8;
+        testing::AddSwell(clip, pitches[i], starts[i], end, swell.attack, 0.3f, swell.tremolo);
+    }
+    const std::vector<float> times = OnsetTimes(clip);
+    ASSERT_EQ(times.size(), starts.size()) << Listed(times);
+    for (size_t i = 0; i < starts.size(); ++i)
+        EXPECT_NEAR(times[i], starts[i], 0.08) << "note " << i << ": " << Listed(times);
+}
+
+INSTANTIATE_TEST_SUITE_P(Onsets, SlowAttacks,
+                         ::testing::Values(SwellCase{"Bowed", 0.15, 0.0f},
+                                           SwellCase{"Pad", 0.5, 0.0f},
+                                           SwellCase{"PadWithTremolo", 0.5, 0.3f}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST(Onsets, TremoloOfAHeldNoteIsNoOnset) {
+    audio::AudioClip clip = testing::SilentClip(8.0);
+    testing::AddSwell(clip, 261.6, 0.5, 7.5, 0.05, 0.4f, 0.4f);
+    const std::vector<float> times = OnsetTimes(clip);
+    ASSERT_EQ(times.size(), 1u) << Listed(times);
+    EXPECT_NEAR(times[0], 0.5, 0.05);
+}
+
+}  // namespace
+}  // namespace engine::analysis
