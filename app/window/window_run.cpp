@@ -4,6 +4,7 @@
 #include "app/window/screenshot_schedule.h"
 #include "platform/engine/log.h"
 #include "platform/render/camera_framing.h"
+#include "platform/render/frame_capture.h"
 #include "platform/render/frame_pacer.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/render/screenshot.h"
@@ -60,6 +61,7 @@ class WindowRun {
         engine_ = std::make_unique<engine::Engine>();
         engine_->screen().width = window_->width();
         engine_->screen().height = window_->height();
+        engine_->GetSubsystem<engine::render::FrameCapture>().SetWindowPresent(true);
         if (!setup(*engine_)) return 1;
         const int code = Loop();
         engine::Log("window: " + stats_.Summary());
@@ -81,6 +83,7 @@ class WindowRun {
             previous = frameStart;
             renderer_->Draw(*engine_, window_->width(), window_->height());
             stats_.Add(SecondsSince(start) - frameStart);
+            engine_->GetSubsystem<engine::render::FrameCapture>().Serve([this] { return Capture(); });
 
             const double runTime = engine_->time().unscaledTime;
             for (const ScreenshotMoment& moment : schedule_.TakeDue(runTime)) {

@@ -29,7 +29,12 @@ class SceneRendererGl : public ::testing::Test {
     void SetUp() override {
         const char* display = std::getenv("DISPLAY");
         if (display == nullptr || *display == '\0') GTEST_SKIP() << "no X display";
-        auto opened = Window::Open({"render test", kWidth, kHeight, false, false});
+        WindowOptions options;
+        options.width = kWidth;
+        options.height = kHeight;
+        options.vsync = false;
+        options.samples = 0;  // exact pixel colours at edges
+        auto opened = Window::Open(options);
         ASSERT_TRUE(opened.ok()) << opened.error();
         window = std::move(opened).value();
         auto created = SceneRenderer::Create();
