@@ -2,6 +2,7 @@
 // canvas and camera rig. Numbers come from game_scene_layout.h.
 
 #include "gameplay/camera_menager.h"
+#include "gameplay/color_manager.h"
 #include "gameplay/content_reader.h"
 #include "gameplay/ending_info.h"
 #include "gameplay/game_state_manager.h"
@@ -15,6 +16,7 @@
 #include "gameplay/painting_drops_spawner.h"
 #include "gameplay/path_manager.h"
 #include "gameplay/rhytmization_manager.h"
+#include "gameplay/show_table_button.h"
 #include "gameplay/splash_manager.h"
 #include "platform/anim/animation_clip.h"
 #include "platform/anim/animator.h"
@@ -42,6 +44,7 @@ namespace {
 constexpr Color kTableColor{0.36f, 0.25f, 0.17f, 1};
 constexpr Color kPaddleColor{0.93f, 0.93f, 0.96f, 1};
 constexpr Color kFrameColor{0.22f, 0.16f, 0.11f, 1};
+constexpr Color kFloorColor{0.16f, 0.2f, 0.3f, 1};
 
 engine::BoxCollider& Volume(GameObject& object, Vector3 size) {
     auto& box = object.AddComponent<engine::BoxCollider>();
@@ -269,7 +272,12 @@ GameObject& Solid(GameObject& parent, const char* name, PrimitiveType mesh, Vect
 
 void BuildWorld(engine::Scene& scene, const GameSceneContent& content, Wiring& wiring) {
     GameObject& table = scene.CreateGameObject("Table");
-    Solid(table, "Top", PrimitiveType::Cube, {0, layout::kTableTop - 0.5f, 7}, {6.5f, 1, 18}, kTableColor);
+    Solid(table, "Top", PrimitiveType::Cube, {0, layout::kTableTop - 0.5f, 7}, {6.5f, 1, 18}, kTableColor)
+        .AddComponent<ColorChanger>();
+    Solid(table, "Floor", PrimitiveType::Plane, {0, -1.5f, 8}, {6, 1, 6}, kFloorColor).AddComponent<ColorChanger>();
+    scene.CreateGameObject("ShowTableButton").AddComponent<ShowTableButton>().table = table;
+    // A theme per scene: the table and floor turn by one of these hues.
+    scene.CreateGameObject("ColorManager").AddComponent<ColorManager>().possibleHueValues = {0, 40, 150, 210, 300};
 
     GameObject& flight = scene.CreateGameObject("PathManager");
     auto& paths = flight.AddComponent<PathManager>();
