@@ -86,6 +86,12 @@ std::optional<InputEvent> WindowInput::Translate(const SDL_Event& event) {
             if (type == Type::PointerUp) fingers_.erase(event.tfinger.fingerId);
             return InputEvent{type, pointer, FromNormalized(event.tfinger.x, event.tfinger.y)};
         }
+        case SDL_MOUSEWHEEL: {
+            if (event.wheel.which == SDL_TOUCH_MOUSEID) return std::nullopt;
+            const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            return InputEvent{Type::Scroll, 0,
+                              Vector2{event.wheel.preciseX, event.wheel.preciseY} * flip};
+        }
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             if (event.key.repeat != 0) return std::nullopt;

@@ -1,5 +1,5 @@
 #pragma once
-// Turns SDL's mouse, touch and key events into the engine's input events. The mouse is pointer
+// Turns SDL's mouse, wheel, touch and key events into the engine's input events. The mouse is pointer
 // 0 (the first touch); each SDL finger gets pointer 1, 2, ... while it is down. Positions become
 // drawable pixels with the origin bottom-left, as the engine's touches are.
 

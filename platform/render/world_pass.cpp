@@ -23,6 +23,8 @@ struct View {
     Vector3 up;
 };
 
+// A lit face gets ambient plus 0.65 of the light, so a white surface facing the sun stays just
+// short of clipping; without a Light the sun comes from above left.
 struct Lighting {
     Vector3 direction{0.3f, -0.8f, 0.5f};
     Vector3 color{0.65f, 0.65f, 0.65f};

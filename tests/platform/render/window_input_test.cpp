@@ -67,6 +67,19 @@ TEST_F(WindowInputTest, MouseCopiesOfTouchesAndOtherButtonsAreIgnored) {
     EXPECT_FALSE(input.Translate(right));
 }
 
+TEST_F(WindowInputTest, TheWheelScrollsByItsDeltaWithFlippedWheelsTurnedBack) {
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.preciseX = 0;
+    wheel.wheel.preciseY = 2;
+    auto scroll = input.Translate(wheel);
+    ASSERT_TRUE(scroll);
+    EXPECT_EQ(scroll->type, Type::Scroll);
+    EXPECT_EQ(scroll->position, (Vector2{0, 2}));
+    wheel.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+    EXPECT_EQ(input.Translate(wheel)->position, (Vector2{0, -2}));
+}
+
 TEST_F(WindowInputTest, FingersGetTheLowestFreePointerFromOneAndKeepItUntilLifted) {
     auto first = input.Translate(Finger(SDL_FINGERDOWN, 77, 0.25f, 0.25f));
     auto second = input.Translate(Finger(SDL_FINGERDOWN, 12, 0.5f, 0.5f));
