@@ -29,6 +29,9 @@ class ContentReader;
 namespace engine::ui {
 class CanvasGroup;
 }
+namespace engine::anim {
+class Animator;
+}
 
 namespace game_scene {
 
@@ -49,6 +52,7 @@ struct Wiring {
     CameraMenager* cameraMenager = nullptr;
     PaintingAnimationControler* endingAnimation = nullptr;
     EndingCameraPivorController* endingCamera = nullptr;
+    engine::anim::Animator* strikeAnimator = nullptr;
     engine::GameObject* loadingCanvas = nullptr;
     engine::GameObject* homeButton = nullptr;
     engine::GameObject* eventCanvas = nullptr;

@@ -125,6 +125,23 @@ std::shared_ptr<anim::AnimatorController> PaddlePose() {
     return controller;
 }
 
+// Two strikes: a punch forward and a flick; both end back at rest.
+std::shared_ptr<anim::AnimatorController> StrikeController() {
+    const Vector3 rest{0.7f, 0.12f, 0.35f};
+    auto punch = std::make_shared<anim::AnimationClip>("ShotAnimation", 0.2f);
+    punch->AddTransformCurve("", anim::TransformChannel::LocalScale,
+                             {{0, rest}, {0.08f, rest * 1.3f}, {0.2f, rest}});
+    auto flick = std::make_shared<anim::AnimationClip>("ShotAnimation2", 0.2f);
+    flick->AddTransformCurve("", anim::TransformChannel::LocalEulerAngles,
+                             {{0, {0, 0, 0}}, {0.08f, {-25, 0, 0}}, {0.2f, {0, 0, 0}}});
+    auto controller = std::make_shared<anim::AnimatorController>();
+    controller->AddState("Idle", nullptr).AddState("ShotAnimation", punch).AddState("ShotAnimation2", flick);
+    for (const char* strike : {"ShotAnimation", "ShotAnimation2"}) {
+        controller->AddTransition({.from = strike, .to = "Idle", .exitTime = 1.0f});
+    }
+    return controller;
+}
+
 void BuildPaddle(engine::Scene& scene, Wiring& wiring) {
     GameObject& rig = scene.CreateGameObject("PaddleRig");
     rig.transform().SetPosition(layout::kPaddleRig);
@@ -132,16 +149,21 @@ void BuildPaddle(engine::Scene& scene, Wiring& wiring) {
     animator.SetController(PaddlePose());
     // Placed where its pose at time 0.5 puts it, so it stands right before the first sample.
     const float middle = (layout::kLane0AtPaddle + layout::kLane11AtPaddle) / 2;
-    GameObject& paddle = Solid(rig, "Paddle", PrimitiveType::Cube, {middle, 0, 0}, {0.7f, 0.12f, 0.35f},
-                               kPaddleColor);
+    GameObject& paddle = rig.CreateChild("Paddle");
+    paddle.transform().SetLocalPosition({middle, 0, 0});
     auto& controller = paddle.AddComponent<PaddleController>();
     controller.animator = animator;
     controller.min = layout::kPaddleMin;
     controller.max = layout::kPaddleMax;
     controller.paddleSpeed = layout::kPaddleSpeed;
-    GameObject& skin = paddle.CreateChild("PaddleInGameSkin");
+    // The skin is what is seen; the strike animations swing it, not the pose.
+    GameObject& skin = Solid(paddle, "PaddleInGameSkin", PrimitiveType::Cube, {0, 0, 0}, {0.7f, 0.12f, 0.35f},
+                             kPaddleColor);
     skin.AddComponent<PaddleInGameSkin>().paddleSkinName = "Classic";
+    auto& strikes = skin.AddComponent<anim::Animator>();
+    strikes.SetController(StrikeController());
     wiring.paddle = &controller;
+    wiring.strikeAnimator = &strikes;
 
     // The volumes ride a follower that trails the visible paddle by one short tween.
     GameObject& follower = scene.CreateGameObject("PaddleColiders");
@@ -156,7 +178,9 @@ void BuildPaddle(engine::Scene& scene, Wiring& wiring) {
     GameObject& strike = follower.CreateChild("Sensor");
     strike.transform().SetLocalPosition(layout::kStrikeVolumeCentre - layout::kPaddleRig);
     Volume(strike, layout::kStrikeVolumeSize);
-    strike.AddComponent<Sensor>();
+    auto& sensor = strike.AddComponent<Sensor>();
+    sensor.shotAnimationControler = *wiring.strikeAnimator;
+    sensor.stringShotAnimations = {"ShotAnimation", "ShotAnimation2"};
 }
 
 void BuildMissVolumes(engine::Scene& scene, Wiring& wiring) {
