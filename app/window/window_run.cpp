@@ -95,6 +95,11 @@ class WindowRun {
             engine::render::SleepFor(
                 pacer.WaitBefore(SecondsSince(start), engine_->time().targetFrameRate));
         }
+        if (!schedule_.empty()) {
+            err_ << "tidemark: the run ended at " << engine_->time().unscaledTime
+                 << " s, before every --screenshot-at moment\n";
+            ok = false;
+        }
         if (!options_.screenshotFile.empty()) {
             // The last frame was swapped away or not finished: draw it again to read it.
             renderer_->Draw(*engine_, window_->width(), window_->height());
