@@ -63,6 +63,11 @@ class WindowRun {
         engine_->screen().height = window_->height();
         engine_->GetSubsystem<engine::render::FrameCapture>().SetWindowPresent(true);
         if (!setup(*engine_)) return 1;
+        // Drawing is the frame's render phase: end-of-frame routines then see the frame drawn.
+        engine_->AddHook(engine::FramePhase::Render, [this] {
+            renderer_->Draw(*engine_, window_->width(), window_->height());
+            engine_->GetSubsystem<engine::render::FrameCapture>().Serve([this] { return Capture(); });
+        });
         const int code = Loop();
         engine::Log("window: " + stats_.Summary());
         return code;
@@ -81,9 +86,7 @@ class WindowRun {
             engine::render::ApplyCameraFraming(*engine_);
             engine_->Step(frameStart - previous);
             previous = frameStart;
-            renderer_->Draw(*engine_, window_->width(), window_->height());
             stats_.Add(SecondsSince(start) - frameStart);
-            engine_->GetSubsystem<engine::render::FrameCapture>().Serve([this] { return Capture(); });
 
             const double runTime = engine_->time().unscaledTime;
             for (const ScreenshotMoment& moment : schedule_.TakeDue(runTime)) {
