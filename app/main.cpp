@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
     CLI::Option* autoplayOption = app.add_flag(
         "--autoplay{perfect}", autoplay,
         "With --headless: the bot plays a song (perfect, miss or sloppy:P)");
-    app.add_option("--song", songRun.song, "Song to play: its catalogue name or id");
+    app.add_option("--song", songRun.song, "Song to play: its catalogue name or id (default: the first)");
     CLI::Option* continueOption =
         app.add_flag("--continue", continueRun, "Continue after the first death (as if the video was watched)");
     app.add_flag("--decline", declineRun, "Decline the continue after the first death (the default)")
@@ -86,11 +86,8 @@ int main(int argc, char** argv) {
     if (analyze->parsed()) return RunAnalyzeCommand(analyzeFile, analyzeJson, std::cout, std::cerr);
 
     if (headless && autoplayOption->count() > 0) {
-        if (songRun.song.empty()) {
-            std::cerr << "tidemark: --autoplay needs --song NAME\n";
-            return 2;
-        }
         songRun.autoplay = autoplay;
+        if (secondsOption->count() > 0) songRun.seconds = seconds;
         songRun.decision = continueRun ? DeathDecision::Continue : DeathDecision::Decline;
         if (!reportFile.empty()) songRun.report = reportFile;
         if (!dataDir.empty()) songRun.dataDir = dataDir;

@@ -78,6 +78,15 @@ int PlaySong(const HeadlessRunOptions& options, const AutoplayMode& mode, std::o
     auto catalogue = ReadCatalogue(assets / "data" / "catalogue.json");
     if (!catalogue) return 1;
     const CatalogueSong* song = FindCatalogueSong(catalogue.value(), options.song);
+    if (options.song.empty()) {
+        // The first song that has audio of its own (the own-songs entry has none).
+        for (const CatalogueSong& entry : catalogue.value()) {
+            if (!entry.SongLink.empty()) {
+                song = &entry;
+                break;
+            }
+        }
+    }
     if (song == nullptr) {
         engine::LogError((assets / "data" / "catalogue.json").string() + ": no song named \"" + options.song + "\"");
         return 1;
@@ -94,12 +103,13 @@ int PlaySong(const HeadlessRunOptions& options, const AutoplayMode& mode, std::o
     if (!scene) return 1;
     if (!PrepareCatalogueSong(scene.value(), *song, assets)) return 1;
     const double songLength = scene.value().music->GetSongLength();
-    const RunOutcome outcome =
-        DriveRun(engine, scene.value(), {.decision = options.decision, .maxSeconds = 3 * songLength + 120});
+    const double limit = options.seconds ? *options.seconds : 3 * songLength + 120;
+    const RunOutcome outcome = DriveRun(engine, scene.value(), {.decision = options.decision, .maxSeconds = limit});
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     if (!WriteReport(Report(*song, scene.value(), outcome, analytics, wall), options, out)) return 1;
-    return outcome.ended ? 0 : 1;
+    // A run cut short by --seconds stopped as asked.
+    return outcome.ended || options.seconds ? 0 : 1;
 }
 
 }  // namespace

@@ -46,6 +46,6 @@ RunOutcome DriveRun(engine::Engine& engine, const GameSceneHandles& scene,
             scene.controller->GameResume();
         }
     }
-    if (!outcome.ended) engine::LogError("run: did not end within " + std::to_string(settings.maxSeconds) + " s");
+    if (!outcome.ended) engine::LogWarning("run: did not end within " + std::to_string(settings.maxSeconds) + " s");
     return outcome;
 }
