@@ -64,7 +64,8 @@ std::shared_ptr<Texture2D> Rainbow() {
         const float h = x / 64.0f * 6;
         const Color color{Mathf::Clamp01(std::abs(h - 3) - 1), Mathf::Clamp01(2 - std::abs(h - 2)),
                           Mathf::Clamp01(2 - std::abs(h - 4)), 1};
-        for (int y = 0; y < 16; ++y) texture->SetPixel(x, y, color);
+        for (int y = 0; y < 16; ++y)
+            texture->SetPixel(x, y, color);
     }
     texture->Apply();
     return texture;
@@ -121,14 +122,15 @@ void BuildCanvas(Engine& engine) {
     scaler.matchWidthOrHeight = 0.5f;
 
     Image& panel = AddImage(root, "Panel", {0, 1}, {20, -20}, {300, 110}, kSandboxPanel);
-    Text& title = AddText(panel.gameObject(), "Tidemark sandbox", {0.5f, 0.5f}, {0, 0},
-                          {280, 60}, 30);
+    Text& title =
+        AddText(panel.gameObject(), "Tidemark sandbox", {0.5f, 0.5f}, {0, 0}, {280, 60}, 30);
     title.fontStyle = FontStyle::Bold;
     title.gameObject().AddComponent<Outline>().effectDistance = {2, -2};
 
-    Image& bar = AddImage(root, "Progress", {0.5f, 1}, {0, -30}, {420, 26}, {0.15f, 0.15f, 0.2f, 1});
-    Image& progress = AddImage(bar.gameObject(), "Fill", {0, 0}, {0, 0}, {420, 26},
-                               {0.98f, 0.75f, 0.2f, 1});
+    Image& bar =
+        AddImage(root, "Progress", {0.5f, 1}, {0, -30}, {420, 26}, {0.15f, 0.15f, 0.2f, 1});
+    Image& progress =
+        AddImage(bar.gameObject(), "Fill", {0, 0}, {0, 0}, {420, 26}, {0.98f, 0.75f, 0.2f, 1});
     progress.type = ImageType::Filled;
     progress.fillMethod = FillMethod::Horizontal;
     Text& percent = AddText(bar.gameObject(), "0%", {0.5f, 0.5f}, {0, 0}, {120, 26}, 18);
@@ -148,7 +150,8 @@ void BuildCanvas(Engine& engine) {
     AddImage(faded, "Backing", {0, 0}, {0, 0}, {300, 60}, Color::White());
     AddText(faded, "half alpha group", {0, 0}, {0, 0}, {300, 60}, 22).color = Color::Black();
 
-    Image& buttonImage = AddImage(root, "Button", {0, 0}, {20, 80}, {160, 50}, {0.25f, 0.55f, 0.9f, 1});
+    Image& buttonImage =
+        AddImage(root, "Button", {0, 0}, {20, 80}, {160, 50}, {0.25f, 0.55f, 0.9f, 1});
     auto& button = buttonImage.gameObject().AddComponent<Button>();
     AddText(buttonImage.gameObject(), "Button", {0.5f, 0.5f}, {0, 0}, {160, 50}, 22);
 

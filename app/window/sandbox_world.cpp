@@ -22,7 +22,8 @@ using namespace engine;
 std::shared_ptr<Texture2D> Checker(Color32 a, Color32 b) {
     auto texture = std::make_shared<Texture2D>(64, 64);
     for (int y = 0; y < 64; ++y) {
-        for (int x = 0; x < 64; ++x) texture->SetPixel32(x, y, ((x / 8 + y / 8) % 2 == 0) ? a : b);
+        for (int x = 0; x < 64; ++x)
+            texture->SetPixel32(x, y, ((x / 8 + y / 8) % 2 == 0) ? a : b);
     }
     texture->Apply();
     return texture;
@@ -59,7 +60,8 @@ class CoverScratcher : public Component {
         });
     }
     void Scratch() {
-        const int cx = random_.NextRange(0, cover->width()), cy = random_.NextRange(0, cover->height());
+        const int cx = random_.NextRange(0, cover->width()),
+                  cy = random_.NextRange(0, cover->height());
         for (int y = cy - 18; y <= cy + 18; ++y) {
             for (int x = cx - 18; x <= cx + 18; ++x) {
                 if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= 18 * 18) {
@@ -83,8 +85,8 @@ class SandboxMotion : public Component {
         for (size_t i = 0; i < shapes->childCount(); ++i) {
             shapes->GetChild(i).SetLocalEulerAngles({20, t * 40 + i * 30.0f, 0});
         }
-        comet->SetPosition({std::cos(t * 2) * 3.5f, 2.6f + std::sin(t * 4) * 0.4f,
-                            1 + std::sin(t * 2) * 1.5f});
+        comet->SetPosition(
+            {std::cos(t * 2) * 3.5f, 2.6f + std::sin(t * 4) * 0.4f, 1 + std::sin(t * 2) * 1.5f});
         fountain->emissionEnabled = static_cast<int>(t) % 2 == 0;
     }
 };

@@ -13,7 +13,8 @@ engine::Result<ScreenshotSchedule> ScreenshotSchedule::Parse(const std::string& 
     std::string entry;
     while (std::getline(entries, entry, ',')) {
         double seconds = 0;
-        const auto [end, error] = std::from_chars(entry.data(), entry.data() + entry.size(), seconds);
+        const auto [end, error] =
+            std::from_chars(entry.data(), entry.data() + entry.size(), seconds);
         if (entry.empty() || error != std::errc() || end != entry.data() + entry.size() ||
             !std::isfinite(seconds) || seconds < 0) {
             return engine::Error{"--screenshot-at: '" + entry +

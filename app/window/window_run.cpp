@@ -66,7 +66,8 @@ class WindowRun {
         // Drawing is the frame's render phase: end-of-frame routines then see the frame drawn.
         engine_->AddHook(engine::FramePhase::Render, [this] {
             renderer_->Draw(*engine_, window_->width(), window_->height());
-            engine_->GetSubsystem<engine::render::FrameCapture>().Serve([this] { return Capture(); });
+            engine_->GetSubsystem<engine::render::FrameCapture>().Serve(
+                [this] { return Capture(); });
         });
         const int code = Loop();
         engine::Log("window: " + stats_.Summary());

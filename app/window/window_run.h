@@ -13,11 +13,11 @@
 namespace tidemark {
 
 struct WindowRunOptions {
-    double seconds = 0;              // run time before the program ends; 0: until closed
-    std::string screenshotFile;      // PNG of the last frame, written at exit
-    std::string screenshotAt;        // "5,18": seconds of run time to capture
+    double seconds = 0;          // run time before the program ends; 0: until closed
+    std::string screenshotFile;  // PNG of the last frame, written at exit
+    std::string screenshotAt;    // "5,18": seconds of run time to capture
     std::string screenshotDir = ".";
-    bool debugKeys = false;          // the game's debug shortcuts answer
+    bool debugKeys = false;  // the game's debug shortcuts answer
     int width = 1280;
     int height = 720;
 };

@@ -21,7 +21,7 @@ namespace {
 // death continues (after the video's time) or ends the run; an ended run closes the program once
 // the ending has played.
 class WindowReferee {
-public:
+  public:
     WindowReferee(engine::Engine& engine, GameSceneHandles scene, DeathDecision decision)
         : engine_(engine), scene_(scene), decision_(decision) {}
 
@@ -52,7 +52,7 @@ public:
         }
     }
 
-private:
+  private:
     engine::Engine& engine_;
     GameSceneHandles scene_;
     DeathDecision decision_;
@@ -105,8 +105,9 @@ std::optional<int> PlayInWindow(const WindowSongOptions& options,
     const fs::path catalogueFile = setup.assets / "data" / "catalogue.json";
     auto catalogue = ReadCatalogue(catalogueFile);
     if (!catalogue) return 1;
-    const CatalogueSong* song = options.song.empty() ? FirstPlayable(catalogue.value())
-                                                     : FindCatalogueSong(catalogue.value(), options.song);
+    const CatalogueSong* song = options.song.empty()
+                                    ? FirstPlayable(catalogue.value())
+                                    : FindCatalogueSong(catalogue.value(), options.song);
     if (song == nullptr) {
         err << "tidemark: " << catalogueFile.string() << ": no song named \"" << options.song
             << "\"\n";

@@ -14,7 +14,8 @@ void FrameCapture::Serve(const std::function<Image()>& readFrame) {
     // Callbacks may ask again; those wait for the next frame.
     std::vector<Callback> due;
     due.swap(waiting_);
-    for (const Callback& done : due) done(frame);
+    for (const Callback& done : due)
+        done(frame);
 }
 
 }  // namespace engine::render

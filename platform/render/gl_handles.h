@@ -38,11 +38,21 @@ class GlName {
 };
 
 namespace detail {
-inline void DeleteBuffer(GLuint name) { glDeleteBuffers(1, &name); }
-inline void DeleteVertexArray(GLuint name) { glDeleteVertexArrays(1, &name); }
-inline void DeleteTexture(GLuint name) { glDeleteTextures(1, &name); }
-inline void DeleteProgram(GLuint name) { glDeleteProgram(name); }
-inline void DeleteShader(GLuint name) { glDeleteShader(name); }
+inline void DeleteBuffer(GLuint name) {
+    glDeleteBuffers(1, &name);
+}
+inline void DeleteVertexArray(GLuint name) {
+    glDeleteVertexArrays(1, &name);
+}
+inline void DeleteTexture(GLuint name) {
+    glDeleteTextures(1, &name);
+}
+inline void DeleteProgram(GLuint name) {
+    glDeleteProgram(name);
+}
+inline void DeleteShader(GLuint name) {
+    glDeleteShader(name);
+}
 }  // namespace detail
 
 using GlBuffer = GlName<detail::DeleteBuffer>;

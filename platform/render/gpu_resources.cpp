@@ -10,8 +10,9 @@ Result<std::unique_ptr<GpuResources>> GpuResources::Create() {
     if (!unlit) return Error{unlit.error()};
     resources->lit = std::move(lit).value();
     resources->unlit = std::move(unlit).value();
-    for (PrimitiveType type : {PrimitiveType::Cube, PrimitiveType::Sphere, PrimitiveType::Capsule,
-                               PrimitiveType::Cylinder, PrimitiveType::Plane, PrimitiveType::Quad}) {
+    for (PrimitiveType type :
+         {PrimitiveType::Cube, PrimitiveType::Sphere, PrimitiveType::Capsule,
+          PrimitiveType::Cylinder, PrimitiveType::Plane, PrimitiveType::Quad}) {
         resources->meshes[type] = std::make_unique<GpuMesh>(BuildPrimitive(type));
     }
     resources->batch = std::make_unique<TriangleBatch>();

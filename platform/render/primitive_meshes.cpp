@@ -80,7 +80,8 @@ void AddCap(MeshData& mesh, float y, float radius, float facing) {
     for (int s = 0; s <= kSegments; ++s) {
         const float angle = 2 * Mathf::PI * s / kSegments;
         const float x = std::cos(angle), z = std::sin(angle);
-        mesh.vertices.push_back({{x * radius, y, z * radius}, normal, {0.5f + x / 2, 0.5f + z / 2}});
+        mesh.vertices.push_back(
+            {{x * radius, y, z * radius}, normal, {0.5f + x / 2, 0.5f + z / 2}});
     }
     for (uint32_t s = 0; s < kSegments; ++s) {
         mesh.indices.insert(mesh.indices.end(), {centre, centre + 1 + s, centre + 2 + s});
@@ -113,12 +114,18 @@ MeshData Quad() {
 
 MeshData BuildPrimitive(PrimitiveType type) {
     switch (type) {
-        case PrimitiveType::Cube: return Cube();
-        case PrimitiveType::Sphere: return RoundShape(0.5f, 0);
-        case PrimitiveType::Capsule: return RoundShape(0.5f, 1);
-        case PrimitiveType::Cylinder: return Cylinder();
-        case PrimitiveType::Plane: return Plane();
-        case PrimitiveType::Quad: return Quad();
+        case PrimitiveType::Cube:
+            return Cube();
+        case PrimitiveType::Sphere:
+            return RoundShape(0.5f, 0);
+        case PrimitiveType::Capsule:
+            return RoundShape(0.5f, 1);
+        case PrimitiveType::Cylinder:
+            return Cylinder();
+        case PrimitiveType::Plane:
+            return Plane();
+        case PrimitiveType::Quad:
+            return Quad();
     }
     return {};
 }

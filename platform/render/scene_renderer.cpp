@@ -24,7 +24,9 @@ Result<std::unique_ptr<SceneRenderer>> SceneRenderer::Create() {
 SceneRenderer::SceneRenderer(std::unique_ptr<GpuResources> gpu) : gpu_(std::move(gpu)) {}
 SceneRenderer::~SceneRenderer() = default;
 
-uint64_t SceneRenderer::textureUploads() const { return gpu_->textures->uploadCount(); }
+uint64_t SceneRenderer::textureUploads() const {
+    return gpu_->textures->uploadCount();
+}
 
 void SceneRenderer::Draw(Engine& engine, int width, int height) {
     if (width <= 0 || height <= 0) return;  // a minimised window
@@ -41,7 +43,8 @@ void SceneRenderer::Draw(Engine& engine, int width, int height) {
     }
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    for (Camera* camera : cameras) DrawCamera(engine, *camera, *gpu_, width, height);
+    for (Camera* camera : cameras)
+        DrawCamera(engine, *camera, *gpu_, width, height);
     DrawCanvases(engine, *gpu_, width, height);
 
     gpu_->textures->DropUnused();

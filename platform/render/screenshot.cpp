@@ -26,12 +26,14 @@ Image CaptureFrame(int width, int height) {
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
     // GL reads bottom up; files go top down. The window has no use for alpha.
     FlipRows(image.rgba, width * 4, height);
-    for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
+    for (size_t i = 3; i < image.rgba.size(); i += 4)
+        image.rgba[i] = 255;
     return image;
 }
 
 Result<std::string> WritePng(const std::string& path, const Image& image) {
-    if (image.width <= 0 || image.height <= 0) return Error{path + ": nothing to write, the image is empty"};
+    if (image.width <= 0 || image.height <= 0)
+        return Error{path + ": nothing to write, the image is empty"};
     if (stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(),
                        image.width * 4) == 0) {
         return Error{path + ": cannot write the PNG"};

@@ -13,10 +13,14 @@ namespace {
 
 const char* FontFile(ui::FontStyle style) {
     switch (style) {
-        case ui::FontStyle::Normal: return "DejaVuSans.ttf";
-        case ui::FontStyle::Bold: return "DejaVuSans-Bold.ttf";
-        case ui::FontStyle::Italic: return "DejaVuSans-Oblique.ttf";
-        case ui::FontStyle::BoldAndItalic: return "DejaVuSans-BoldOblique.ttf";
+        case ui::FontStyle::Normal:
+            return "DejaVuSans.ttf";
+        case ui::FontStyle::Bold:
+            return "DejaVuSans-Bold.ttf";
+        case ui::FontStyle::Italic:
+            return "DejaVuSans-Oblique.ttf";
+        case ui::FontStyle::BoldAndItalic:
+            return "DejaVuSans-BoldOblique.ttf";
     }
     return "DejaVuSans.ttf";
 }
@@ -69,7 +73,8 @@ const TextImage* TextCache::Get(const TextKey& key, long frame) {
     // White glyphs premultiplied, as every texture the renderer samples is: colour = alpha.
     for (int y = 0; y < rgba->h; ++y) {
         auto* row = static_cast<uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
-        for (int x = 0; x < rgba->w; ++x) row[x * 4] = row[x * 4 + 1] = row[x * 4 + 2] = row[x * 4 + 3];
+        for (int x = 0; x < rgba->w; ++x)
+            row[x * 4] = row[x * 4 + 1] = row[x * 4 + 2] = row[x * 4 + 3];
     }
 
     TextImage image{MakeTexture(), rgba->w, rgba->h, frame};

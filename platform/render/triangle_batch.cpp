@@ -6,7 +6,9 @@
 
 namespace engine::render {
 
-Vector4 ToVector(const Color& color) { return {color.r, color.g, color.b, color.a}; }
+Vector4 ToVector(const Color& color) {
+    return {color.r, color.g, color.b, color.a};
+}
 
 TriangleBatch::TriangleBatch() : vao_(MakeVertexArray()), buffer_(MakeBuffer()) {
     glBindVertexArray(vao_.get());
@@ -24,8 +26,7 @@ TriangleBatch::TriangleBatch() : vao_(MakeVertexArray()), buffer_(MakeBuffer()) 
     glBindVertexArray(0);
 }
 
-void TriangleBatch::AddTriangle(const ColorVertex& a, const ColorVertex& b,
-                                const ColorVertex& c) {
+void TriangleBatch::AddTriangle(const ColorVertex& a, const ColorVertex& b, const ColorVertex& c) {
     vertices_.insert(vertices_.end(), {a, b, c});
 }
 

@@ -34,7 +34,8 @@ class UiPass {
     void Run() {
         glDisable(GL_DEPTH_TEST);
         glUseProgram(gpu_.unlit.program.get());
-        for (const DrawItem& item : ui::CollectDrawItems(engine_)) Draw(item);
+        for (const DrawItem& item : ui::CollectDrawItems(engine_))
+            Draw(item);
         glDisable(GL_SCISSOR_TEST);
     }
 
@@ -48,7 +49,8 @@ class UiPass {
         if (color.a <= 0) return;
         const Placement placement{graphic.rectTransform().localToWorldMatrix()};
         const ui::Outline* outline = graphic.gameObject().GetComponent<ui::Outline>();
-        if (outline != nullptr && outline->enabled()) DrawOutline(graphic, *outline, placement, color);
+        if (outline != nullptr && outline->enabled())
+            DrawOutline(graphic, *outline, placement, color);
         DrawGraphic(graphic, placement, color);
     }
 
@@ -70,8 +72,8 @@ class UiPass {
         Color effect = outline.effectColor;
         if (outline.useGraphicAlpha) effect.a *= color.a;
         const Vector2 d = outline.effectDistance;
-        for (Vector2 offset : {Vector2{d.x, d.y}, Vector2{d.x, -d.y}, Vector2{-d.x, d.y},
-                               Vector2{-d.x, -d.y}}) {
+        for (Vector2 offset :
+             {Vector2{d.x, d.y}, Vector2{d.x, -d.y}, Vector2{-d.x, d.y}, Vector2{-d.x, -d.y}}) {
             DrawGraphic(graphic, {placement.model, offset}, effect);
         }
     }
@@ -82,7 +84,7 @@ class UiPass {
             DrawText(*text, rect, placement, color);
         } else if (auto* image = dynamic_cast<ui::Image*>(&graphic)) {
             const ui::UiMesh mesh = ui::BuildImageMesh(*image, rect);
-            const auto texture = image->sprite ? image->sprite->texture
+            const auto texture = image->sprite      ? image->sprite->texture
                                  : graphic.material ? graphic.material->mainTexture
                                                     : nullptr;
             DrawMesh(mesh, placement, color, gpu_.textures->Get(texture));
@@ -118,10 +120,11 @@ class UiPass {
         const TextImage* image = gpu_.texts->Get(key, engine_.time().frameCount);
         if (image == nullptr) return;
         const float w = image->width / scale, h = image->height / scale;
-        const float x = align == 0 ? rect.x : align == 1 ? rect.x + (rect.width - w) / 2
-                                                         : rect.x + rect.width - w;
+        const float x = align == 0   ? rect.x
+                        : align == 1 ? rect.x + (rect.width - w) / 2
+                                     : rect.x + rect.width - w;
         const int row = static_cast<int>(text.alignment) / 3;  // 0 upper, 1 middle, 2 lower
-        const float y = row == 0 ? rect.y + rect.height - h
+        const float y = row == 0   ? rect.y + rect.height - h
                         : row == 1 ? rect.y + (rect.height - h) / 2
                                    : rect.y;
         // Glyph rows run top down.

@@ -46,8 +46,12 @@ Result<std::unique_ptr<Window>> Window::Open(const WindowOptions& options) {
 Window::Window(const WindowOptions& options, std::unique_ptr<SdlSubsystem> video)
     : options_(options), video_(std::move(video)), input_(std::make_unique<WindowInput>()) {}
 
-void Window::WindowDeleter::operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
-void Window::ContextDeleter::operator()(void* context) const { SDL_GL_DeleteContext(context); }
+void Window::WindowDeleter::operator()(SDL_Window* window) const {
+    SDL_DestroyWindow(window);
+}
+void Window::ContextDeleter::operator()(void* context) const {
+    SDL_GL_DeleteContext(context);
+}
 
 Window::~Window() {
     // The context goes before its window, the window before the video subsystem.
@@ -71,8 +75,7 @@ void Window::PollEvents(Engine& engine) {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         if (event.type == SDL_QUIT) closeRequested_ = true;
-        if (event.type == SDL_WINDOWEVENT &&
-            event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             RefreshSizes(&engine);
         }
         const bool isKey = event.type == SDL_KEYDOWN || event.type == SDL_KEYUP;
@@ -106,6 +109,8 @@ void Window::SetSize(int width, int height) {
     RefreshSizes(nullptr);
 }
 
-void Window::SwapBuffers() { SDL_GL_SwapWindow(window_.get()); }
+void Window::SwapBuffers() {
+    SDL_GL_SwapWindow(window_.get());
+}
 
 }  // namespace engine::render

@@ -54,7 +54,8 @@ int WindowInput::PointerFor(SDL_FingerID finger, bool pressing) {
         }
         return false;
     };
-    while (taken(id)) ++id;
+    while (taken(id))
+        ++id;
     fingers_[finger] = id;
     return id;
 }
@@ -68,7 +69,8 @@ std::optional<InputEvent> WindowInput::Translate(const SDL_Event& event) {
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) {
                 return std::nullopt;
             }
-            const Type type = event.type == SDL_MOUSEBUTTONDOWN ? Type::PointerDown : Type::PointerUp;
+            const Type type =
+                event.type == SDL_MOUSEBUTTONDOWN ? Type::PointerDown : Type::PointerUp;
             return InputEvent{type, 0, FromWindow(event.button.x, event.button.y)};
         }
         case SDL_MOUSEMOTION:
@@ -80,7 +82,7 @@ std::optional<InputEvent> WindowInput::Translate(const SDL_Event& event) {
             const bool down = event.type == SDL_FINGERDOWN;
             const int pointer = PointerFor(event.tfinger.fingerId, down);
             if (pointer < 0) return std::nullopt;
-            const Type type = down ? Type::PointerDown
+            const Type type = down                         ? Type::PointerDown
                               : event.type == SDL_FINGERUP ? Type::PointerUp
                                                            : Type::PointerMove;
             if (type == Type::PointerUp) fingers_.erase(event.tfinger.fingerId);

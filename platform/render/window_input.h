@@ -1,7 +1,7 @@
 #pragma once
-// Turns SDL's mouse, wheel, touch and key events into the engine's input events. The mouse is pointer
-// 0 (the first touch); each SDL finger gets pointer 1, 2, ... while it is down. Positions become
-// drawable pixels with the origin bottom-left, as the engine's touches are.
+// Turns SDL's mouse, wheel, touch and key events into the engine's input events. The mouse is
+// pointer 0 (the first touch); each SDL finger gets pointer 1, 2, ... while it is down. Positions
+// become drawable pixels with the origin bottom-left, as the engine's touches are.
 
 #include "platform/engine/input.h"
 #include "platform/engine/math.h"

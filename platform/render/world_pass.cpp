@@ -37,8 +37,8 @@ Lighting FindLighting(Engine& engine) {
     for (Light* light : engine.FindObjectsOfType<Light>()) {
         if (!light->enabled()) continue;
         lighting.direction = light->transform().forward();
-        lighting.color = Vector3{light->color.r, light->color.g, light->color.b} *
-                         light->intensity * 0.65f;
+        lighting.color =
+            Vector3{light->color.r, light->color.g, light->color.b} * light->intensity * 0.65f;
         break;
     }
     return lighting;
@@ -73,7 +73,8 @@ class CameraPass {
             return a.distance > b.distance;
         });
         glDepthMask(GL_FALSE);
-        for (const Blended& item : blended_) item.draw();
+        for (const Blended& item : blended_)
+            item.draw();
         glDepthMask(GL_TRUE);
     }
 
@@ -92,13 +93,14 @@ class CameraPass {
             auto* filter = renderer->gameObject().GetComponent<MeshFilter>();
             if (!renderer->isVisible() || filter == nullptr) continue;
             const Material* material = renderer->sharedMaterial.get();
-            // Textures may carry holes (a cover being scratched away), so textured meshes blend too.
+            // Textures may carry holes (a cover being scratched away), so textured meshes blend
+            // too.
             const bool seeThrough =
                 material != nullptr && (material->color().a < 0.999f || material->mainTexture);
             if (seeThrough) {
-                blended_.push_back({renderer->sortingOrder,
-                                    DistanceTo(renderer->transform().position()),
-                                    [this, renderer, filter] { DrawMesh(*renderer, *filter, true); }});
+                blended_.push_back(
+                    {renderer->sortingOrder, DistanceTo(renderer->transform().position()),
+                     [this, renderer, filter] { DrawMesh(*renderer, *filter, true); }});
             } else {
                 DrawMesh(*renderer, *filter, false);
             }
@@ -176,9 +178,10 @@ class CameraPass {
                                   points[i > 0 ? i - 1 : 0].position;
             Vector3 side = glm::cross(along, view_.position - points[i].position);
             side = glm::length(side) > 1e-6f ? glm::normalize(side) : view_.right;
-            const float age01 = trail.time > 0
-                                    ? Mathf::Clamp01(static_cast<float>(now - points[i].time) / trail.time)
-                                    : 0.0f;
+            const float age01 =
+                trail.time > 0
+                    ? Mathf::Clamp01(static_cast<float>(now - points[i].time) / trail.time)
+                    : 0.0f;
             const Vector3 half = side * (trail.WidthAt(age01) / 2);
             const Vector4 color = ToVector(Modulate(trail.colorGradient.Evaluate(age01), tint));
             const float u = static_cast<float>(i) / static_cast<float>(points.size() - 1);
@@ -232,8 +235,11 @@ void DrawCamera(Engine& engine, const Camera& camera, GpuResources& gpu, int wid
             glClearColor(background.r, background.g, background.b, 1);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
-        case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
-        case CameraClearFlags::Nothing: break;
+        case CameraClearFlags::Depth:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClearFlags::Nothing:
+            break;
     }
     CameraPass(engine, camera, gpu).Run();
 }

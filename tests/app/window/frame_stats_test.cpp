@@ -8,7 +8,8 @@ namespace {
 TEST(FrameStats, PercentilesAreNearestRankOfTheFrames) {
     FrameStats stats;
     EXPECT_EQ(stats.Percentile(0.5), 0);
-    for (int i = 100; i >= 1; --i) stats.Add(i / 1000.0);  // 1 ms .. 100 ms, any order
+    for (int i = 100; i >= 1; --i)
+        stats.Add(i / 1000.0);  // 1 ms .. 100 ms, any order
     EXPECT_DOUBLE_EQ(stats.Percentile(0.5), 0.050);
     EXPECT_DOUBLE_EQ(stats.Percentile(0.99), 0.099);
     EXPECT_DOUBLE_EQ(stats.Percentile(1.0), 0.100);

@@ -2,8 +2,8 @@
 // judged by its screenshots.
 
 #include "app/window/sandbox_scene.h"
-#include "platform/graphics/texture2d.h"
 #include "platform/engine/temporary_directory.h"
+#include "platform/graphics/texture2d.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -143,7 +143,8 @@ TEST_F(WindowEndToEnd, BotRevealsMoreOfThePaintingAsTheSongGoesOn) {
     const fs::path shots = directory.Path() / "shots";
     const fs::path log = directory.Path() / "run.log";
     ASSERT_EQ(RunTidemark("--song Orbix --autoplay --seconds 20 --screenshot-at 5,18 "
-                          "--screenshot-dir '" + shots.string() + "' --data-dir '" +
+                          "--screenshot-dir '" +
+                              shots.string() + "' --data-dir '" +
                               (directory.Path() / "data").string() + "'",
                           log),
               0)
@@ -156,8 +157,8 @@ TEST_F(WindowEndToEnd, BotRevealsMoreOfThePaintingAsTheSongGoesOn) {
     // The canvas hangs at the middle top of the view.
     const int before = UncoveredPixels(*early, 0.42f, 0.21f, 0.58f, 0.41f);
     const int after = UncoveredPixels(*late, 0.42f, 0.21f, 0.58f, 0.41f);
-    EXPECT_GT(after, before + 500) << "painting pixels: " << before << " at 5 s, " << after
-                                   << " at 18 s";
+    EXPECT_GT(after, before + 500)
+        << "painting pixels: " << before << " at 5 s, " << after << " at 18 s";
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ TEST(FramePacer, WaitsOutTheRestOfEachSixtiethOfASecond) {
 TEST(FramePacer, ALateFrameStartsAFreshSlotInsteadOfRushing) {
     FramePacer pacer;
     pacer.WaitBefore(0.0, 60);
-    EXPECT_DOUBLE_EQ(pacer.WaitBefore(0.5, 60), 0);  // a long stall
+    EXPECT_DOUBLE_EQ(pacer.WaitBefore(0.5, 60), 0);          // a long stall
     EXPECT_NEAR(pacer.WaitBefore(0.5, 60), 1.0 / 60, 1e-9);  // the next frame is paced again
 }
 

@@ -28,7 +28,8 @@ TEST_P(PrimitiveShapes, AreCentredAtTheirDocumentedSizeWithUnitNormalsAndValidTr
         EXPECT_GE(v.uv.x, 0);
         EXPECT_LE(v.uv.x, 1);
     }
-    for (uint32_t index : mesh.indices) EXPECT_LT(index, mesh.vertices.size());
+    for (uint32_t index : mesh.indices)
+        EXPECT_LT(index, mesh.vertices.size());
     for (int axis = 0; axis < 3; ++axis) {
         EXPECT_NEAR(high[axis] - low[axis], shape.size[axis], 1e-3f) << "axis " << axis;
         EXPECT_NEAR(high[axis] + low[axis], 0, 1e-3f) << "axis " << axis;
@@ -45,15 +46,15 @@ TEST(PrimitiveShapes, ClosedShapesHaveNormalsPointingAwayFromTheCentre) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Primitives, PrimitiveShapes,
-    ::testing::Values(ShapeCase{"Cube", PrimitiveType::Cube, {1, 1, 1}},
-                      ShapeCase{"Sphere", PrimitiveType::Sphere, {1, 1, 1}},
-                      ShapeCase{"Capsule", PrimitiveType::Capsule, {1, 2, 1}},
-                      ShapeCase{"Cylinder", PrimitiveType::Cylinder, {1, 2, 1}},
-                      ShapeCase{"Plane", PrimitiveType::Plane, {10, 0, 10}},
-                      ShapeCase{"Quad", PrimitiveType::Quad, {1, 1, 0}}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Primitives, PrimitiveShapes,
+                         ::testing::Values(ShapeCase{"Cube", PrimitiveType::Cube, {1, 1, 1}},
+                                           ShapeCase{"Sphere", PrimitiveType::Sphere, {1, 1, 1}},
+                                           ShapeCase{"Capsule", PrimitiveType::Capsule, {1, 2, 1}},
+                                           ShapeCase{
+                                               "Cylinder", PrimitiveType::Cylinder, {1, 2, 1}},
+                                           ShapeCase{"Plane", PrimitiveType::Plane, {10, 0, 10}},
+                                           ShapeCase{"Quad", PrimitiveType::Quad, {1, 1, 0}}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST(PrimitiveShapes, QuadFacesMinusZAndPlaneFacesUp) {
     for (const MeshVertex& v : BuildPrimitive(PrimitiveType::Quad).vertices) {

@@ -11,7 +11,8 @@ namespace {
 TEST(Screenshot, FlipRowsReversesRowOrderForOddAndEvenHeights) {
     for (int height : {1, 2, 3, 4}) {
         std::vector<uint8_t> rows;
-        for (int y = 0; y < height; ++y) rows.insert(rows.end(), {uint8_t(y), uint8_t(y + 100)});
+        for (int y = 0; y < height; ++y)
+            rows.insert(rows.end(), {uint8_t(y), uint8_t(y + 100)});
         FlipRows(rows, 2, height);
         for (int y = 0; y < height; ++y) {
             EXPECT_EQ(rows[static_cast<size_t>(y) * 2], height - 1 - y) << "height " << height;
@@ -22,8 +23,10 @@ TEST(Screenshot, FlipRowsReversesRowOrderForOddAndEvenHeights) {
 
 TEST(Screenshot, PngRoundTripsWithTheTopRowFirst) {
     TemporaryDirectory directory;
-    Image image{2, 2, {255, 0, 0, 255, 255, 0, 0, 255,  // top: red
-                       0, 0, 255, 255, 0, 0, 255, 255}};  // bottom: blue
+    Image image{2,
+                2,
+                {255, 0, 0, 255, 255, 0, 0, 255,    // top: red
+                 0, 0, 255, 255, 0, 0, 255, 255}};  // bottom: blue
     const std::string path = (directory.Path() / "shot.png").string();
     ASSERT_TRUE(WritePng(path, image).ok());
     auto loaded = Texture2D::LoadFromFile(path);

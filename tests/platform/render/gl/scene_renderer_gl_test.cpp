@@ -137,7 +137,8 @@ TEST_F(SceneRendererGl, ACoverWithAHoleShowsWhatIsBehindWithoutADarkRim) {
     backdrop.AddComponent<MeshRenderer>().sharedMaterial = material;
     auto cover = std::make_shared<Texture2D>(64, 64, Color32{255, 255, 255, 255});
     for (int y = 0; y < 64; ++y) {
-        for (int x = 0; x < 32; ++x) cover->SetPixel32(x, y, {0, 0, 0, 0});
+        for (int x = 0; x < 32; ++x)
+            cover->SetPixel32(x, y, {0, 0, 0, 0});
     }
     engine->CreateGameObject("Cover").AddComponent<SpriteRenderer>().sprite =
         Sprite::Create(cover, 16);  // 4 × 4 units
@@ -166,7 +167,8 @@ TEST_F(SceneRendererGl, TextsPutGlyphsInTheirRect) {
 
     const Image frame = Draw();
     int lit = 0;
-    for (size_t i = 0; i < frame.rgba.size(); i += 4) lit += frame.rgba[i] > 128 ? 1 : 0;
+    for (size_t i = 0; i < frame.rgba.size(); i += 4)
+        lit += frame.rgba[i] > 128 ? 1 : 0;
     EXPECT_GT(lit, 500) << "no glyphs drawn";
     ExpectNear(At(frame, 0.02f, 0.02f), {0, 0, 0, 255}, "outside the text");
 }
