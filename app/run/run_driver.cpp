@@ -6,46 +6,45 @@
 
 using Kivomar::Framework::GameStateManager;
 
-RunOutcome DriveRun(engine::Engine& engine, const GameSceneHandles& scene,
-                    const RunDriverSettings& settings) {
-    RunOutcome outcome;
-    const double start = engine.time().unscaledTime;
-    const double giveUp = start + settings.maxSeconds;
-    bool dying = false;
-    double resumeAt = -1;
-    double endAt = -1;
-    while (engine.time().unscaledTime < giveUp) {
-        engine.Step();
-        const double now = engine.time().unscaledTime;
-        if (endAt >= 0) {
-            if (now >= endAt) {
-                outcome.ended = true;
-                break;
-            }
-            continue;
-        }
-        if (GameStateManager::finish) {
-            endAt = now + settings.endingSeconds;
-            continue;
-        }
-        if (GameStateManager::die && !dying) {
-            dying = true;
-            ++outcome.deaths;
-            if (settings.decision == DeathDecision::Continue) {
-                resumeAt = now + settings.videoSeconds;
-            } else {
-                engine::Log("run: continue declined");
-                scene.controller->ResultAfterFirstDie();
-                endAt = now + settings.endingSeconds;
-            }
-        }
-        if (resumeAt >= 0 && now >= resumeAt) {
-            resumeAt = -1;
-            dying = false;
-            ++outcome.continues;
-            scene.controller->GameResume();
+bool RunReferee::Tick(double now) {
+    if (endAt_ >= 0) {
+        outcome_.ended = now >= endAt_;
+        return outcome_.ended;
+    }
+    if (GameStateManager::finish) {
+        endAt_ = now + settings_.endingSeconds;
+        return false;
+    }
+    if (GameStateManager::die && !dying_) {
+        dying_ = true;
+        ++outcome_.deaths;
+        if (settings_.decision == DeathDecision::Continue) {
+            resumeAt_ = now + settings_.videoSeconds;
+        } else {
+            engine::Log("run: continue declined");
+            scene_.controller->ResultAfterFirstDie();
+            endAt_ = now + settings_.endingSeconds;
         }
     }
-    if (!outcome.ended) engine::LogWarning("run: did not end within " + std::to_string(settings.maxSeconds) + " s");
-    return outcome;
+    if (resumeAt_ >= 0 && now >= resumeAt_) {
+        resumeAt_ = -1;
+        dying_ = false;
+        ++outcome_.continues;
+        scene_.controller->GameResume();
+    }
+    return false;
+}
+
+RunOutcome DriveRun(engine::Engine& engine, const GameSceneHandles& scene,
+                    const RunDriverSettings& settings) {
+    RunReferee referee(scene, settings);
+    const double giveUp = engine.time().unscaledTime + settings.maxSeconds;
+    while (engine.time().unscaledTime < giveUp) {
+        engine.Step();
+        if (referee.Tick(engine.time().unscaledTime)) break;
+    }
+    if (!referee.outcome().ended) {
+        engine::LogWarning("run: did not end within " + std::to_string(settings.maxSeconds) + " s");
+    }
+    return referee.outcome();
 }

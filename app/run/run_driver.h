@@ -35,5 +35,25 @@ struct RunDriverSettings {
     double maxSeconds = 600;          // virtual seconds before giving up
 };
 
+// The play state's part, one frame at a time on whatever clock drives the engine: call Tick
+// after every frame. A window shell ticks it from a frame hook; DriveRun from its loop.
+class RunReferee {
+public:
+    RunReferee(const GameSceneHandles& scene, const RunDriverSettings& settings)
+        : scene_(scene), settings_(settings) {}
+    // `now` is the engine's unscaled time. True once the run has ended and its ending played.
+    bool Tick(double now);
+    const RunOutcome& outcome() const { return outcome_; }
+
+private:
+    GameSceneHandles scene_;
+    RunDriverSettings settings_;
+    RunOutcome outcome_;
+    bool dying_ = false;
+    double resumeAt_ = -1;
+    double endAt_ = -1;
+};
+
+// Steps the engine on its virtual clock until the run has ended (or maxSeconds have passed).
 RunOutcome DriveRun(engine::Engine& engine, const GameSceneHandles& scene,
                     const RunDriverSettings& settings);
