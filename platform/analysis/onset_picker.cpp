@@ -9,10 +9,14 @@ namespace {
 // A peak must be the largest value this far back and this far ahead...
 constexpr double kBeforeMax = 0.03;
 constexpr double kAfterMax = 0.05;
-// ...and stand this much above the mean of the function over the past 150 ms.
-constexpr double kAverageSpan = 0.15;
-constexpr float kSharpThreshold = 3.0f;
-constexpr float kSoftThreshold = 1.0f;
+// ...and stand this much above the mean of the function over a short past span. The sharp
+// span is shorter than a sixteenth note, so a loud note does not hide the next one.
+struct PeakRule {
+    float threshold;
+    double averageSpan;  // seconds
+};
+constexpr PeakRule kSharpRule{3.0f, 0.1};
+constexpr PeakRule kSoftRule{1.0f, 0.15};
 constexpr double kCombine = 0.03;  // notes closer than this are one onset
 // A soft peak this far below the highest soft value 50-300 ms before it is the same note still
 // swelling (a bowed note's second rise), not a new one.
@@ -40,10 +44,10 @@ int Frames(const OnsetFunction& function, double seconds) {
 }
 
 std::vector<Peak> FindPeaks(const OnsetFunction& function, const std::vector<float>& values,
-                            float threshold) {
+                            const PeakRule& rule) {
     const int beforeMax = Frames(function, kBeforeMax);
     const int afterMax = Frames(function, kAfterMax);
-    const int averageSpan = Frames(function, kAverageSpan);
+    const int averageSpan = Frames(function, rule.averageSpan);
     const int combine = Frames(function, kCombine);
     const int count = static_cast<int>(values.size());
 
@@ -56,7 +60,7 @@ std::vector<Peak> FindPeaks(const OnsetFunction& function, const std::vector<flo
             runningSum -= values[static_cast<size_t>(i - averageSpan - 1)];
         const double mean = runningSum / (std::min(i, averageSpan) + 1);
         const float value = values[static_cast<size_t>(i)];
-        if (value < static_cast<float>(mean) + threshold) continue;
+        if (value < static_cast<float>(mean) + rule.threshold) continue;
         const auto first = values.begin() + std::max(0, i - beforeMax);
         const auto last = values.begin() + std::min(count, i + afterMax + 1);
         if (value < *std::max_element(first, last)) continue;
@@ -89,7 +93,7 @@ double RiseStart(const OnsetFunction& function, const Peak& peak) {
 
 std::vector<Peak> SoftOnsets(const OnsetFunction& function) {
     std::vector<Peak> onsets;
-    for (Peak peak : FindPeaks(function, function.soft, kSoftThreshold)) {
+    for (Peak peak : FindPeaks(function, function.soft, kSoftRule)) {
         if (StillSwelling(function, peak)) continue;
         peak.time = std::max(0.0, RiseStart(function, peak) - kQuietAttack);
         onsets.push_back(peak);
@@ -114,7 +118,7 @@ bool SameNoteAsAny(const std::vector<Peak>& sharp, double time) {
 }  // namespace
 
 std::vector<Onset> PickOnsets(const OnsetFunction& function) {
-    std::vector<Peak> sharp = FindPeaks(function, function.sharp, kSharpThreshold);
+    std::vector<Peak> sharp = FindPeaks(function, function.sharp, kSharpRule);
     std::vector<Peak> soft = SoftOnsets(function);
     NormaliseHeights(sharp);
     NormaliseHeights(soft);

@@ -8,12 +8,16 @@
 namespace engine::analysis {
 namespace {
 
-constexpr float kNoiseFloor = 0.002f;  // about -54 dB
+// Every clip gets a noise floor. Over digital silence the faint leakage of a pure tone's start
+// and end reads as new energy; a louder floor hides it, as a recording's own floor does, but
+// hiss at -54 dB holds a few chance peaks a minute, which a test of quiet notes cannot have.
+constexpr float kToneFloor = 0.002f;    // about -54 dB
+constexpr float kQuietFloor = 0.0005f;  // about -66 dB
+constexpr float kQuietNote = 0.01f;     // 26 dB below each note of the chord
 
-// Onsets after the first 0.1 s: the noise floor of the clips starts with the clip, and that is
-// an onset too.
-std::vector<float> OnsetTimes(audio::AudioClip clip) {
-    testing::AddNoiseFloor(clip, kNoiseFloor);
+// Onsets after the first 0.1 s: the noise floor starts with the clip, and that is an onset too.
+std::vector<float> OnsetTimes(audio::AudioClip clip, float noiseFloor) {
+    testing::AddNoiseFloor(clip, noiseFloor);
     const MonoSignal signal(clip);
     const std::optional<OnsetFunction> function =
         ComputeOnsetFunction(signal, StageProgress({}, 0, 1));
@@ -53,7 +57,7 @@ TEST_P(SlowAttacks, EachNoteIsFoundOnceNearItsStart) {
         const double end = i + 1 < starts.size() ? starts[i + 1] + 0.3 : 6.8;
         testing::AddSwell(clip, pitches[i], starts[i], end, swell.attack, 0.3f, swell.tremolo);
     }
-    const std::vector<float> times = OnsetTimes(clip);
+    const std::vector<float> times = OnsetTimes(clip, kToneFloor);
     ASSERT_EQ(times.size(), starts.size()) << Listed(times);
     for (size_t i = 0; i < starts.size(); ++i)
         EXPECT_NEAR(times[i], starts[i], 0.08) << "note " << i << ": " << Listed(times);
@@ -65,10 +69,29 @@ INSTANTIATE_TEST_SUITE_P(Onsets, SlowAttacks,
                                            SwellCase{"PadWithTremolo", 0.5, 0.3f}),
                          [](const auto& param) { return std::string(param.param.name); });
 
+// A quiet melody note a sixteenth after a loud chord: the chord must not raise the bar so far
+// that the note is lost.
+TEST(Onsets, QuietNoteRightAfterALoudChordIsFound) {
+    const std::vector<double> chords = {0.5, 1.5, 2.5};
+    constexpr double kSixteenth = 0.12;
+    audio::AudioClip clip = testing::SilentClip(5.5);
+    for (double chord : chords) {
+        for (double hz : {196.0, 246.9, 293.7})
+            testing::AddPluck(clip, hz, chord, 0.2f);
+        testing::AddPluck(clip, 523.3, chord + kSixteenth, kQuietNote);
+    }
+    const std::vector<float> times = OnsetTimes(clip, kQuietFloor);
+    ASSERT_EQ(times.size(), 2 * chords.size()) << Listed(times);
+    for (size_t i = 0; i < chords.size(); ++i) {
+        EXPECT_NEAR(times[2 * i], chords[i], 0.02) << Listed(times);
+        EXPECT_NEAR(times[2 * i + 1], chords[i] + kSixteenth, 0.02) << Listed(times);
+    }
+}
+
 TEST(Onsets, TremoloOfAHeldNoteIsNoOnset) {
     audio::AudioClip clip = testing::SilentClip(8.0);
     testing::AddSwell(clip, 261.6, 0.5, 7.5, 0.05, 0.4f, 0.4f);
-    const std::vector<float> times = OnsetTimes(clip);
+    const std::vector<float> times = OnsetTimes(clip, kToneFloor);
     ASSERT_EQ(times.size(), 1u) << Listed(times);
     EXPECT_NEAR(times[0], 0.5, 0.05);
 }

@@ -53,6 +53,21 @@ inline void AddSwell(audio::AudioClip& clip, double hz, double from, double to, 
     }
 }
 
+// A plucked or struck note: four harmonics from `from`, dying away with a 0.4 s time constant.
+inline void AddPluck(audio::AudioClip& clip, double hz, double from, float amplitude) {
+    const auto first = static_cast<size_t>(from * clip.frequency);
+    for (size_t frame = first; frame < clip.SampleCount(); ++frame) {
+        const double t = static_cast<double>(frame - first) / clip.frequency;
+        double value = 0;
+        for (int harmonic = 1; harmonic <= 4; ++harmonic)
+            value += std::sin(2 * std::numbers::pi * hz * harmonic * t) / harmonic;
+        value *= amplitude * std::exp(-t / 0.4);
+        for (int c = 0; c < clip.channels; ++c)
+            clip.samples[frame * static_cast<size_t>(clip.channels) + static_cast<size_t>(c)] +=
+                static_cast<float>(value);
+    }
+}
+
 // Quiet white noise (a deterministic hash), the floor every recording has: over digital
 // silence the log-compressed spectrum counts even the faintest leakage of a tone as new energy.
 inline void AddNoiseFloor(audio::AudioClip& clip, float amplitude) {
