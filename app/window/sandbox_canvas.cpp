@@ -1,5 +1,6 @@
 // The sandbox's UI half: a scaled canvas with a panel, outlined texts, filled images, a raw
-// image, a faded group, and a button, a toggle and a slider that work.
+// image, a faded group, and a button, a toggle and a slider that work; a second canvas sorted
+// on top with a masked ticker.
 
 #include "app/window/sandbox_scene.h"
 
@@ -10,6 +11,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/outline.h"
 #include "platform/ui/raw_image.h"
+#include "platform/ui/rect_mask_2d.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
@@ -80,6 +82,7 @@ class CanvasMotion : public Component {
     Ref<Text> status;
     Ref<Slider> slider;
     Ref<Toggle> toggle;
+    Ref<RectTransform> ticker;
     int clicks = 0;
 
     void Update() override {
@@ -92,8 +95,31 @@ class CanvasMotion : public Component {
         std::snprintf(line, sizeof line, "clicks %d   toggle %s   slider %.2f", clicks,
                       toggle->isOn() ? "on" : "off", slider->value());
         status->text = line;
+        ticker->SetAnchoredPosition({-std::fmod(t * 80, 520.0f) + 220, 0});
     }
 };
+
+// A second canvas, sorted over the first: a badge across the panel's corner and a ticker clipped
+// by its mask.
+RectTransform& BuildOverlayCanvas(Engine& engine) {
+    GameObject& root = engine.CreateGameObject("Overlay Canvas");
+    root.AddComponent<RectTransform>();
+    root.AddComponent<Canvas>().sortingOrder = 1;
+    auto& scaler = root.AddComponent<CanvasScaler>();
+    scaler.uiScaleMode = ScaleMode::ScaleWithScreenSize;
+    scaler.referenceResolution = {1280, 720};
+    scaler.matchWidthOrHeight = 0.5f;
+
+    Image& badge = AddImage(root, "Badge", {0, 1}, {285, -5}, {70, 40}, {0.98f, 0.8f, 0.1f, 1});
+    AddText(badge.gameObject(), "top", {0.5f, 0.5f}, {0, 0}, {70, 40}, 20).color = Color::Black();
+
+    Image& window = AddImage(root, "Ticker", {1, 1}, {-150, -240}, {220, 36}, {0, 0, 0, 0.6f});
+    window.gameObject().AddComponent<RectMask2D>();
+    Text& ticker = AddText(window.gameObject(), "clipped by a RectMask2D", {0, 0.5f}, {0, 0},
+                           {300, 36}, 20, TextAnchor::MiddleLeft);
+    ticker.rectTransform().SetPivot({0, 0.5f});
+    return ticker.rectTransform();
+}
 
 Slider& AddSlider(GameObject& parent, Vector2 offset) {
     Image& track = AddImage(parent, "Slider", {0, 0}, offset, {260, 18}, {0.2f, 0.22f, 0.3f, 1});
@@ -175,6 +201,7 @@ void BuildCanvas(Engine& engine) {
     motion.status = &status;
     motion.slider = &slider;
     motion.toggle = &toggle;
+    motion.ticker = &BuildOverlayCanvas(engine);
     button.onClick.Subscribe(motion, [&motion] { ++motion.clicks; });
 }
 
