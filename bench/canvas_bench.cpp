@@ -17,7 +17,8 @@ constexpr int kCoverHeight = 662;
 
 std::string SplashFile() {
     const char* assets = std::getenv("TIDEMARK_ASSETS_DIR");
-    return std::string(assets != nullptr ? assets : TIDEMARK_SOURCE_ASSETS) + "/splashes/splash_08.png";
+    return std::string(assets != nullptr ? assets : TIDEMARK_SOURCE_ASSETS) +
+           "/splashes/splash_08.png";
 }
 
 void BM_Splash160(benchmark::State& state) {

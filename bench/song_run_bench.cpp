@@ -36,7 +36,7 @@ double PeakMegabytes() {
 
 int main(int argc, char** argv) {
     const char* fromEnvironment = std::getenv("TIDEMARK_BENCH_SONG");
-    const std::string file = argc > 1 ? argv[1]
+    const std::string file = argc > 1                     ? argv[1]
                              : fromEnvironment != nullptr ? fromEnvironment
                                                           : "/work/eval-analysis/three_minutes.mp3";
     engine::LogCapture quiet;
@@ -44,35 +44,41 @@ int main(int argc, char** argv) {
     auto content = LoadGameSceneContent(FindAssetsDirectory());
     auto decoded = engine::audio::DecodeFile(file);
     if (!content || !decoded) {
-        std::fprintf(stderr, "song_run_bench: %s\n", !content ? content.error().c_str() : decoded.error().c_str());
+        std::fprintf(stderr, "song_run_bench: %s\n",
+                     !content ? content.error().c_str() : decoded.error().c_str());
         return 1;
     }
     auto clip = std::make_shared<const engine::audio::AudioClip>(std::move(decoded).value());
     auto tracks = engine::analysis::AnalyzeClip(*clip);
     GlobalInfos::playerSongClip = clip;
-    GlobalInfos::playerSongRhythmData = std::make_shared<const engine::analysis::AnalysisTracks>(std::move(*tracks));
+    GlobalInfos::playerSongRhythmData =
+        std::make_shared<const engine::analysis::AnalysisTracks>(std::move(*tracks));
     clip.reset();
 
     engine::Engine engine;
     engine::Random::InitState(1);
     RecordingAnalytics analytics;
-    auto scene = LoadGameScene(engine, std::make_shared<GameSceneContent>(std::move(content).value()),
-                               &analytics, AutoplayMode{}, 1);
+    auto scene =
+        LoadGameScene(engine, std::make_shared<GameSceneContent>(std::move(content).value()),
+                      &analytics, AutoplayMode{}, 1);
     if (!scene) return 1;
     scene.value().controller->PlayingOwnSong();
     const double songSeconds = GlobalInfos::playerSongClip->Length();
     const double virtualStart = engine.time().unscaledTime;
     const auto start = std::chrono::steady_clock::now();
-    const RunOutcome outcome = DriveRun(engine, scene.value(), {.endingSeconds = 0, .maxSeconds = songSeconds + 60});
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const RunOutcome outcome =
+        DriveRun(engine, scene.value(), {.endingSeconds = 0, .maxSeconds = songSeconds + 60});
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double simulated = engine.time().unscaledTime - virtualStart;
     const RunStats& stats = *scene.value().stats;
     const RunStats::Spread sync = RunStats::SpreadOf(stats.syncErrors);
-    std::printf("song %.1f s, %d notes, %d hits, %d misses, ended %s\n", songSeconds, stats.spawned, stats.hits,
-                stats.misses, outcome.ended ? "yes" : "no");
-    std::printf("simulated %.1f s in %.3f s wall: %.0fx real time\n", simulated, wall, simulated / wall);
-    std::printf("sync median %.1f ms, p95 %.1f ms, max %.1f ms\n", sync.median * 1000, sync.p95 * 1000,
-                sync.max * 1000);
+    std::printf("song %.1f s, %d notes, %d hits, %d misses, ended %s\n", songSeconds, stats.spawned,
+                stats.hits, stats.misses, outcome.ended ? "yes" : "no");
+    std::printf("simulated %.1f s in %.3f s wall: %.0fx real time\n", simulated, wall,
+                simulated / wall);
+    std::printf("sync median %.1f ms, p95 %.1f ms, max %.1f ms\n", sync.median * 1000,
+                sync.p95 * 1000, sync.max * 1000);
     std::printf("peak RSS %.1f MB\n", PeakMegabytes());
     return outcome.ended ? 0 : 1;
 }

@@ -12,7 +12,8 @@ void CameraMenager::Start() {
     int parsed = 0;
     const char* first = cameraFollowPaddle.data();
     const auto [end, error] = std::from_chars(first, first + cameraFollowPaddle.size(), parsed);
-    toogleCameraMove = error == std::errc() && end == first + cameraFollowPaddle.size() ? parsed : 0;
+    toogleCameraMove =
+        error == std::errc() && end == first + cameraFollowPaddle.size() ? parsed : 0;
 }
 
 void CameraMenager::Update() {
@@ -44,4 +45,6 @@ void CameraMenager::ZoomCamera() {
     engine().GetSubsystem<engine::tween::TweenManager>().MoveLocalZ(transform(), kFarZ, kZoomTime);
 }
 
-void CameraMenager::PaddleControllerUpdate(PaddleController& paddle) { paddleLogic = paddle; }
+void CameraMenager::PaddleControllerUpdate(PaddleController& paddle) {
+    paddleLogic = paddle;
+}

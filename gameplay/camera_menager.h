@@ -10,7 +10,7 @@
 class PaddleController;
 
 class CameraMenager : public engine::Component {
-public:
+  public:
     static constexpr float kNearZ = -8.0f;
     static constexpr float kFarZ = -10.0f;
     static constexpr float kZoomTime = 0.4f;

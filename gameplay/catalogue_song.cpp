@@ -12,7 +12,8 @@ engine::Result<CatalogueSong> ReadSong(const nlohmann::json& row) {
     row.at("level").get_to(song.Level);
     const int unlock = row.at("type").get<int>();
     if (unlock < 0 || unlock > static_cast<int>(Kivomar::Framework::UnlockType::YourSong)) {
-        return engine::Error{"song \"" + song.Name + "\" has unknown type " + std::to_string(unlock)};
+        return engine::Error{"song \"" + song.Name + "\" has unknown type " +
+                             std::to_string(unlock)};
     }
     song.UnlockCondition = static_cast<Kivomar::Framework::UnlockType>(unlock);
     row.at("fileName").get_to(song.FileName);

@@ -40,12 +40,24 @@ engine::Color FromHsv(const Hsv& hsv) {
     const float m = hsv.v - c;
     float r = 0, g = 0, b = 0;
     switch (static_cast<int>(h) % 6) {
-        case 0: r = c, g = x; break;
-        case 1: r = x, g = c; break;
-        case 2: g = c, b = x; break;
-        case 3: g = x, b = c; break;
-        case 4: r = x, b = c; break;
-        default: r = c, b = x; break;
+        case 0:
+            r = c, g = x;
+            break;
+        case 1:
+            r = x, g = c;
+            break;
+        case 2:
+            g = c, b = x;
+            break;
+        case 3:
+            g = x, b = c;
+            break;
+        case 4:
+            r = x, b = c;
+            break;
+        default:
+            r = c, b = x;
+            break;
     }
     return {r + m, g + m, b + m, 1};
 }
@@ -79,14 +91,15 @@ void ColorChanger::ChangeMyHue(float changeHue) {
 void ColorManager::Start() {
     engine().SetTargetFrameRate(60);
     colorChangers.clear();
-    for (ColorChanger* changer : engine().FindObjectsOfType<ColorChanger>(true)) colorChangers.emplace_back(changer);
+    for (ColorChanger* changer : engine().FindObjectsOfType<ColorChanger>(true))
+        colorChangers.emplace_back(changer);
     RandomizeColors();
 }
 
 void ColorManager::RandomizeColors() {
     if (possibleHueValues.empty()) return;
-    const float offset =
-        possibleHueValues[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(possibleHueValues.size())))];
+    const float offset = possibleHueValues[static_cast<size_t>(
+        engine::Random::Range(0, static_cast<int>(possibleHueValues.size())))];
     for (const auto& changer : colorChangers) {
         if (changer) changer->ChangeMyHue(offset);
     }

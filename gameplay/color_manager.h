@@ -9,7 +9,7 @@
 #include <vector>
 
 class ColorChanger : public engine::Component {
-public:
+  public:
     engine::Color startingColor;
 
     void Awake() override;
@@ -17,7 +17,7 @@ public:
 };
 
 class ColorManager : public engine::Component {
-public:
+  public:
     std::vector<float> possibleHueValues;  // degrees
     std::vector<engine::Ref<ColorChanger>> colorChangers;
 

@@ -16,8 +16,9 @@ void ContentReader::GetNoteTimestamps(const std::string& filename) {
     const std::string path = streamingAssetsPath + "/" + filename + ".bin";
     engine::Log("PATH: " + path);
     if (filename.find("YourSong") != std::string::npos) return;
-    const Reader reader = filename.find("Orbix") != std::string::npos ? &ContentReader::ReadHalfNotesData
-                                                                      : &ContentReader::ReadNotesData;
+    const Reader reader = filename.find("Orbix") != std::string::npos
+                              ? &ContentReader::ReadHalfNotesData
+                              : &ContentReader::ReadNotesData;
     StartCoroutine(LoadFileForAndroid(path, reader));
 }
 
@@ -43,9 +44,11 @@ std::vector<NoteData> ContentReader::Decode(const std::vector<std::uint8_t>& byt
     return timestamps;
 }
 
-void ContentReader::ReadNotesData(const std::vector<std::uint8_t>& contentFile, const std::string& source) {
+void ContentReader::ReadNotesData(const std::vector<std::uint8_t>& contentFile,
+                                  const std::string& source) {
     engine::Log("Reading Notes");
-    if (rhytmizationManager) rhytmizationManager->UpdateCurrentMusicTimeStamps(Decode(contentFile, source));
+    if (rhytmizationManager)
+        rhytmizationManager->UpdateCurrentMusicTimeStamps(Decode(contentFile, source));
 }
 
 void ContentReader::ReadHalfNotesData(const std::vector<std::uint8_t>& contentFile,
@@ -57,6 +60,7 @@ void ContentReader::ReadHalfNotesData(const std::vector<std::uint8_t>& contentFi
 
 std::vector<NoteData> ContentReader::EverySecondNote(const std::vector<NoteData>& notes) {
     std::vector<NoteData> half;
-    for (size_t i = 1; i < notes.size(); i += 2) half.push_back(notes[i]);
+    for (size_t i = 1; i < notes.size(); i += 2)
+        half.push_back(notes[i]);
     return half;
 }

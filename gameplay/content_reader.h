@@ -15,7 +15,7 @@
 class RhytmizationManager;
 
 class ContentReader : public engine::Component {
-public:
+  public:
     engine::Ref<RhytmizationManager> rhytmizationManager;
     std::string streamingAssetsPath;  // the packaged note files' folder
 
@@ -28,9 +28,9 @@ public:
     static std::vector<Kivomar::ContentReader::NoteData> EverySecondNote(
         const std::vector<Kivomar::ContentReader::NoteData>& notes);
 
-private:
+  private:
     using Reader = void (ContentReader::*)(const std::vector<std::uint8_t>&, const std::string&);
     engine::Routine LoadFileForAndroid(std::string url, Reader reader);
     std::vector<Kivomar::ContentReader::NoteData> Decode(const std::vector<std::uint8_t>& bytes,
-                                                        const std::string& source);
+                                                         const std::string& source);
 };

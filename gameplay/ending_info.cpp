@@ -16,15 +16,17 @@ void EndingAnimationCanvasController::UpdateInfo(int score, int stars, const std
     engine::Log("STARS: " + std::to_string(stars));
     const int shown = stars >= 1 && stars <= 3 ? stars : 0;
     for (int i = 0; i < 3; ++i) {
-        if (activeStars[static_cast<size_t>(i)]) activeStars[static_cast<size_t>(i)]->SetActive(i < shown);
+        if (activeStars[static_cast<size_t>(i)])
+            activeStars[static_cast<size_t>(i)]->SetActive(i < shown);
     }
 }
 
 void PlayGreatEffect::Start() {
     Invoke("Subscribe", kSubscribeDelay, [this] {
-        if (pathManager) pathManager->hitCanvas.Subscribe(*this, [this] {
-            if (engine::Random::Value() < effectOccurance) PlayAnimation();
-        });
+        if (pathManager)
+            pathManager->hitCanvas.Subscribe(*this, [this] {
+                if (engine::Random::Value() < effectOccurance) PlayAnimation();
+            });
     });
 }
 

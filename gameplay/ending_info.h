@@ -14,7 +14,7 @@
 class PathManager;
 
 class EndingAnimationCanvasController : public engine::Component {
-public:
+  public:
     engine::Ref<engine::ui::Text> songName;
     engine::Ref<engine::ui::Text> goldAmount;
     engine::Ref<engine::ui::Text> percentagesCompletion;
@@ -24,7 +24,7 @@ public:
 };
 
 class PlayGreatEffect : public engine::Component {
-public:
+  public:
     static constexpr float kSubscribeDelay = 2.0f;
     float effectOccurance = 0.3f;
     engine::Ref<engine::anim::Animator> animator;

@@ -31,9 +31,10 @@ void FillPaintingProgres::Update() {
 
 void FillPaintingProgres::AnimateTo(int percent, float fill) {
     auto& tweens = engine().GetSubsystem<engine::tween::TweenManager>();
-    tweens.To<int>(
-              *this, [this] { return testInt; }, [this](int value) { testInt = value; }, percent,
-              ProgresBar::kAnimationTime)
+    tweens
+        .To<int>(
+            *this, [this] { return testInt; }, [this](int value) { testInt = value; }, percent,
+            ProgresBar::kAnimationTime)
         .SetEase(engine::Ease::Linear)
         .SetUpdate(true)
         .SetId(ProgresBar::kTweenTag)

@@ -8,7 +8,7 @@
 #include "platform/ui/text.h"
 
 class FillPaintingProgres : public engine::Component {
-public:
+  public:
     engine::Ref<engine::ui::Image> ImgHealtBar;
     engine::Ref<engine::ui::Image> ImgHealtBar2;
     engine::Ref<engine::ui::Text> TextHealt;
@@ -24,7 +24,7 @@ public:
     void SetValueProgress();
     void SetProgressComplete();
 
-private:
+  private:
     float StoredProgress() const;
     void AnimateTo(int percent, float fill);
 };

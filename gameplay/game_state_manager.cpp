@@ -59,7 +59,9 @@ void GameStateManager::ClearRunFlags() {
     alreadyDiedThisGame = false;
 }
 
-void GameStateManager::SetHomeButton(bool shown) { SetActive(homeButton, shown); }
+void GameStateManager::SetHomeButton(bool shown) {
+    SetActive(homeButton, shown);
+}
 
 PaintingAnimationControler* GameStateManager::EndingAnimation() const {
     return engine().FindObjectOfType<PaintingAnimationControler>(true);
@@ -149,7 +151,8 @@ void GameStateManager::GameResume() {
 }
 
 void GameStateManager::ResultAfterFirstDie() {
-    if (PaintingAnimationControler* ending = EndingAnimation()) ending->StartAnimationOnFinishGame();
+    if (PaintingAnimationControler* ending = EndingAnimation())
+        ending->StartAnimationOnFinishGame();
     progres->StarAnimatioTriger();
     progres->AnimateValueProgress();
     paintingDropsSpawner->ClearAllTheBalls();
@@ -177,7 +180,8 @@ void GameStateManager::DalayedFinish() {
     SetHomeButton(false);
     tutManager->PauseAndShowAds();
     paintingDropsSpawner->ClearAllTheBalls();
-    if (PaintingAnimationControler* ending = EndingAnimation()) ending->StartAnimationOnFinishGame();
+    if (PaintingAnimationControler* ending = EndingAnimation())
+        ending->StartAnimationOnFinishGame();
     progres->StarAnimatioTriger();
     progres->AnimateValueProgress();
     LogEvent("Song_Game_Result");
@@ -197,7 +201,9 @@ void GameStateManager::ShowLoading() {
     }(*this));
 }
 
-void GameStateManager::HideLoading() { SetActive(loadingCanvas, false); }
+void GameStateManager::HideLoading() {
+    SetActive(loadingCanvas, false);
+}
 
 void GameStateManager::OnRestart() {
     SetActive(loadingCanvas, true);
@@ -206,7 +212,8 @@ void GameStateManager::OnRestart() {
 
 void GameStateManager::IfGameRestarted() {
     if (!isRestart) return;
-    if (PaintingAnimationControler* ending = EndingAnimation()) ending->RestartEndAnimationAfterResume();
+    if (PaintingAnimationControler* ending = EndingAnimation())
+        ending->RestartEndAnimationAfterResume();
     isRestart = false;
 }
 

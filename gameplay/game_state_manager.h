@@ -34,7 +34,7 @@ class CanvasGroup;
 namespace Kivomar::Framework {
 
 class GameStateManager : public engine::Component {
-public:
+  public:
     // Process-wide run flags.
     static inline bool gameStarted = false;
     static inline bool die = false;
@@ -80,7 +80,7 @@ public:
     void HideLoading();
     std::shared_ptr<engine::Sprite> GetNextPictureToPaint();
 
-private:
+  private:
     void UpdateAllInfos(const CatalogueSong& songData);
     void ClearRunFlags();
     void SetHomeButton(bool shown);

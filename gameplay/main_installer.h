@@ -5,6 +5,6 @@
 #include "platform/di/scene_installer.h"
 
 class MainInstaller : public engine::di::SceneInstaller {
-protected:
+  protected:
     void InstallBindings() override;
 };

@@ -12,7 +12,7 @@ class GameStateManager;
 }
 
 class MissShotCather : public engine::Component {
-public:
+  public:
     static constexpr float kDeathDelay = 0.1f;
 
     float missBall = 0;

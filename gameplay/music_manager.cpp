@@ -15,8 +15,8 @@
 #include <cassert>
 
 void MusicManager::Awake() {
-    delayedAudioSource =
-        std::make_unique<engine::audio::AudioSource>(engine().GetSubsystem<SongAudioOutput>().mixer());
+    delayedAudioSource = std::make_unique<engine::audio::AudioSource>(
+        engine().GetSubsystem<SongAudioOutput>().mixer());
     delayedAudioSource->SetPlayOnAwake(false);
 }
 
@@ -34,7 +34,8 @@ void MusicManager::UpdateSongDatas(std::shared_ptr<SongsData> songData, const Ca
     paintingDropsSpawner->ClearAllTheBalls();
     songsData->texture = ShowNextPainting();
     if (contentReader) contentReader->GetNoteTimestamps(songsData->fileName);
-    if (songsData->audioClip) engine().GetSubsystem<SongAudioOutput>().PrepareFor(songsData->audioClip->frequency);
+    if (songsData->audioClip)
+        engine().GetSubsystem<SongAudioOutput>().PrepareFor(songsData->audioClip->frequency);
     delayedAudioSource->SetClip(songsData->audioClip);
     delayedAudioSource->Stop();
     delayedAudioSource->SetTime(0);
@@ -62,7 +63,8 @@ void MusicManager::UpdateSongDataForPlayerLocalSong() {
     engine::Log("MUSIC MANAGER LOCAL SONGS 1");
 }
 
-std::shared_ptr<SongsData> MusicManager::GetSongDataBySongTitle(const std::string& songTitle) const {
+std::shared_ptr<SongsData> MusicManager::GetSongDataBySongTitle(
+    const std::string& songTitle) const {
     if (songDatas.empty()) return nullptr;
     std::shared_ptr<SongsData> result = songDatas.front();
     for (const auto& asset : songDatas) {
@@ -71,7 +73,9 @@ std::shared_ptr<SongsData> MusicManager::GetSongDataBySongTitle(const std::strin
     return result;
 }
 
-void MusicManager::StartMusic() { StartCoroutine(StartMusicRoutine()); }
+void MusicManager::StartMusic() {
+    StartCoroutine(StartMusicRoutine());
+}
 
 engine::Routine MusicManager::StartMusicRoutine() {
     co_await engine::WaitForSeconds{kClockStartDelay};

@@ -22,7 +22,7 @@ class GameStateManager;
 }
 
 class MusicManager : public engine::Component {
-public:
+  public:
     static constexpr float kClockStartDelay = 0.1f;
 
     engine::Ref<RhytmizationManager> rhytmizationManager;
@@ -49,7 +49,7 @@ public:
     float GetCurrentSongTime() const;
     int GetSongsDataLength() const { return static_cast<int>(songDatas.size()); }
 
-private:
+  private:
     engine::Routine StartMusicRoutine();
     std::shared_ptr<engine::Sprite> ShowNextPainting();
 };

@@ -26,7 +26,8 @@ void GroundCircleEffect::PlayEffect() {
 
 void MusicListener::Awake() {
     effects.clear();
-    for (MusicalEffect* effect : gameObject().GetComponents<MusicalEffect>()) effects.emplace_back(effect);
+    for (MusicalEffect* effect : gameObject().GetComponents<MusicalEffect>())
+        effects.emplace_back(effect);
 }
 
 void MusicListener::Start() {

@@ -9,19 +9,19 @@
 #include <vector>
 
 class MusicalEffect : public engine::Component {
-public:
+  public:
     virtual void PlayEffect() {}
 };
 
 // A short punch of the object's scale.
 class PlantsEffect : public MusicalEffect {
-public:
+  public:
     void PlayEffect() override;
 };
 
 // A ring copied from a template under the object, removed 0.7 s later.
 class GroundCircleEffect : public MusicalEffect {
-public:
+  public:
     static constexpr float kLifetime = 0.7f;
     engine::Prefab circleEffect;
     void PlayEffect() override;
@@ -29,7 +29,7 @@ public:
 
 // Plays the effects on its object at each beat, at most once per 0.1 s of scaled time.
 class MusicListener : public engine::Component {
-public:
+  public:
     static constexpr float kCooldown = 0.1f;
     // The visualiser's beat event (`visualizeMusic`); set by the scene that holds both.
     engine::Event<>* visualizeMusic = nullptr;
@@ -44,7 +44,7 @@ public:
 // The trigger state of one band of the music visualiser: a band may trigger again 0.35 s after
 // it did, and remembers its value of one frame ago.
 class ParticlInfo : public engine::Component {
-public:
+  public:
     static constexpr float kCooldown = 0.35f;
     bool cdOff = true;
     float lastSavedFreq = 0;

@@ -17,7 +17,9 @@ constexpr size_t kSuperShotFlagsStopped = 3;
 
 }  // namespace
 
-void GetPaletteColision::Start() { progresBar = engine().FindObjectOfType<ProgresBar>(true); }
+void GetPaletteColision::Start() {
+    progresBar = engine().FindObjectOfType<ProgresBar>(true);
+}
 
 void GetPaletteColision::OnTriggerEnter(engine::Collider& other) {
     countBall += 1;
@@ -47,7 +49,9 @@ void GetPaletteColision::StopSuperShotAnimation() {
     }
 }
 
-void Sensor::Start() { cameraMenager = engine().FindObjectOfType<CameraMenager>(true); }
+void Sensor::Start() {
+    cameraMenager = engine().FindObjectOfType<CameraMenager>(true);
+}
 
 void Sensor::Update() {
     if (engine().input().GetKeyDown(engine::KeyCode::L) && shotAnimationControler &&

@@ -19,7 +19,7 @@ class GameObject;
 }
 
 class GetPaletteColision : public engine::Component {
-public:
+  public:
     engine::Ref<ProgresBar> progresBar;
     engine::Ref<PathManager> pathManager;
     float countBall = 0;
@@ -33,7 +33,7 @@ public:
 };
 
 class Sensor : public engine::Component {
-public:
+  public:
     engine::Ref<engine::anim::Animator> shotAnimationControler;
     std::vector<std::string> stringShotAnimations;
     engine::Ref<CameraMenager> cameraMenager;
@@ -45,14 +45,14 @@ public:
 };
 
 class PaddleColiders : public engine::Component {
-public:
+  public:
     static constexpr float kFollowTime = 0.05f;
     engine::Ref<engine::Transform> target;
     void LateUpdate() override;
 };
 
 class PaddleInGameSkin : public engine::Component {
-public:
+  public:
     std::string paddleSkinName;
     const std::string& GetPaddleSkinName() const { return paddleSkinName; }
 };

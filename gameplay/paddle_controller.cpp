@@ -27,7 +27,8 @@ void PaddleController::Update() {
     if (!draggin) return;
     if (time >= kLowestTime && time <= kHighestTime) {
         const float width = static_cast<float>(engine().screen().width);
-        const float travel = InputHandler::GetPlayerInput(engine().input()).x - startingMousePosition.x;
+        const float travel =
+            InputHandler::GetPlayerInput(engine().input()).x - startingMousePosition.x;
         time = savedLastTime + paddleSpeed * travel / width;
         ShowPose(time);
     }

@@ -17,13 +17,13 @@ class GameStateManager;
 }
 
 class InputHandler {
-public:
+  public:
     // Screen position (pixels) of the first touch, or of the mouse when nothing touches.
     static engine::Vector2 GetPlayerInput(const engine::Input& input);
 };
 
 class PaddleController : public engine::Component {
-public:
+  public:
     static constexpr float kLowestTime = -0.5f;
     static constexpr float kHighestTime = 1.5f;
     static constexpr const char* kPoseState = "PadleAnimation";
@@ -52,6 +52,6 @@ public:
     void PlayerOnPointUP();
     void PlayerOnDrag();
 
-private:
+  private:
     void ShowPose(float normalizedTime);
 };

@@ -23,7 +23,9 @@ engine::tween::TweenManager& Tweens(const engine::Component& component) {
 
 // ---- MoveToDestinationBasedOnPath
 
-void MoveToDestinationBasedOnPath::Awake() { engine().SetTargetFrameRate(60); }
+void MoveToDestinationBasedOnPath::Awake() {
+    engine().SetTargetFrameRate(60);
+}
 
 float MoveToDestinationBasedOnPath::TakeOverrun() {
     engine::tween::Tween* leg = leg_.get();
@@ -46,7 +48,7 @@ void MoveToDestinationBasedOnPath::MoveAlong(float time, PathType type,
 }
 
 void MoveToDestinationBasedOnPath::MoveToDestinationCurve(float time,
-                                                         std::function<void()> onPathComplete) {
+                                                          std::function<void()> onPathComplete) {
     MoveAlong(time, PathType::CatmullRom, std::move(onPathComplete));
 }
 
@@ -128,7 +130,8 @@ void TrailColor::SetUpTrailColor() {
     if (paintDrop) dropColor = paintDrop->dropColor;
     tr = GetComponent<engine::TrailRenderer>();
     if (!tr) return;
-    tr->sharedMaterial = std::make_shared<engine::Material>(std::string(engine::Material::kSpriteShader));
+    tr->sharedMaterial =
+        std::make_shared<engine::Material>(std::string(engine::Material::kSpriteShader));
     tr->colorGradient.SetKeys({{dropColor, 0}, {dropColor, 1}}, {{1.0f, 0}, {0.25f, 1}});
 }
 

@@ -3,8 +3,8 @@
 // once batted), its colour taken from the painting at that spot, and its look.
 
 #include "platform/engine/component.h"
-#include "platform/engine/event.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/event.h"
 #include "platform/engine/math.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/transform.h"
@@ -23,7 +23,7 @@ class PaintOnCanvas;
 class PaintDrop;
 
 class MoveToDestinationBasedOnPath : public engine::Component {
-public:
+  public:
     static constexpr float kTableShare = 0.7f;   // of the flight time, to the table
     static constexpr float kMissLegTime = 0.3f;  // past the paddle line
     static constexpr float kCanvasLegTime = 0.4f;
@@ -55,7 +55,7 @@ public:
     // Unscaled engine time at which the flight puts the drop on the paddle line.
     double arrivalTime() const { return arrivalTime_; }
 
-private:
+  private:
     // Tweens run in whole frames; the time a leg overran is taken off the next one, so the drop
     // reaches the paddle line at its flight time rather than a frame late per leg.
     float TakeOverrun();
@@ -69,7 +69,7 @@ private:
 };
 
 class PaintDropViewManager : public engine::Component {
-public:
+  public:
     engine::Ref<engine::Transform> paintDropView;
     engine::Ref<engine::MeshRenderer> objRenderer;
     engine::Ref<PaintDrop> paintDrop;
@@ -80,7 +80,7 @@ public:
 };
 
 class TrailColor : public engine::Component {
-public:
+  public:
     engine::Ref<engine::TrailRenderer> tr;
     engine::Ref<PaintDrop> paintDrop;
     engine::Color dropColor;
@@ -89,7 +89,7 @@ public:
 };
 
 class PaintDrop : public engine::Component {
-public:
+  public:
     engine::Ref<MoveToDestinationBasedOnPath> movingLogic;
     engine::Ref<PaintDropViewManager> paintDropViewManager;
     int paintId = 0;

@@ -34,14 +34,16 @@ SplashShape SplashShape::FromMask(int width, int height, std::vector<std::uint8_
     SplashShape shape{width, height, std::move(inside), {}};
     shape.runs.resize(static_cast<size_t>(height));
     for (int y = 0; y < height; ++y) {
-        const std::uint8_t* row = shape.inside.data() + static_cast<size_t>(y) * static_cast<size_t>(width);
+        const std::uint8_t* row =
+            shape.inside.data() + static_cast<size_t>(y) * static_cast<size_t>(width);
         for (int x = 0; x < width;) {
             if (row[x] == 0) {
                 ++x;
                 continue;
             }
             const int begin = x;
-            while (x < width && row[x] != 0) ++x;
+            while (x < width && row[x] != 0)
+                ++x;
             shape.runs[static_cast<size_t>(y)].push_back({begin, x});
         }
     }
@@ -52,7 +54,9 @@ void PaintOnCanvas::Awake() {
     rhytmizationManager = engine().FindObjectOfType<RhytmizationManager>(true);
 }
 
-void PaintOnCanvas::Start() { ClearTheCanvas(); }
+void PaintOnCanvas::Start() {
+    ClearTheCanvas();
+}
 
 void PaintOnCanvas::Update() {
     const engine::Input& input = engine().input();
@@ -138,11 +142,13 @@ engine::Vector3 PaintOnCanvas::GetPaintSplashPoint() {
     SetupNextPaintSplashPoint();
     const engine::Vector3 p = transform().position();
     return {paintPosition.x / static_cast<float>(W()) * kCanvasWidth - kCanvasWidth / 2 + p.x,
-            paintPosition.y / static_cast<float>(H()) * kCanvasHeight - kCanvasHeight / 2 + p.y, p.z};
+            paintPosition.y / static_cast<float>(H()) * kCanvasHeight - kCanvasHeight / 2 + p.y,
+            p.z};
 }
 
 engine::Color PaintOnCanvas::GetColorFromPixel(Vector2 pixelPosition) const {
-    if (!imageSource || !imageSource->sprite || !imageSource->sprite->texture) return engine::Color::White();
+    if (!imageSource || !imageSource->sprite || !imageSource->sprite->texture)
+        return engine::Color::White();
     return imageSource->sprite->texture->GetPixel(static_cast<int>(pixelPosition.x),
                                                   static_cast<int>(pixelPosition.y));
 }
@@ -160,7 +166,8 @@ void PaintOnCanvas::DrawTheImageOfTargetTextureAndAtTargetPosition(Vector2 blobP
         engine::Random::Range(0, static_cast<int>(splashTexturesSmaller.size())))];
     const bool mirrorX = engine::Random::Range(-2.0f, 2.0f) > 0;
     const bool mirrorY = engine::Random::Range(-2.0f, 2.0f) > 0;
-    EraseSplash(*coverTexture, *splashTexture, GetCenteredPaintPosition(blobPosition), mirrorX, mirrorY);
+    EraseSplash(*coverTexture, *splashTexture, GetCenteredPaintPosition(blobPosition), mirrorX,
+                mirrorY);
     coverTexture->Apply();
 }
 
@@ -179,7 +186,8 @@ void PaintOnCanvas::EraseSplash(engine::Texture2D& cover, const SplashShape& sha
             // Column j of the target reads shape column j, or w - 1 - j when mirrored.
             const int begin = std::max(firstColumn, mirrorX ? w - run.end : run.begin);
             const int end = std::min(lastColumn, mirrorX ? w - run.begin : run.end);
-            for (int j = begin; j < end; ++j) cover.SetPixel32(cx + j, cy + i, kUncovered);
+            for (int j = begin; j < end; ++j)
+                cover.SetPixel32(cx + j, cy + i, kUncovered);
         }
     }
 }

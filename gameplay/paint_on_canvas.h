@@ -38,7 +38,7 @@ struct SplashShape {
 };
 
 class PaintOnCanvas : public engine::Component {
-public:
+  public:
     static constexpr float kCanvasWidth = 13.0f;
     static constexpr float kCanvasHeight = 8.4f;
     // Fewer notes would give no second row of spots; such songs are laid out as this many.
@@ -81,7 +81,7 @@ public:
     static void EraseSplash(engine::Texture2D& cover, const SplashShape& shape,
                             engine::Vector2 corner, bool mirrorX, bool mirrorY);
 
-private:
+  private:
     int W() const { return coverTexture->width(); }
     int H() const { return coverTexture->height(); }
 };

@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr float kFlagHold = 2.0f;           // scaled seconds each ending flag stays set
-constexpr float kResultPanelDelay = 0.6f;   // real seconds
+constexpr float kFlagHold = 2.0f;          // scaled seconds each ending flag stays set
+constexpr float kResultPanelDelay = 0.6f;  // real seconds
 
 void Restart(const engine::Ref<engine::anim::Animator>& animator, const char* state) {
     if (!animator) return;
@@ -27,7 +27,8 @@ void EndingCameraPivorController::PlayEndingAnimation() {
 engine::Routine EndingCameraPivorController::ShowResultAnimations() {
     co_await engine::WaitForSecondsRealtime{kResultPanelDelay};
     if (resultScreen) {
-        if (auto* canvas = resultScreen->GetComponent<engine::ui::Canvas>()) canvas->SetEnabled(true);
+        if (auto* canvas = resultScreen->GetComponent<engine::ui::Canvas>())
+            canvas->SetEnabled(true);
         Restart(resultScreen, "EndingResultScreenAnimations");
     }
     if (eventCanvas) eventCanvas->SetActive(false);
@@ -84,4 +85,6 @@ void PaintingAnimationControler::RestartEndAnimationAfterResume() {
     StartCoroutine(StopEndAnimation());
 }
 
-void PaintingAnimationControler::StopRestartEndAnimation() { SetFlag(stringEndAnimation[1], false); }
+void PaintingAnimationControler::StopRestartEndAnimation() {
+    SetFlag(stringEndAnimation[1], false);
+}

@@ -13,19 +13,19 @@
 class PaintOnCanvas;
 
 class EndingCameraPivorController : public engine::Component {
-public:
+  public:
     engine::Ref<engine::anim::Animator> animator;
     engine::Ref<engine::anim::Animator> resultScreen;
     engine::Ref<engine::GameObject> eventCanvas;
 
     void PlayEndingAnimation();
 
-private:
+  private:
     engine::Routine ShowResultAnimations();
 };
 
 class PaintingAnimationControler : public engine::Component {
-public:
+  public:
     static constexpr float kFillDelay = 0.5f;
     engine::Ref<engine::anim::Animator> EndAnimation;
     std::vector<std::string> stringEndAnimation{"StartEndAnimation", "RestartEndAnimation"};
@@ -41,7 +41,7 @@ public:
     void RestartEndAnimationAfterResume();
     void StopRestartEndAnimation();
 
-private:
+  private:
     engine::Routine RestartEndAnimation();
     engine::Routine StopEndAnimation();
     void SetFlag(const std::string& flag, bool value);

@@ -37,7 +37,8 @@ void PaintingDropsSpawner::ClearAllTheBalls() {
     if (!paintDropsParent) return;
     engine::GameObject& parent = paintDropsParent->gameObject();
     std::vector<engine::GameObject*> children;
-    for (size_t i = 0; i < parent.childCount(); ++i) children.push_back(&parent.child(i));
+    for (size_t i = 0; i < parent.childCount(); ++i)
+        children.push_back(&parent.child(i));
     auto& tweens = engine().GetSubsystem<engine::tween::TweenManager>();
     for (engine::GameObject* child : children) {
         // Destruction waits for the end of the frame; until then a drop must neither fly on

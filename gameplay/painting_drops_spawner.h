@@ -12,7 +12,7 @@ class PaintDrop;
 class CameraMenager;
 
 class PaintingDropsSpawner : public engine::Component {
-public:
+  public:
     static constexpr float kLaneSpacing = 0.3f;  // spawn offset per lane, world units
     static constexpr int kCentreLane = 6;
     // The drop launched at scene start flies far outside the playing lanes and counts nothing.

@@ -39,4 +39,6 @@ std::vector<Vector3> PathManager::GetPathToCanvas(Vector3, Vector3 endPosition) 
     return waypoints_;
 }
 
-Vector3 PathManager::GetPathToPointOnCanvas() { return paintOnCanvasTest->GetPaintSplashPoint(); }
+Vector3 PathManager::GetPathToPointOnCanvas() {
+    return paintOnCanvasTest->GetPaintSplashPoint();
+}

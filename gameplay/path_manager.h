@@ -15,7 +15,7 @@ class PaintOnCanvas;
 class PaintDrop;
 
 class PathManager : public engine::Component {
-public:
+  public:
     engine::Ref<engine::Transform> startingSpawnPoint;
     engine::Ref<engine::Transform> endMovePoint;
     engine::Ref<PaintOnCanvas> paintOnCanvasTest;
@@ -35,7 +35,7 @@ public:
     void InvokeHitTable(float x) { hitTable.Invoke(x); }
     void InvokeHitPaddle(float x) { hitPaddle.Invoke(x); }
 
-private:
+  private:
     engine::Vector3 E() const { return endMovePoint->position(); }
     engine::Vector3 S() const { return startingSpawnPoint->position(); }
     std::vector<engine::Vector3> waypoints_;  // scratch; every leg copies its points out

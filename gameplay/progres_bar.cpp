@@ -22,7 +22,9 @@ int ProgresBar::StarsFor(float c) {
     return 0;
 }
 
-void ProgresBar::Start() { SetUpMaxProgres(); }
+void ProgresBar::Start() {
+    SetUpMaxProgres();
+}
 
 void ProgresBar::SetUpMaxProgres() {
     mCurrentValue = 0;
@@ -51,7 +53,9 @@ float ProgresBar::GetSongComplitionPercentage() {
     return savedScore;
 }
 
-int ProgresBar::GetStarsComplitionInfo() { return StarsFor(GetSongComplitionPercentage()); }
+int ProgresBar::GetStarsComplitionInfo() {
+    return StarsFor(GetSongComplitionPercentage());
+}
 
 void ProgresBar::StarAnimatioTriger() {
     if (!starsAnimation) return;
@@ -63,9 +67,10 @@ void ProgresBar::StarAnimatioTriger() {
 
 void ProgresBar::AnimateTo(int percent, float fill) {
     auto& tweens = engine().GetSubsystem<engine::tween::TweenManager>();
-    tweens.To<int>(
-              *this, [this] { return testInt; }, [this](int value) { testInt = value; }, percent,
-              kAnimationTime)
+    tweens
+        .To<int>(
+            *this, [this] { return testInt; }, [this](int value) { testInt = value; }, percent,
+            kAnimationTime)
         .SetEase(engine::Ease::Linear)
         .SetUpdate(true)
         .SetId(kTweenTag)

@@ -12,7 +12,7 @@ class StarsAnimation;
 class MusicManager;
 
 class ProgresBar : public engine::Component {
-public:
+  public:
     static constexpr const char* kTweenTag = "kk";
     static constexpr float kAnimationTime = 4.0f;
     static constexpr int kPlusValue = 10;
@@ -53,6 +53,6 @@ public:
     static float Completion(int lastNote, int notes, bool anySpawned);
     static int StarsFor(float completion);
 
-private:
+  private:
     void AnimateTo(int percent, float fill);
 };

@@ -101,7 +101,8 @@ void RhytmizationManager::SpawnBalls() {
 
 void RhytmizationManager::Spawn(float flightTime) {
     const int lane = CheckAndSetupFinalXDestinationAccordingly(currentTime);
-    PaintDrop* drop = paintingDropsSpawner->SpawnPaintDropAtSpawner(static_cast<float>(lane), flightTime);
+    PaintDrop* drop =
+        paintingDropsSpawner->SpawnPaintDropAtSpawner(static_cast<float>(lane), flightTime);
     const int noteIndex = onsetsId;
     onsetsId += 1;
     if (songsData && chromasId < static_cast<int>(songsData->chromas.size()) &&

@@ -24,11 +24,11 @@ class GameStateManager;
 }
 
 class RhytmizationManager : public engine::Component {
-public:
-    static constexpr float kLeadTime = 2.3f;           // audio delay behind the clock
-    static constexpr float kFinishDelay = 3.0f;        // after the last note
-    static constexpr float kLaneRepickGap = 0.25f;     // closer notes share a lane
-    static constexpr int kRandomLanes = 10;            // lanes 0-9 past the chroma track
+  public:
+    static constexpr float kLeadTime = 2.3f;        // audio delay behind the clock
+    static constexpr float kFinishDelay = 3.0f;     // after the last note
+    static constexpr float kLaneRepickGap = 0.25f;  // closer notes share a lane
+    static constexpr int kRandomLanes = 10;         // lanes 0-9 past the chroma track
 
     static inline std::vector<Kivomar::ContentReader::NoteData> currentKivoBinTimestamps;
     static inline bool kivoRhythmInitialized = false;
@@ -67,7 +67,7 @@ public:
     void FixedUpdate() override { SpawnBalls(); }
     void SpawnBalls();
 
-private:
+  private:
     float EngineClock() const;
     void Spawn(float flightTime);
     void InstallTimeline();

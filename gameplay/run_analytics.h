@@ -5,7 +5,7 @@
 #include <string>
 
 class RunAnalytics {
-public:
+  public:
     virtual ~RunAnalytics() = default;
     virtual void LogEvent(const std::string& eventName) = 0;
 };

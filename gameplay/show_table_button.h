@@ -7,7 +7,7 @@
 #include "platform/engine/ref.h"
 
 class ShowTableButton : public engine::Component {
-public:
+  public:
     engine::Ref<engine::GameObject> table;
 
     void Update() override {

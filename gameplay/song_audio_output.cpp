@@ -4,9 +4,8 @@
 
 SongAudioOutput::SongAudioOutput(engine::Engine& engine)
     : device_(std::make_unique<engine::audio::NullOutputDevice>(mixer_)) {
-    engine.AddHook(engine::FramePhase::FrameStart, [this, &engine] {
-        device_->Advance(engine.time().unscaledDeltaTime);
-    });
+    engine.AddHook(engine::FramePhase::FrameStart,
+                   [this, &engine] { device_->Advance(engine.time().unscaledDeltaTime); });
 }
 
 SongAudioOutput::~SongAudioOutput() = default;

@@ -10,7 +10,7 @@
 #include <memory>
 
 class SongAudioOutput : public engine::Subsystem {
-public:
+  public:
     explicit SongAudioOutput(engine::Engine& engine);
     ~SongAudioOutput() override;
 
@@ -21,7 +21,7 @@ public:
     // rate and nothing is resampled; a sound card keeps its own.
     void PrepareFor(int hz);
 
-private:
+  private:
     engine::audio::Mixer mixer_;
     std::unique_ptr<engine::audio::OutputDevice> device_;
     bool silent_ = true;

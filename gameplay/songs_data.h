@@ -10,7 +10,7 @@
 #include <vector>
 
 struct SongsData {
-    std::string title;                       // the catalogue song's Name
+    std::string title;                        // the catalogue song's Name
     std::shared_ptr<engine::Sprite> texture;  // the painting of the current run
     std::shared_ptr<const engine::audio::AudioClip> audioClip;
     std::string fileName;  // note file base name

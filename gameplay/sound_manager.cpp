@@ -15,7 +15,8 @@ void SoundManager::Awake() {
         engine().Destroy(gameObject());
         return;
     }
-    m_audioSource = std::make_unique<engine::audio::AudioSource>(engine().GetSubsystem<SongAudioOutput>().mixer());
+    m_audioSource = std::make_unique<engine::audio::AudioSource>(
+        engine().GetSubsystem<SongAudioOutput>().mixer());
     m_audioSource->SetPlayOnAwake(false);
     engine().DontDestroyOnLoad(gameObject());
 }

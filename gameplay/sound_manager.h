@@ -12,7 +12,7 @@
 #include <vector>
 
 class SoundManager : public engine::Component {
-public:
+  public:
     std::vector<std::shared_ptr<const engine::audio::AudioClip>> m_clips;
     std::unique_ptr<engine::audio::AudioSource> m_audioSource;
     // The player's sound setting (the player record's); sound is on while it is unset.
@@ -25,6 +25,6 @@ public:
 };
 
 class SoundPlayer : public engine::Component {
-public:
+  public:
     void playSfx(int id);
 };

@@ -22,14 +22,16 @@ void SplashManager::Start() {
 
 void SplashManager::Show(engine::GameObject& overlay) {
     overlay.SetActive(true);
-    engine().GetSubsystem<engine::tween::TweenManager>()
+    engine()
+        .GetSubsystem<engine::tween::TweenManager>()
         .Scale(overlay.transform(), kShownScale, kShowTime)
         .SetUpdate(true);
 }
 
 void SplashManager::Hide(engine::GameObject& overlay) {
     overlay.SetActive(false);
-    engine().GetSubsystem<engine::tween::TweenManager>().Scale(overlay.transform(), kHiddenScale, kHideTime);
+    engine().GetSubsystem<engine::tween::TweenManager>().Scale(overlay.transform(), kHiddenScale,
+                                                               kHideTime);
 }
 
 void SplashManager::ScalLeftSplash() {
@@ -48,7 +50,8 @@ void SplashManager::ScalRightSplash() {
 void SplashManager::ScalCentalOnRevive() {
     if (!splashInReviveScen) return;
     splashInReviveScen->SetActive(true);
-    engine().GetSubsystem<engine::tween::TweenManager>()
+    engine()
+        .GetSubsystem<engine::tween::TweenManager>()
         .Scale(splashInReviveScen->transform(), kReviveScale, kShowTime)
         .SetUpdate(true);
 }
@@ -115,9 +118,11 @@ void SplashSpawner::OnHitTable(float x) {
 void SplashSpawner::OnHitPaddle(float x) {
     if (!paddleSplashVFX.build) return;
     if (!paddleInGame) {
-        if (auto* skin = engine().FindObjectOfType<PaddleInGameSkin>(true)) paddleInGame = skin->transform();
+        if (auto* skin = engine().FindObjectOfType<PaddleInGameSkin>(true))
+            paddleInGame = skin->transform();
     }
-    const engine::Vector3 paddle = paddleInGame ? paddleInGame->position() : engine::Vector3{0, 0, 0};
+    const engine::Vector3 paddle =
+        paddleInGame ? paddleInGame->position() : engine::Vector3{0, 0, 0};
     engine::GameObject& copy = engine().Instantiate(paddleSplashVFX);
     copy.transform().SetPosition({x, paddle.y + 0.8f, paddle.z + 0.4f});
     copy.transform().SetLocalEulerAngles({0, 0, 0});

@@ -14,7 +14,7 @@ class GameStateManager;
 }
 
 class SplashManager : public engine::Component {
-public:
+  public:
     static constexpr float kShownScale = 0.7f;
     static constexpr float kShowTime = 0.7f;
     static constexpr float kHiddenScale = 0.1f;
@@ -41,7 +41,7 @@ public:
     void RestartScalRightSplash();
     void RestartScalCentralSplash();
 
-private:
+  private:
     void CheckAndSetupNextSplash(engine::GameObject& splashObject);
     void Show(engine::GameObject& overlay);
     void Hide(engine::GameObject& overlay);
@@ -49,7 +49,7 @@ private:
 };
 
 class SplashLeft : public engine::Component {
-public:
+  public:
     engine::Ref<SplashManager> left;
     void OnTriggerEnter(engine::Collider&) override {
         if (left) left->ScalLeftSplash();
@@ -57,7 +57,7 @@ public:
 };
 
 class SplashRight : public engine::Component {
-public:
+  public:
     engine::Ref<SplashManager> right;
     void OnTriggerEnter(engine::Collider&) override {
         if (right) right->ScalRightSplash();
@@ -66,7 +66,7 @@ public:
 
 // Decorative splashes where drops hit the table and where untouched drops pass the paddle.
 class SplashSpawner : public engine::Component {
-public:
+  public:
     static constexpr float kLifetime = 1.0f;
     engine::Prefab splashVFX;
     engine::Vector3 splashVFXPosition{0, 0, 0};
@@ -76,7 +76,7 @@ public:
 
     void Awake() override;
 
-private:
+  private:
     void OnHitTable(float x);
     void OnHitPaddle(float x);
 };

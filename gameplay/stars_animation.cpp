@@ -13,7 +13,9 @@ void StarsAnimation::Update() {
     if (input.GetKeyDown(engine::KeyCode::J)) ShowThreeStar();
 }
 
-void StarsAnimation::ShowOneStar() { Set("FirstStar", true); }
+void StarsAnimation::ShowOneStar() {
+    Set("FirstStar", true);
+}
 
 void StarsAnimation::ShowTwoStar() {
     Set("FirstStar", false);

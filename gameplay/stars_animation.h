@@ -6,7 +6,7 @@
 #include "platform/engine/ref.h"
 
 class StarsAnimation : public engine::Component {
-public:
+  public:
     engine::Ref<engine::anim::Animator> animator;
 
     void Update() override;  // debug keys G, H, J
@@ -15,6 +15,6 @@ public:
     void ShowThreeStar();
     void RestartStarAnimation();
 
-private:
+  private:
     void Set(const char* flag, bool value);
 };

@@ -14,7 +14,7 @@ class TouchArea : public engine::Component,
                   public engine::ui::IPointerDownHandler,
                   public engine::ui::IPointerUpHandler,
                   public engine::ui::IDragHandler {
-public:
+  public:
     engine::Ref<TutManager> tutManager;
     engine::Ref<PaddleController> paddle;
 

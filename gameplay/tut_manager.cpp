@@ -10,7 +10,9 @@ using Kivomar::Framework::GameStateManager;
 
 namespace {
 
-const char* TrueFalse(bool value) { return value ? "True" : "False"; }
+const char* TrueFalse(bool value) {
+    return value ? "True" : "False";
+}
 
 }  // namespace
 
@@ -24,7 +26,9 @@ void TutManager::ShTut() {
     if (tutCanvas) tutCanvas->SetActive(true);
 }
 
-void TutManager::StopTime() { engine().SetTimeScale(0); }
+void TutManager::StopTime() {
+    engine().SetTimeScale(0);
+}
 
 void TutManager::PauseAndShowAds() {
     adShowed = true;

@@ -14,7 +14,7 @@ class GameStateManager;
 }
 
 class TutManager : public engine::Component {
-public:
+  public:
     static constexpr int kAdsSceneBuildIndex = 2;
     static constexpr float kUnloadDelay = 0.1f;
 
@@ -32,7 +32,7 @@ public:
     void OnButtonDown();
     void OnButtonUp();
 
-private:
+  private:
     bool Accepts(const char* what);
     void HideTut();
     void ShowTut();

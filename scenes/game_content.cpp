@@ -21,7 +21,8 @@ engine::Result<std::vector<std::string>> ReadNames(const fs::path& file, const c
     if (!json) return Fail(json.error());
     std::vector<std::string> names;
     try {
-        for (const auto& row : json.value().at(list)) names.push_back(row.at(field).get<std::string>());
+        for (const auto& row : json.value().at(list))
+            names.push_back(row.at(field).get<std::string>());
     } catch (const nlohmann::json::exception& e) {
         return Fail(file.string() + ": " + e.what());
     }
@@ -73,8 +74,8 @@ engine::Result<std::pair<int, int>> ReadPngSize(const fs::path& file) {
         return Fail(file.string() + ": not a PNG image");
     }
     auto word = [&](int at) {
-        return static_cast<int>((header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) |
-                                header[at + 3]);
+        return static_cast<int>((header[at] << 24) | (header[at + 1] << 16) |
+                                (header[at + 2] << 8) | header[at + 3]);
     };
     return std::pair{word(16), word(20)};
 }
@@ -83,7 +84,8 @@ engine::Result<GameSceneContent> LoadGameSceneContent(const fs::path& assetsDir)
     GameSceneContent content;
     auto names = ReadNames(assetsDir / "data" / "paintings.json", "paintings", "img");
     if (!names) return engine::Error{names.error()};
-    if (names.value().empty()) return Fail((assetsDir / "data" / "paintings.json").string() + ": no paintings");
+    if (names.value().empty())
+        return Fail((assetsDir / "data" / "paintings.json").string() + ": no paintings");
     const fs::path paintings = assetsDir / "paintings";
     for (const std::string& name : names.value()) {
         auto size = ReadPngSize(paintings / (name + ".png"));
@@ -92,14 +94,17 @@ engine::Result<GameSceneContent> LoadGameSceneContent(const fs::path& assetsDir)
             content.paintingWidth = size.value().first;
             content.paintingHeight = size.value().second;
         } else if (size.value() != std::pair{content.paintingWidth, content.paintingHeight}) {
-            return Fail((paintings / (name + ".png")).string() + ": size differs from the other paintings");
+            return Fail((paintings / (name + ".png")).string() +
+                        ": size differs from the other paintings");
         }
         auto sprite = std::make_shared<engine::Sprite>();
         sprite->name = name;
-        sprite->rect = {0, 0, static_cast<float>(size.value().first), static_cast<float>(size.value().second)};
+        sprite->rect = {0, 0, static_cast<float>(size.value().first),
+                        static_cast<float>(size.value().second)};
         content.paintings.push_back(std::move(sprite));
     }
-    content.paintingLoader = [paintings](const std::string& name) -> std::shared_ptr<engine::Texture2D> {
+    content.paintingLoader =
+        [paintings](const std::string& name) -> std::shared_ptr<engine::Texture2D> {
         auto texture = engine::Texture2D::LoadFromFile((paintings / (name + ".png")).string());
         if (!texture) {
             engine::LogError(texture.error());  // the painter then reads white

@@ -22,7 +22,8 @@ namespace {
 
 using Kivomar::Framework::GameStateManager;
 
-void BuildManagers(engine::Scene& scene, const GameSceneContent& content, game_scene::Wiring& wiring) {
+void BuildManagers(engine::Scene& scene, const GameSceneContent& content,
+                   game_scene::Wiring& wiring) {
     engine::GameObject& managers = scene.CreateGameObject("GameStateManager");
     wiring.gameStateManager = &managers.AddComponent<GameStateManager>();
     wiring.rhytmizationManager = &managers.AddComponent<RhytmizationManager>();
@@ -83,7 +84,8 @@ void BuildGameScene(engine::Scene& scene, const GameSceneContent& content) {
     Wire(wiring);
 }
 
-void RegisterGameScene(engine::SceneManager& scenes, std::shared_ptr<const GameSceneContent> content) {
+void RegisterGameScene(engine::SceneManager& scenes,
+                       std::shared_ptr<const GameSceneContent> content) {
     scenes.Register(kGameSceneName, kGameSceneBuildIndex,
                     [content](engine::Scene& scene) { BuildGameScene(scene, *content); });
 }

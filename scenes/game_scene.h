@@ -10,12 +10,13 @@
 namespace engine {
 class SceneManager;
 class Scene;
-}
+}  // namespace engine
 
 inline constexpr const char* kGameSceneName = "game";
 inline constexpr int kGameSceneBuildIndex = 1;
 
-void RegisterGameScene(engine::SceneManager& scenes, std::shared_ptr<const GameSceneContent> content);
+void RegisterGameScene(engine::SceneManager& scenes,
+                       std::shared_ptr<const GameSceneContent> content);
 
 // Builds the scene's objects into `scene` (what the registered builder runs).
 void BuildGameScene(engine::Scene& scene, const GameSceneContent& content);

@@ -10,12 +10,12 @@
 
 namespace layout {
 
-inline constexpr engine::Vector3 kEndMovePoint{0, 1, 0};           // E
+inline constexpr engine::Vector3 kEndMovePoint{0, 1, 0};            // E
 inline constexpr engine::Vector3 kStartingSpawnPoint{0, 2.5f, 20};  // S: the table's far end
 inline constexpr float kLaneStepAtPaddle = 0.405f;
-inline constexpr float kLane0AtPaddle = -6 * kLaneStepAtPaddle;    // -2.43
-inline constexpr float kLane11AtPaddle = 5 * kLaneStepAtPaddle;    // +2.025
-inline constexpr float kArrivalY = kEndMovePoint.y + 0.8f;         // drops meet the paddle here
+inline constexpr float kLane0AtPaddle = -6 * kLaneStepAtPaddle;  // -2.43
+inline constexpr float kLane11AtPaddle = 5 * kLaneStepAtPaddle;  // +2.025
+inline constexpr float kArrivalY = kEndMovePoint.y + 0.8f;       // drops meet the paddle here
 
 // Drops: a small trigger sphere inside a larger visible body.
 inline constexpr float kDropColliderRadius = 0.1f;

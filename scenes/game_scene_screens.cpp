@@ -61,8 +61,8 @@ GameObject& FullScreen(GameObject& parent, const char* name, Color color, bool r
     return Panel(parent, name, {0, 0}, {1, 1}, {0, 0}, {0, 0}, color, raycast);
 }
 
-ui::Text& Label(GameObject& parent, const char* name, Vector2 anchor, Vector2 position, Vector2 size,
-                std::string text, int fontSize) {
+ui::Text& Label(GameObject& parent, const char* name, Vector2 anchor, Vector2 position,
+                Vector2 size, std::string text, int fontSize) {
     GameObject& object = parent.CreateChild(name);
     Rect(object, anchor, anchor, position, size);
     auto& label = object.AddComponent<ui::Text>();
@@ -131,7 +131,8 @@ std::shared_ptr<anim::AnimatorController> StarsController() {
         auto clip = std::make_shared<anim::AnimationClip>(std::to_string(count) + "Stars", 0.5f);
         for (int i = 0; i < 3; ++i) {
             const float shown = i < count ? 1.0f : 0.0f;
-            clip->AddTransformCurve("Star" + std::to_string(i + 1), anim::TransformChannel::LocalScale,
+            clip->AddTransformCurve("Star" + std::to_string(i + 1),
+                                    anim::TransformChannel::LocalScale,
                                     {{0, {0, 0, 0}}, {0.5f, {shown, shown, shown}}});
         }
         return clip;
@@ -170,13 +171,14 @@ StarsAnimation& BuildResultPanel(engine::Scene& scene, Wiring& wiring) {
     auto& info = result.AddComponent<EndingAnimationCanvasController>();
     info.songName = Label(panel, "songName", {0.5f, 1}, {0, -50}, {500, 40}, "", 30);
     info.goldAmount = Label(panel, "goldAmount", {0.5f, 0}, {0, 90}, {300, 32}, "", 24);
-    info.percentagesCompletion = Label(panel, "percentagesCompletion", {0.5f, 0}, {0, 50}, {300, 28}, "", 20);
+    info.percentagesCompletion =
+        Label(panel, "percentagesCompletion", {0.5f, 0}, {0, 50}, {300, 28}, "", 20);
     GameObject& starsObject = panel.CreateChild("Stars");
     Rect(starsObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {360, 100});
     for (int i = 0; i < 3; ++i) {
-        GameObject& star = Panel(starsObject, ("Star" + std::to_string(i + 1)).c_str(), {0.5f, 0.5f},
-                                 {0.5f, 0.5f}, {static_cast<float>(i - 1) * 110, 0}, {90, 90},
-                                 {1, 0.82f, 0.2f, 1});
+        GameObject& star =
+            Panel(starsObject, ("Star" + std::to_string(i + 1)).c_str(), {0.5f, 0.5f}, {0.5f, 0.5f},
+                  {static_cast<float>(i - 1) * 110, 0}, {90, 90}, {1, 0.82f, 0.2f, 1});
         star.transform().SetLocalScale({0, 0, 0});
         info.activeStars[static_cast<size_t>(i)] = star;
     }
@@ -192,8 +194,9 @@ void BuildGreatEffect(GameObject& overlay, Wiring& wiring) {
     GameObject& effect = overlay.CreateChild("GreatEffect");
     Rect(effect, {0.5f, 0.7f}, {0.5f, 0.7f}, {0, 0}, {400, 80});
     auto punch = std::make_shared<anim::AnimationClip>("GreatEffect", 0.6f);
-    punch->AddTransformCurve("", anim::TransformChannel::LocalScale,
-                             {{0, {0, 0, 0}}, {0.15f, {1.2f, 1.2f, 1}}, {0.3f, {1, 1, 1}}, {0.6f, {0, 0, 0}}});
+    punch->AddTransformCurve(
+        "", anim::TransformChannel::LocalScale,
+        {{0, {0, 0, 0}}, {0.15f, {1.2f, 1.2f, 1}}, {0.3f, {1, 1, 1}}, {0.6f, {0, 0, 0}}});
     auto controller = std::make_shared<anim::AnimatorController>();
     controller->AddState("Idle", nullptr).AddState("GreatEffect", punch);
     GameObject& textObject = effect.CreateChild("superText");
@@ -254,8 +257,8 @@ void BuildScreens(engine::Scene& scene, Wiring& wiring) {
     GameObject& home = Panel(overlay, "HomeButton", {0, 1}, {0, 1}, {60, -40}, {80, 48},
                              {0.95f, 0.95f, 0.95f, 0.9f}, true);
     Label(home, "Label", {0.5f, 0.5f}, {0, 0}, {80, 48}, "Home", 18).color = Color::Black();
-    home.AddComponent<ui::Button>().onClick.Subscribe(*wiring.gameStateManager,
-                                                      [gsm = wiring.gameStateManager] { gsm->GoBackHome(); });
+    home.AddComponent<ui::Button>().onClick.Subscribe(
+        *wiring.gameStateManager, [gsm = wiring.gameStateManager] { gsm->GoBackHome(); });
     home.SetActive(false);
     wiring.homeButton = &home;
 

@@ -114,9 +114,10 @@ void BuildDrop(GameObject& root) {
 
 std::shared_ptr<anim::AnimatorController> PaddlePose() {
     auto clip = std::make_shared<anim::AnimationClip>(PaddleController::kPoseState, 1.0f);
-    clip->AddTransformCurve("Paddle", anim::TransformChannel::LocalPosition,
-                            {{0, {layout::kLane0AtPaddle, 0, 0}}, {1, {layout::kLane11AtPaddle, 0, 0}}},
-                            anim::Tangents::Linear);
+    clip->AddTransformCurve(
+        "Paddle", anim::TransformChannel::LocalPosition,
+        {{0, {layout::kLane0AtPaddle, 0, 0}}, {1, {layout::kLane11AtPaddle, 0, 0}}},
+        anim::Tangents::Linear);
     // A slight tilt toward the side the paddle swings to.
     clip->AddTransformCurve("Paddle", anim::TransformChannel::LocalEulerAngles,
                             {{0, {0, 0, 8}}, {1, {0, 0, -8}}}, anim::Tangents::Linear);
@@ -135,7 +136,9 @@ std::shared_ptr<anim::AnimatorController> StrikeController() {
     flick->AddTransformCurve("", anim::TransformChannel::LocalEulerAngles,
                              {{0, {0, 0, 0}}, {0.08f, {-25, 0, 0}}, {0.2f, {0, 0, 0}}});
     auto controller = std::make_shared<anim::AnimatorController>();
-    controller->AddState("Idle", nullptr).AddState("ShotAnimation", punch).AddState("ShotAnimation2", flick);
+    controller->AddState("Idle", nullptr)
+        .AddState("ShotAnimation", punch)
+        .AddState("ShotAnimation2", flick);
     for (const char* strike : {"ShotAnimation", "ShotAnimation2"}) {
         controller->AddTransition({.from = strike, .to = "Idle", .exitTime = 1.0f});
     }
@@ -157,8 +160,8 @@ void BuildPaddle(engine::Scene& scene, Wiring& wiring) {
     controller.max = layout::kPaddleMax;
     controller.paddleSpeed = layout::kPaddleSpeed;
     // The skin is what is seen; the strike animations swing it, not the pose.
-    GameObject& skin = Solid(paddle, "PaddleInGameSkin", PrimitiveType::Cube, {0, 0, 0}, {0.7f, 0.12f, 0.35f},
-                             kPaddleColor);
+    GameObject& skin = Solid(paddle, "PaddleInGameSkin", PrimitiveType::Cube, {0, 0, 0},
+                             {0.7f, 0.12f, 0.35f}, kPaddleColor);
     skin.AddComponent<PaddleInGameSkin>().paddleSkinName = "Classic";
     auto& strikes = skin.AddComponent<anim::Animator>();
     strikes.SetController(StrikeController());
@@ -205,11 +208,13 @@ void BuildCanvas(engine::Scene& scene, const GameSceneContent& content, Wiring& 
     GameObject& canvas = scene.CreateGameObject("PaintCanvas");
     canvas.transform().SetPosition(layout::kCanvasCentre);
     Solid(canvas, "Frame", PrimitiveType::Cube, {0, 0, 0.15f},
-          {PaintOnCanvas::kCanvasWidth + 0.5f, PaintOnCanvas::kCanvasHeight + 0.5f, 0.2f}, kFrameColor);
-    const float pixelsPerUnit = static_cast<float>(content.paintingWidth) / PaintOnCanvas::kCanvasWidth;
+          {PaintOnCanvas::kCanvasWidth + 0.5f, PaintOnCanvas::kCanvasHeight + 0.5f, 0.2f},
+          kFrameColor);
+    const float pixelsPerUnit =
+        static_cast<float>(content.paintingWidth) / PaintOnCanvas::kCanvasWidth;
     // Sprites keep square pixels; the canvas's height is fitted by scale.
-    const float heightScale = PaintOnCanvas::kCanvasHeight * pixelsPerUnit /
-                              static_cast<float>(content.paintingHeight);
+    const float heightScale =
+        PaintOnCanvas::kCanvasHeight * pixelsPerUnit / static_cast<float>(content.paintingHeight);
     GameObject& painting = canvas.CreateChild("Painting");
     painting.transform().SetLocalScale({1, heightScale, 1});
     auto& paintingRenderer = painting.AddComponent<engine::SpriteRenderer>();
@@ -218,11 +223,12 @@ void BuildCanvas(engine::Scene& scene, const GameSceneContent& content, Wiring& 
     cover.transform().SetLocalScale({1, heightScale, 1});
     auto& coverRenderer = cover.AddComponent<engine::SpriteRenderer>();
     coverRenderer.sortingOrder = 1;
-    auto coverTexture = std::make_shared<engine::Texture2D>(content.paintingWidth, content.paintingHeight,
-                                                            engine::Color32{255, 255, 255, 255});
+    auto coverTexture = std::make_shared<engine::Texture2D>(
+        content.paintingWidth, content.paintingHeight, engine::Color32{255, 255, 255, 255});
     coverTexture->name = "Cover";
     coverRenderer.sprite = engine::Sprite::Create(coverTexture, pixelsPerUnit);
-    for (const auto& sprite : content.paintings) sprite->pixelsPerUnit = pixelsPerUnit;
+    for (const auto& sprite : content.paintings)
+        sprite->pixelsPerUnit = pixelsPerUnit;
 
     auto& painter = canvas.AddComponent<PaintOnCanvas>();
     painter.rawImage = coverRenderer;
@@ -241,11 +247,13 @@ void BuildCanvas(engine::Scene& scene, const GameSceneContent& content, Wiring& 
     controller->AddState("Idle", nullptr).AddState("EndAnimation", pulse);
     controller->AddParameter("StartEndAnimation", anim::ParameterType::Bool);
     controller->AddParameter("RestartEndAnimation", anim::ParameterType::Bool);
-    controller->AddTransition({.from = "Idle", .to = "EndAnimation",
-                               .conditions = {{.parameter = "StartEndAnimation"}}});
-    controller->AddTransition({.from = "EndAnimation", .to = "Idle",
-                               .conditions = {{.parameter = "StartEndAnimation", .mode = anim::ConditionMode::IfNot},
-                                              {.parameter = "RestartEndAnimation", .mode = anim::ConditionMode::IfNot}}});
+    controller->AddTransition(
+        {.from = "Idle", .to = "EndAnimation", .conditions = {{.parameter = "StartEndAnimation"}}});
+    controller->AddTransition(
+        {.from = "EndAnimation",
+         .to = "Idle",
+         .conditions = {{.parameter = "StartEndAnimation", .mode = anim::ConditionMode::IfNot},
+                        {.parameter = "RestartEndAnimation", .mode = anim::ConditionMode::IfNot}}});
     auto& animator = canvas.AddComponent<anim::Animator>();
     animator.SetController(controller);
     auto& ending = canvas.AddComponent<PaintingAnimationControler>();
@@ -296,12 +304,15 @@ GameObject& Solid(GameObject& parent, const char* name, PrimitiveType mesh, Vect
 
 void BuildWorld(engine::Scene& scene, const GameSceneContent& content, Wiring& wiring) {
     GameObject& table = scene.CreateGameObject("Table");
-    Solid(table, "Top", PrimitiveType::Cube, {0, layout::kTableTop - 0.5f, 7}, {6.5f, 1, 18}, kTableColor)
+    Solid(table, "Top", PrimitiveType::Cube, {0, layout::kTableTop - 0.5f, 7}, {6.5f, 1, 18},
+          kTableColor)
         .AddComponent<ColorChanger>();
-    Solid(table, "Floor", PrimitiveType::Plane, {0, -1.5f, 8}, {6, 1, 6}, kFloorColor).AddComponent<ColorChanger>();
+    Solid(table, "Floor", PrimitiveType::Plane, {0, -1.5f, 8}, {6, 1, 6}, kFloorColor)
+        .AddComponent<ColorChanger>();
     scene.CreateGameObject("ShowTableButton").AddComponent<ShowTableButton>().table = table;
     // A theme per scene: the table and floor turn by one of these hues.
-    scene.CreateGameObject("ColorManager").AddComponent<ColorManager>().possibleHueValues = {0, 40, 150, 210, 300};
+    scene.CreateGameObject("ColorManager").AddComponent<ColorManager>().possibleHueValues = {
+        0, 40, 150, 210, 300};
 
     GameObject& flight = scene.CreateGameObject("PathManager");
     auto& paths = flight.AddComponent<PathManager>();
@@ -328,7 +339,8 @@ void BuildWorld(engine::Scene& scene, const GameSceneContent& content, Wiring& w
 
     auto& splashes = spawnerObject.AddComponent<SplashSpawner>();
     splashes.splashVFX = Burst("TableSplash", 6, 1.5f, 0.1f);
-    splashes.splashVFXPosition = {0, layout::kTableTop + 0.02f, 0.4f * layout::kStartingSpawnPoint.z};
+    splashes.splashVFXPosition = {0, layout::kTableTop + 0.02f,
+                                  0.4f * layout::kStartingSpawnPoint.z};
     splashes.paddleSplashVFX = Burst("PaddleSplash", 8, 2, 0.1f);
 
     BuildPaddle(scene, wiring);

@@ -31,11 +31,13 @@ engine::Result<AutoplayMode> AutoplayMode::Parse(const std::string& text) {
         const std::string share = text.substr(prefix.size());
         float value = -1;
         const auto [end, error] = std::from_chars(share.data(), share.data() + share.size(), value);
-        if (error == std::errc() && end == share.data() + share.size() && value >= 0 && value <= 1) {
+        if (error == std::errc() && end == share.data() + share.size() && value >= 0 &&
+            value <= 1) {
             return AutoplayMode{Kind::Sloppy, value};
         }
     }
-    return engine::Error{"autoplay mode \"" + text + "\" is not perfect, miss or sloppy:P (0 <= P <= 1)"};
+    return engine::Error{"autoplay mode \"" + text +
+                         "\" is not perfect, miss or sloppy:P (0 <= P <= 1)"};
 }
 
 void AutoplayBot::Update() {
@@ -75,7 +77,8 @@ void AutoplayBot::Observe(double now) {
         if (added) {
             seen.firstSeen = now;
             seen.last = position;
-            seen.letPass = mode.kind == AutoplayMode::Kind::Sloppy && random_.NextRange(0.0f, 1.0f) < mode.passShare;
+            seen.letPass = mode.kind == AutoplayMode::Kind::Sloppy &&
+                           random_.NextRange(0.0f, 1.0f) < mode.passShare;
             seen.arrival = now + kTypicalFlight;
             seen.arrivalX = feel.paddleLine.x + kPreBounceReach * (position.x - feel.paddleLine.x);
             continue;
@@ -104,7 +107,8 @@ float AutoplayBot::TargetX(double) const {
     const Seen* next = nullptr;
     for (const auto& [name, seen] : seen_) {
         if (seen.resolved) continue;
-        if (seen.arrivalX < feel.xAtPoseStart - kReachMargin || seen.arrivalX > feel.xAtPoseEnd + kReachMargin) {
+        if (seen.arrivalX < feel.xAtPoseStart - kReachMargin ||
+            seen.arrivalX > feel.xAtPoseEnd + kReachMargin) {
             continue;
         }
         if (next == nullptr || seen.arrival < next->arrival) next = &seen;

@@ -41,7 +41,7 @@ struct PaddleFeel {
 };
 
 class AutoplayBot : public engine::Component {
-public:
+  public:
     AutoplayMode mode;
     PaddleFeel feel;
     engine::Ref<engine::Transform> drops;  // the parent of the drops in flight
@@ -53,7 +53,7 @@ public:
     explicit AutoplayBot(std::uint64_t seed) : random_(seed) {}
     void Update() override;
 
-private:
+  private:
     struct Seen {
         double firstSeen = 0;
         engine::Vector3 last{0, 0, 0};

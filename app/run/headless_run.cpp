@@ -52,7 +52,8 @@ Json Report(const CatalogueSong& song, const GameSceneHandles& scene, const RunO
     report["painting"] = GlobalInfos::artFileName;
     report["audioSeconds"] = stats.audioSeconds;
     report["wallSeconds"] = wallSeconds;
-    report["sync"] = {{"medianMs", sync.median * 1000}, {"p95Ms", sync.p95 * 1000}, {"maxMs", sync.max * 1000}};
+    report["sync"] = {
+        {"medianMs", sync.median * 1000}, {"p95Ms", sync.p95 * 1000}, {"maxMs", sync.max * 1000}};
     report["prefs"] = PreferencesJson();
     report["events"] = analytics.events;
     return report;
@@ -88,7 +89,8 @@ int PlaySong(const HeadlessRunOptions& options, const AutoplayMode& mode, std::o
         }
     }
     if (song == nullptr) {
-        engine::LogError((assets / "data" / "catalogue.json").string() + ": no song named \"" + options.song + "\"");
+        engine::LogError((assets / "data" / "catalogue.json").string() + ": no song named \"" +
+                         options.song + "\"");
         return 1;
     }
     auto content = LoadGameSceneContent(assets);
@@ -98,16 +100,19 @@ int PlaySong(const HeadlessRunOptions& options, const AutoplayMode& mode, std::o
     engine::Engine engine;
     engine::Random::InitState(options.seed);
     RecordingAnalytics analytics;
-    auto scene = LoadGameScene(engine, std::make_shared<GameSceneContent>(std::move(content).value()),
-                               &analytics, mode, options.seed);
+    auto scene =
+        LoadGameScene(engine, std::make_shared<GameSceneContent>(std::move(content).value()),
+                      &analytics, mode, options.seed);
     if (!scene) return 1;
     if (!PrepareCatalogueSong(scene.value(), *song, assets)) return 1;
     const double songLength = scene.value().music->GetSongLength();
     const double limit = options.seconds ? *options.seconds : 3 * songLength + 120;
-    const RunOutcome outcome = DriveRun(engine, scene.value(), {.decision = options.decision, .maxSeconds = limit});
+    const RunOutcome outcome =
+        DriveRun(engine, scene.value(), {.decision = options.decision, .maxSeconds = limit});
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    if (!WriteReport(Report(*song, scene.value(), outcome, analytics, wall), options, out)) return 1;
+    if (!WriteReport(Report(*song, scene.value(), outcome, analytics, wall), options, out))
+        return 1;
     // A run cut short by --seconds stopped as asked.
     return outcome.ended || options.seconds ? 0 : 1;
 }

@@ -11,8 +11,8 @@
 #include <string>
 
 struct HeadlessRunOptions {
-    std::string song;                // catalogue name, id or note-file name; empty: the first
-    std::optional<double> seconds;   // stop after this much run time (the run need not end)
+    std::string song;               // catalogue name, id or note-file name; empty: the first
+    std::optional<double> seconds;  // stop after this much run time (the run need not end)
     std::string autoplay = "perfect";
     DeathDecision decision = DeathDecision::Decline;
     std::uint64_t seed = 1;

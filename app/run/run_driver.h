@@ -17,7 +17,7 @@ enum class DeathDecision { Decline, Continue };
 
 // Keeps the run's engagement events in order (the services layer's analytics comes later).
 class RecordingAnalytics : public RunAnalytics {
-public:
+  public:
     std::vector<std::string> events;
     void LogEvent(const std::string& eventName) override { events.push_back(eventName); }
 };
@@ -30,22 +30,22 @@ struct RunOutcome {
 
 struct RunDriverSettings {
     DeathDecision decision = DeathDecision::Decline;
-    double videoSeconds = 1.0;        // the rewarded video before a continue, real time
-    double endingSeconds = 5.0;       // the ending's animations after the run ends, real time
-    double maxSeconds = 600;          // virtual seconds before giving up
+    double videoSeconds = 1.0;   // the rewarded video before a continue, real time
+    double endingSeconds = 5.0;  // the ending's animations after the run ends, real time
+    double maxSeconds = 600;     // virtual seconds before giving up
 };
 
 // The play state's part, one frame at a time on whatever clock drives the engine: call Tick
 // after every frame. A window shell ticks it from a frame hook; DriveRun from its loop.
 class RunReferee {
-public:
+  public:
     RunReferee(const GameSceneHandles& scene, const RunDriverSettings& settings)
         : scene_(scene), settings_(settings) {}
     // `now` is the engine's unscaled time. True once the run has ended and its ending played.
     bool Tick(double now);
     const RunOutcome& outcome() const { return outcome_; }
 
-private:
+  private:
     GameSceneHandles scene_;
     RunDriverSettings settings_;
     RunOutcome outcome_;

@@ -42,10 +42,12 @@ void RunStats::LateUpdate() {
 
 RunStats::Spread RunStats::SpreadOf(std::vector<double> values) {
     if (values.empty()) return {};
-    for (double& value : values) value = std::abs(value);
+    for (double& value : values)
+        value = std::abs(value);
     std::sort(values.begin(), values.end());
     auto at = [&values](double share) {
-        const size_t index = static_cast<size_t>(std::ceil(share * static_cast<double>(values.size()))) - 1;
+        const size_t index =
+            static_cast<size_t>(std::ceil(share * static_cast<double>(values.size()))) - 1;
         return values[std::min(index, values.size() - 1)];
     };
     return {at(0.5), at(0.95), values.back()};

@@ -17,12 +17,12 @@ class MissShotCather;
 class PaintDrop;
 
 class RunStats : public engine::Component {
-public:
+  public:
     int spawned = 0;
     int hits = 0;
     int misses = 0;
-    double audioSeconds = 0;          // furthest song position heard
-    std::vector<double> syncErrors;   // seconds, one per batted drop
+    double audioSeconds = 0;         // furthest song position heard
+    std::vector<double> syncErrors;  // seconds, one per batted drop
 
     // Subscribes to the scene's events; call once the game scene is loaded.
     void Watch(RhytmizationManager& driver, PathManager& paths, MissShotCather& catcher,
@@ -34,7 +34,7 @@ public:
     };
     static Spread SpreadOf(std::vector<double> values);
 
-private:
+  private:
     void OnBatted(PaintDrop& drop);
 
     engine::Ref<MusicManager> music_;

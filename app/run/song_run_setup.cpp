@@ -40,8 +40,10 @@ AutoplayBot& SeatBot(engine::GameObject& object, const GameSceneHandles& scene, 
     bot.mode = mode;
     bot.feel = {layout::kLane0AtPaddle, layout::kLane11AtPaddle, layout::kPaddleSpeed,
                 layout::kEndMovePoint};
-    if (auto* spawner = engine.FindObjectOfType<PaintingDropsSpawner>(true)) bot.drops = spawner->paintDropsParent;
-    if (auto* paddle = engine.FindObjectOfType<PaddleController>(true)) bot.paddle = paddle->transform();
+    if (auto* spawner = engine.FindObjectOfType<PaintingDropsSpawner>(true))
+        bot.drops = spawner->paintDropsParent;
+    if (auto* paddle = engine.FindObjectOfType<PaddleController>(true))
+        bot.paddle = paddle->transform();
     bot.tutManager = engine.FindObjectOfType<TutManager>(true);
     bot.gameStateManager = scene.controller;
     bot.loadingCanvas = scene.controller->loadingCanvas;
@@ -53,10 +55,12 @@ AutoplayBot& SeatBot(engine::GameObject& object, const GameSceneHandles& scene, 
 engine::Result<GameSceneHandles> LoadGameScene(engine::Engine& engine,
                                                std::shared_ptr<const GameSceneContent> content,
                                                RunAnalytics* analytics,
-                                               std::optional<AutoplayMode> bot, std::uint64_t seed) {
+                                               std::optional<AutoplayMode> bot,
+                                               std::uint64_t seed) {
     if (!engine.scenes().IsRegistered(kGameSceneName)) RegisterGameScene(engine.scenes(), content);
     auto loading = engine.scenes().LoadSceneAsync(kGameSceneName);
-    for (int i = 0; i < kFramesToLoad && !loading->isDone(); ++i) engine.Step();
+    for (int i = 0; i < kFramesToLoad && !loading->isDone(); ++i)
+        engine.Step();
     if (!loading->isDone()) return Fail("the game scene did not load");
     GameSceneHandles scene;
     scene.controller = engine.FindObjectOfType<GameStateManager>(true);
@@ -66,7 +70,8 @@ engine::Result<GameSceneHandles> LoadGameScene(engine::Engine& engine,
     auto* driver = engine.FindObjectOfType<RhytmizationManager>(true);
     auto* paths = engine.FindObjectOfType<PathManager>(true);
     auto* catcher = engine.FindObjectOfType<MissShotCather>(true);
-    if (!scene.controller || !scene.progress || !scene.canvas || !scene.music || !driver || !paths || !catcher) {
+    if (!scene.controller || !scene.progress || !scene.canvas || !scene.music || !driver ||
+        !paths || !catcher) {
         return Fail("the game scene lacks a part of the run");
     }
     scene.controller->analytics = analytics;
@@ -77,11 +82,13 @@ engine::Result<GameSceneHandles> LoadGameScene(engine::Engine& engine,
     return scene;
 }
 
-engine::Result<bool> PrepareCatalogueSong(const GameSceneHandles& scene, const CatalogueSong& song, const fs::path& assetsDir) {
+engine::Result<bool> PrepareCatalogueSong(const GameSceneHandles& scene, const CatalogueSong& song,
+                                          const fs::path& assetsDir) {
     if (song.SongLink.empty()) return Fail("song \"" + song.Name + "\" has no audio to play");
     std::shared_ptr<SongsData> data = scene.music->GetSongDataBySongTitle(song.Name);
     if (!data || data->title != song.Name) {
-        return Fail((assetsDir / "data" / "songs.json").string() + ": no song data titled \"" + song.Name + "\"");
+        return Fail((assetsDir / "data" / "songs.json").string() + ": no song data titled \"" +
+                    song.Name + "\"");
     }
     auto decoded = engine::audio::DecodeFile(assetsDir / song.SongLink);
     if (!decoded) return engine::Error{decoded.error()};  // the decoder logged it
@@ -95,13 +102,15 @@ engine::Result<bool> PrepareCatalogueSong(const GameSceneHandles& scene, const C
 }
 
 fs::path FindAssetsDirectory() {
-    if (const char* fromEnvironment = std::getenv("TIDEMARK_ASSETS_DIR"); fromEnvironment && *fromEnvironment) {
+    if (const char* fromEnvironment = std::getenv("TIDEMARK_ASSETS_DIR");
+        fromEnvironment && *fromEnvironment) {
         return fromEnvironment;
     }
     std::error_code error;
     const fs::path exe = fs::read_symlink("/proc/self/exe", error);
     if (!error) {
-        const fs::path installed = exe.parent_path().parent_path() / "share" / "tidemark" / "assets";
+        const fs::path installed =
+            exe.parent_path().parent_path() / "share" / "tidemark" / "assets";
         if (fs::is_directory(installed, error)) return installed;
     }
     return TIDEMARK_SOURCE_ASSETS;

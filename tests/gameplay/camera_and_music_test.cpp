@@ -14,7 +14,7 @@ namespace {
 using Kivomar::Framework::GameStateManager;
 
 class SceneRunTest : public SongRunTest {
-protected:
+  protected:
     void SetUp() override { Prepare(EvenNotes(6, 0.6f, 1.0f), std::nullopt); }
 };
 
@@ -22,7 +22,8 @@ TEST_F(SceneRunTest, CameraFollowsThePaddleOnlyWhenConfigured) {
     auto* camera = engine.FindObjectOfType<CameraMenager>();
     const engine::Vector3 still = camera->transform().localEulerAngles();
     engine.RunFrames(2);
-    EXPECT_EQ(camera->transform().localEulerAngles(), still) << "no configuration: the camera stays";
+    EXPECT_EQ(camera->transform().localEulerAngles(), still)
+        << "no configuration: the camera stays";
     camera->cameraFollowPaddle = "1";
     camera->Start();
     engine.RunFrames(2);
@@ -84,7 +85,8 @@ TEST_F(SceneRunTest, HintIgnoresTouchesWhileTheRunDiesOrEnds) {
     handles.controller->GameDie();
     hint->OnButtonDown();
     hint->OnButtonUp();
-    EXPECT_EQ(engine.time().timeScale, 0) << "the continue screen cannot be skipped through the hint";
+    EXPECT_EQ(engine.time().timeScale, 0)
+        << "the continue screen cannot be skipped through the hint";
     EXPECT_FALSE(hint->tutCanvas->activeSelf());
 }
 

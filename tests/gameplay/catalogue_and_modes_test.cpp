@@ -39,7 +39,7 @@ TEST(RunStats, SpreadIsOfTheAbsoluteErrors) {
 }
 
 class CatalogueTest : public ::testing::Test {
-protected:
+  protected:
     std::filesystem::path Write(const std::string& text) {
         const auto file = folder.Path() / "catalogue.json";
         std::ofstream(file) << text;
@@ -66,8 +66,9 @@ TEST_F(CatalogueTest, ReadsSongsWithTheirUnlockConditions) {
 }
 
 TEST_F(CatalogueTest, BadFilesAreErrorsNamingTheFile) {
-    for (const char* text : {"{\"songs\": [{\"name\": \"x\"}]}", "{\"songs\": [{\"name\": \"x\", \"id\": \"x\", "
-                                                               "\"level\": 1, \"type\": 9, \"fileName\": \"x\"}]}",
+    for (const char* text : {"{\"songs\": [{\"name\": \"x\"}]}",
+                             "{\"songs\": [{\"name\": \"x\", \"id\": \"x\", "
+                             "\"level\": 1, \"type\": 9, \"fileName\": \"x\"}]}",
                              "not json"}) {
         const auto songs = ReadCatalogue(Write(text));
         ASSERT_FALSE(songs.ok()) << text;

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <chrono>
+#include <cstdint>
 #include <fstream>
 #include <thread>
 #include <vector>
@@ -33,16 +33,17 @@ std::vector<std::uint8_t> QuarterNotes(int count) {
     }
     const std::uint8_t end[] = {0x00, 0xFF, 0x2F, 0x00};
     track.insert(track.end(), end, end + 4);
-    std::vector<std::uint8_t> file = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, 0xE0,
-                                      'M', 'T', 'r', 'k'};
+    std::vector<std::uint8_t> file = {'M', 'T', 'h', 'd',  0,    0,   0,   6,   0,
+                                      0,   0,   1,   0x01, 0xE0, 'M', 'T', 'r', 'k'};
     const auto size = static_cast<std::uint32_t>(track.size());
-    for (int shift : {24, 16, 8, 0}) file.push_back(static_cast<std::uint8_t>(size >> shift));
+    for (int shift : {24, 16, 8, 0})
+        file.push_back(static_cast<std::uint8_t>(size >> shift));
     file.insert(file.end(), track.begin(), track.end());
     return file;
 }
 
 class ContentReaderTest : public ::testing::Test {
-protected:
+  protected:
     ContentReaderTest() {
         ResetRunStaticState();
         engine.Build([this] {
@@ -56,7 +57,8 @@ protected:
 
     void Write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
         std::ofstream out(folder.Path() / (name + ".bin"), std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
     }
     void Load(const std::string& name) {
         reader->GetNoteTimestamps(name);
@@ -80,9 +82,11 @@ TEST(ContentReaderHalf, KeepsTheNotesAtOddPositions) {
     };
     for (const Case& c : {Case{7, {1, 3, 5}}, Case{1, {}}, Case{0, {}}, Case{2, {1}}}) {
         std::vector<NoteData> notes(static_cast<size_t>(c.notes));
-        for (int i = 0; i < c.notes; ++i) notes[static_cast<size_t>(i)].noteOrder = i;
+        for (int i = 0; i < c.notes; ++i)
+            notes[static_cast<size_t>(i)].noteOrder = i;
         std::vector<int> kept;
-        for (const NoteData& note : ContentReader::EverySecondNote(notes)) kept.push_back(note.noteOrder);
+        for (const NoteData& note : ContentReader::EverySecondNote(notes))
+            kept.push_back(note.noteOrder);
         EXPECT_EQ(kept, c.kept) << c.notes << " notes";
     }
 }

@@ -9,7 +9,7 @@
 namespace {
 
 class FillPaintingProgresTest : public ::testing::Test {
-protected:
+  protected:
     FillPaintingProgresTest() {
         engine.Build([this] {
             engine::GameObject& object = engine.CreateGameObject("bar");

@@ -16,7 +16,7 @@ namespace {
 using Kivomar::Framework::GameStateManager;
 
 class RunControllerTest : public SongRunTest {
-protected:
+  protected:
     void SetUp() override { Prepare(EvenNotes(10), std::nullopt); }
     long Count(const std::string& event) const {
         return std::count(analytics.events.begin(), analytics.events.end(), event);

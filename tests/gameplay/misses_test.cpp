@@ -14,7 +14,7 @@ namespace {
 using Kivomar::Framework::GameStateManager;
 
 class MissesTest : public SongRunTest {
-protected:
+  protected:
     void SetUp() override {
         Prepare(EvenNotes(10), std::nullopt);
         handles.controller->GameStart();
@@ -27,8 +27,12 @@ protected:
         object.SetTag(tag);
         return object.AddComponent<engine::BoxCollider>();
     }
-    long Fails() const { return std::count(analytics.events.begin(), analytics.events.end(), "Song_Fail"); }
-    bool Shows(const engine::Ref<engine::GameObject>& overlay) const { return overlay->activeSelf(); }
+    long Fails() const {
+        return std::count(analytics.events.begin(), analytics.events.end(), "Song_Fail");
+    }
+    bool Shows(const engine::Ref<engine::GameObject>& overlay) const {
+        return overlay->activeSelf();
+    }
 
     MissShotCather* catcher = nullptr;
     SplashManager* splashes = nullptr;
@@ -55,7 +59,8 @@ TEST_F(MissesTest, FirstLifeSplashesGrowToTheContinueScreenSplash) {
     EXPECT_TRUE(Shows(splashes->splashLeft));
     EXPECT_FALSE(Shows(splashes->splashRight));
     splashes->ScalLeftSplash();
-    EXPECT_TRUE(Shows(splashes->splashRight)) << "a second miss on a showing side spreads to the other";
+    EXPECT_TRUE(Shows(splashes->splashRight))
+        << "a second miss on a showing side spreads to the other";
     EXPECT_FALSE(Shows(splashes->splashInReviveScen));
     splashes->ScalRightSplash();
     EXPECT_TRUE(Shows(splashes->splashInReviveScen));

@@ -7,13 +7,13 @@
 namespace {
 
 class CountingEffect : public MusicalEffect {
-public:
+  public:
     int played = 0;
     void PlayEffect() override { ++played; }
 };
 
 class MusicListenerTest : public ::testing::Test {
-protected:
+  protected:
     MusicListenerTest() {
         engine.Build([this] {
             engine::GameObject& object = engine.CreateGameObject("plant");

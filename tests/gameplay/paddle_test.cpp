@@ -10,12 +10,13 @@ namespace {
 
 // A paddle whose pose clip moves it from x 0 (t = 0) to x 10 (t = 1), on a 1000-pixel screen.
 class PaddleTest : public ::testing::Test {
-protected:
+  protected:
     PaddleTest() {
         engine.screen().width = 1000;
-        auto clip = std::make_shared<engine::anim::AnimationClip>(PaddleController::kPoseState, 1.0f);
-        clip->AddTransformCurve("", engine::anim::TransformChannel::LocalPosition, {{0, {0, 0, 0}}, {1, {10, 0, 0}}},
-                                engine::anim::Tangents::Linear);
+        auto clip =
+            std::make_shared<engine::anim::AnimationClip>(PaddleController::kPoseState, 1.0f);
+        clip->AddTransformCurve("", engine::anim::TransformChannel::LocalPosition,
+                                {{0, {0, 0, 0}}, {1, {10, 0, 0}}}, engine::anim::Tangents::Linear);
         auto controller = std::make_shared<engine::anim::AnimatorController>();
         controller->AddState(PaddleController::kPoseState, clip);
         engine.Build([&] {

@@ -1,5 +1,5 @@
-#include "gameplay/global_infos.h"
 #include "gameplay/paint_on_canvas.h"
+#include "gameplay/global_infos.h"
 #include "gameplay/rhytmization_manager.h"
 #include "gameplay/run_state_reset.h"
 #include "platform/engine/engine.h"
@@ -19,7 +19,7 @@ constexpr int kW = 1100;  // divisible by the column counts below, so spots are 
 constexpr int kH = 800;
 
 class PaintOnCanvasTest : public ::testing::Test {
-protected:
+  protected:
     PaintOnCanvasTest() {
         ResetRunStaticState();
         CustomUserData::ResetStaticState();
@@ -32,7 +32,9 @@ protected:
     }
     ~PaintOnCanvasTest() override { ResetRunStaticState(); }
 
-    size_t Spots() const { return painter->paintPositionsExternal.size() + painter->paintPositionsInternal.size(); }
+    size_t Spots() const {
+        return painter->paintPositionsExternal.size() + painter->paintPositionsInternal.size();
+    }
 
     engine::ScopedTestPreferences preferences;
     engine::Engine engine;
@@ -45,7 +47,8 @@ TEST_F(PaintOnCanvasTest, LaysOutAGridCloseToTheNoteCount) {
         size_t spots;
     };
     // 100 notes: 12 columns x 9 rows; 15: 5 x 2; fewer than 9 are laid out as 9 (5 x 2).
-    for (const Case& c : {Case{100, 108}, Case{400, 418}, Case{15, 10}, Case{9, 10}, Case{3, 10}, Case{1, 10}}) {
+    for (const Case& c :
+         {Case{100, 108}, Case{400, 418}, Case{15, 10}, Case{9, 10}, Case{3, 10}, Case{1, 10}}) {
         painter->PopulatePaintPointsOnCanvas(c.notes);
         EXPECT_EQ(Spots(), c.spots) << c.notes << " notes";
     }
@@ -55,7 +58,8 @@ TEST_F(PaintOnCanvasTest, HundredNoteSpotsSpanTheCoverEdgeToEdge) {
     painter->PopulatePaintPointsOnCanvas(100);
     std::set<std::pair<float, float>> spots;
     for (const auto* list : {&painter->paintPositionsExternal, &painter->paintPositionsInternal}) {
-        for (engine::Vector2 spot : *list) spots.insert({spot.x, spot.y});
+        for (engine::Vector2 spot : *list)
+            spots.insert({spot.x, spot.y});
     }
     for (int g = 0; g <= 11; ++g) {
         for (int l = 0; l <= 8; ++l) {
@@ -87,10 +91,12 @@ TEST_F(PaintOnCanvasTest, SplashAtTheCornerClearsOnlyWhatLiesOnTheCover) {
     const SplashShape disc = Disc(16);
     PaintOnCanvas::EraseSplash(*painter->coverTexture, disc, {-8, -8}, false, false);
     int cleared = 0;
-    for (const auto& pixel : painter->coverTexture->GetPixels32()) cleared += pixel.a == 0 ? 1 : 0;
+    for (const auto& pixel : painter->coverTexture->GetPixels32())
+        cleared += pixel.a == 0 ? 1 : 0;
     int quarter = 0;
     for (int y = 8; y < 16; ++y) {
-        for (int x = 8; x < 16; ++x) quarter += disc.inside[static_cast<size_t>(y * 16 + x)];
+        for (int x = 8; x < 16; ++x)
+            quarter += disc.inside[static_cast<size_t>(y * 16 + x)];
     }
     EXPECT_EQ(cleared, quarter);
     EXPECT_EQ(painter->coverTexture->GetPixel32(0, 0).a, 0);
@@ -104,7 +110,8 @@ TEST_F(PaintOnCanvasTest, ChoosesTheLastPaintingNamedLikeThePreviousOneAndSkipsC
     EXPECT_EQ(painter->GetNextPaintingTexture()->name, "Sunset") << "the later of two matches";
     CustomUserData::AddCompletedArt("Moon");
     GlobalInfos::artFileName = "Moon";
-    EXPECT_EQ(painter->GetNextPaintingTexture()->name, "Sun") << "a completed painting is never next";
+    EXPECT_EQ(painter->GetNextPaintingTexture()->name, "Sun")
+        << "a completed painting is never next";
     CustomUserData::AddCompletedArt("Sunset");  // also completes "Sun" by the substring rule
     EXPECT_EQ(painter->GetNextPaintingTexture()->name, "Sea");
 }
@@ -141,13 +148,15 @@ TEST(EraseSplash, ClearsExactlyTheMirroredMaskOnTheCover) {
         engine::Vector2 corner;
         bool mirrorX, mirrorY;
     };
-    for (const Case& c : {Case{{5, 5}, false, false}, Case{{5, 5}, true, false}, Case{{5, 5}, false, true},
-                          Case{{5, 5}, true, true}, Case{{-3, -2}, true, false}, Case{{16, 9}, false, true}}) {
+    for (const Case& c :
+         {Case{{5, 5}, false, false}, Case{{5, 5}, true, false}, Case{{5, 5}, false, true},
+          Case{{5, 5}, true, true}, Case{{-3, -2}, true, false}, Case{{16, 9}, false, true}}) {
         engine::Texture2D cover(20, 12, {255, 255, 255, 255});
         PaintOnCanvas::EraseSplash(cover, shape, c.corner, c.mirrorX, c.mirrorY);
         for (int y = 0; y < cover.height(); ++y) {
             for (int x = 0; x < cover.width(); ++x) {
-                const int j = x - static_cast<int>(c.corner.x), i = y - static_cast<int>(c.corner.y);
+                const int j = x - static_cast<int>(c.corner.x),
+                          i = y - static_cast<int>(c.corner.y);
                 bool expected = false;
                 if (j >= 0 && j < kSize && i >= 0 && i < kSize) {
                     const int column = c.mirrorX ? kSize - 1 - j : j;

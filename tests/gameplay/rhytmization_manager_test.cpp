@@ -1,8 +1,8 @@
+#include "gameplay/rhytmization_manager.h"
 #include "gameplay/game_state_manager.h"
 #include "gameplay/music_manager.h"
 #include "gameplay/paint_drop.h"
 #include "gameplay/path_manager.h"
-#include "gameplay/rhytmization_manager.h"
 #include "gameplay/songs_data.h"
 #include "song_run_fixture.h"
 
@@ -14,9 +14,11 @@ namespace {
 using Kivomar::Framework::GameStateManager;
 
 class LaneChoiceTest : public ::testing::Test {
-protected:
+  protected:
     LaneChoiceTest() {
-        engine.Build([this] { driver = &engine.CreateGameObject("driver").AddComponent<RhytmizationManager>(); });
+        engine.Build([this] {
+            driver = &engine.CreateGameObject("driver").AddComponent<RhytmizationManager>();
+        });
         auto song = std::make_shared<SongsData>();
         song->chromas = {{0, 0.5f, 7}, {0.5f, 0.5f, 3}, {1.0f, 0.5f, 11}};
         driver->songsData = song;
@@ -33,11 +35,12 @@ TEST_F(LaneChoiceTest, NotesWithinAQuarterSecondShareTheLane) {
     };
     // Until 0.25 s the initial lane 0 stays; later notes take their chroma frame's pitch class,
     // except when closer than 0.25 s to the previous note.
-    for (const Step& step : {Step{0.0f, 0, 0}, Step{0.25f, 0, 0}, Step{0.6f, 1, 3}, Step{0.7f, 2, 3},
-                             Step{1.0f, 2, 11}}) {
+    for (const Step& step : {Step{0.0f, 0, 0}, Step{0.25f, 0, 0}, Step{0.6f, 1, 3},
+                             Step{0.7f, 2, 3}, Step{1.0f, 2, 11}}) {
         driver->onsetsId = step.chromasId;
         driver->chromasId = step.chromasId;
-        EXPECT_EQ(driver->CheckAndSetupFinalXDestinationAccordingly(step.time), step.lane) << step.time;
+        EXPECT_EQ(driver->CheckAndSetupFinalXDestinationAccordingly(step.time), step.lane)
+            << step.time;
     }
 }
 
@@ -55,7 +58,7 @@ TEST_F(LaneChoiceTest, PastTheChromaTrackLanesAreRandomZeroToNine) {
 
 // The walk on the game scene: flight times, the one realignment, the end.
 class WalkTest : public SongRunTest {
-protected:
+  protected:
     struct Launch {
         int note;
         float flightTime;
@@ -89,10 +92,12 @@ TEST_F(WalkTest, EarlyNotesFlyTheLeadTimeAndLaterOnesMeetTheAudio) {
 
 TEST_F(WalkTest, TheRunFinishesThreeSecondsAfterTheLastNote) {
     Start({0.5f, 1.0f});
-    while (launches.size() < 2 && engine.time().unscaledTime < 10) engine.Step();
+    while (launches.size() < 2 && engine.time().unscaledTime < 10)
+        engine.Step();
     ASSERT_EQ(launches.size(), 2u);
     const double last = engine.time().time;
-    while (!GameStateManager::finish && engine.time().unscaledTime < 20) engine.Step();
+    while (!GameStateManager::finish && engine.time().unscaledTime < 20)
+        engine.Step();
     EXPECT_NEAR(engine.time().time - last, RhytmizationManager::kFinishDelay, 0.05);
     EXPECT_FALSE(RhytmizationManager::kivoRhythmInitialized) << "further steps walk nothing";
 }
@@ -124,7 +129,8 @@ TEST_F(WalkTest, DropsReachTheTableAtSevenTenthsOfTheirFlight) {
     auto* paths = engine.FindObjectOfType<PathManager>();
     double tableAt = -1;
     paths->hitTable.Subscribe([&](float) { tableAt = engine.time().unscaledTime; });
-    while (launches.empty()) engine.Step();
+    while (launches.empty())
+        engine.Step();
     const double launched = engine.time().unscaledTime;
     engine.RunFor(2.0);
     ASSERT_GE(tableAt, 0);

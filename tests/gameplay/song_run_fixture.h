@@ -26,7 +26,8 @@ namespace gameplay_test {
 inline constexpr int kPaintingWidth = 130;
 inline constexpr int kPaintingHeight = 84;
 
-inline std::shared_ptr<engine::Sprite> FlatPainting(const std::string& name, engine::Color32 colour) {
+inline std::shared_ptr<engine::Sprite> FlatPainting(const std::string& name,
+                                                    engine::Color32 colour) {
     auto texture = std::make_shared<engine::Texture2D>(kPaintingWidth, kPaintingHeight, colour);
     texture->name = name;
     auto sprite = engine::Sprite::Create(texture);
@@ -39,7 +40,8 @@ inline SplashShape Disc(int diameter) {
     const float r = static_cast<float>(diameter) / 2;
     for (int y = 0; y < diameter; ++y) {
         for (int x = 0; x < diameter; ++x) {
-            const float dx = static_cast<float>(x) + 0.5f - r, dy = static_cast<float>(y) + 0.5f - r;
+            const float dx = static_cast<float>(x) + 0.5f - r,
+                        dy = static_cast<float>(y) + 0.5f - r;
             inside.push_back(dx * dx + dy * dy <= r * r ? 1 : 0);
         }
     }
@@ -48,7 +50,8 @@ inline SplashShape Disc(int diameter) {
 
 inline std::shared_ptr<GameSceneContent> SmallContent() {
     auto content = std::make_shared<GameSceneContent>();
-    content->paintings = {FlatPainting("Meadow", {40, 160, 60, 255}), FlatPainting("Harbor", {30, 60, 170, 255})};
+    content->paintings = {FlatPainting("Meadow", {40, 160, 60, 255}),
+                          FlatPainting("Harbor", {30, 60, 170, 255})};
     content->paintingWidth = kPaintingWidth;
     content->paintingHeight = kPaintingHeight;
     content->splashShapes = {Disc(16)};
@@ -57,7 +60,8 @@ inline std::shared_ptr<GameSceneContent> SmallContent() {
     song->fileName = "TestSong";
     // Lanes from the chroma track: far apart, so the paddle has to travel.
     const int notes[] = {0, 11, 5, 9, 2, 7, 0, 11};
-    for (int i = 0; i < 8; ++i) song->chromas.push_back({static_cast<float>(i) * 0.8f, 0.8f, notes[i]});
+    for (int i = 0; i < 8; ++i)
+        song->chromas.push_back({static_cast<float>(i) * 0.8f, 0.8f, notes[i]});
     content->songs = {song};
     return content;
 }
@@ -74,12 +78,13 @@ inline std::shared_ptr<engine::audio::AudioClip> Silence(double seconds) {
 // Onsets 0.6 s apart from `first`: each note a lane of its own.
 inline std::vector<float> EvenNotes(int count, float first = 0.6f, float gap = 0.6f) {
     std::vector<float> times;
-    for (int i = 0; i < count; ++i) times.push_back(first + gap * static_cast<float>(i));
+    for (int i = 0; i < count; ++i)
+        times.push_back(first + gap * static_cast<float>(i));
     return times;
 }
 
 class SongRunTest : public ::testing::Test {
-protected:
+  protected:
     SongRunTest() {
         ResetRunStaticState();
         CustomUserData::ResetStaticState();
@@ -93,7 +98,8 @@ protected:
         ASSERT_TRUE(scene.ok());
         handles = scene.value();
         auto tracks = std::make_shared<engine::analysis::AnalysisTracks>();
-        for (float t : noteTimes) tracks->onsets.push_back({t, 1});
+        for (float t : noteTimes)
+            tracks->onsets.push_back({t, 1});
         GlobalInfos::playerSongRhythmData = tracks;
         GlobalInfos::playerSongClip = Silence(noteTimes.empty() ? 4 : noteTimes.back() + 4);
         GlobalInfos::PlayerLocalSong = true;

@@ -63,7 +63,8 @@ TEST_F(SongRunTest, MissBotDiesAfterThreeMissesAndDeclinedRecordsNoCompletion) {
     EXPECT_EQ(outcome.deaths, 1);
     EXPECT_EQ(handles.stats->misses, 3);
     EXPECT_TRUE(GlobalInfos::ableToContinue);
-    EXPECT_FALSE(GameStateManager::finish) << "a declined continue leaves the ending to the result screen";
+    EXPECT_FALSE(GameStateManager::finish)
+        << "a declined continue leaves the ending to the result screen";
     EXPECT_EQ(CustomUserData::GetStringAllCompletedArts(), "");
     EXPECT_TRUE(handles.canvas->rawImage->enabled())
         << "the ending's fill waits for scaled time, which stands still after a declined continue";
@@ -93,7 +94,8 @@ TEST_F(SongRunTest, SongClockDoesNotJumpAcrossAPauseAndAResume) {
     Prepare(EvenNotes(14), AutoplayMode{AutoplayMode::Kind::Miss});
     auto* driver = engine.FindObjectOfType<RhytmizationManager>();
     // Run until the first death.
-    while (!GameStateManager::die && engine.time().unscaledTime < 60) engine.Step();
+    while (!GameStateManager::die && engine.time().unscaledTime < 60)
+        engine.Step();
     ASSERT_TRUE(GameStateManager::die);
     const float clockAtDeath = driver->currentTime;
     const float audioAtDeath = handles.music->GetCurrentSongTime();

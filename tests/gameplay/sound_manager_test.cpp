@@ -6,7 +6,7 @@
 namespace {
 
 class SoundManagerTest : public ::testing::Test {
-protected:
+  protected:
     SoundManagerTest() {
         auto clip = std::make_shared<engine::audio::AudioClip>();
         clip->channels = 1;

@@ -2,13 +2,13 @@
 // covers its lane at the paddle line, and every missed drop crosses one side volume and the
 // miss catcher.
 
+#include "scenes/game_scene.h"
+#include "gameplay/miss_shot_cather.h"
 #include "gameplay/paddle_contacts.h"
 #include "gameplay/path_manager.h"
-#include "gameplay/miss_shot_cather.h"
 #include "gameplay/splash_manager.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/shapes.h"
-#include "scenes/game_scene.h"
 #include "scenes/game_scene_layout.h"
 #include "tests/gameplay/song_run_fixture.h"
 
@@ -19,7 +19,7 @@ namespace {
 using engine::Vector3;
 
 class GameSceneGeometryTest : public ::testing::Test {
-protected:
+  protected:
     GameSceneGeometryTest() {
         ResetRunStaticState();
         RegisterGameScene(engine.scenes(), gameplay_test::SmallContent());
@@ -35,7 +35,8 @@ protected:
     ~GameSceneGeometryTest() override { ResetRunStaticState(); }
 
     // The drop's trigger sphere somewhere along the straight segment a -> b.
-    bool Touches(const engine::BoxCollider& volume, Vector3 a, Vector3 b, float from = 0, float to = 1) const {
+    bool Touches(const engine::BoxCollider& volume, Vector3 a, Vector3 b, float from = 0,
+                 float to = 1) const {
         for (int i = 0; i <= 400; ++i) {
             const float u = from + (to - from) * static_cast<float>(i) / 400;
             const engine::SphereShape drop{a + (b - a) * u, layout::kDropColliderRadius};
@@ -44,8 +45,9 @@ protected:
         return false;
     }
     void PaddleAtLane(int lane) {
-        follower->SetPosition({layout::kLane0AtPaddle + layout::kLaneStepAtPaddle * static_cast<float>(lane),
-                               layout::kPaddleRig.y, layout::kPaddleRig.z});
+        follower->SetPosition(
+            {layout::kLane0AtPaddle + layout::kLaneStepAtPaddle * static_cast<float>(lane),
+             layout::kPaddleRig.y, layout::kPaddleRig.z});
     }
     struct Legs {
         Vector3 bounce, arrival, missEnd;
@@ -73,9 +75,11 @@ TEST_F(GameSceneGeometryTest, PaddleBatsExactlyTheLaneItCovers) {
             const bool early = Touches(*hit, legs.bounce, legs.arrival, 0, 0.99f);
             const bool atLine = Touches(*hit, legs.arrival, legs.missEnd, 0, 0.001f);
             const bool behind = Touches(*hit, legs.arrival, legs.missEnd);
-            EXPECT_FALSE(early) << "lane " << lane << " paddle " << paddle << ": touched before the line";
+            EXPECT_FALSE(early) << "lane " << lane << " paddle " << paddle
+                                << ": touched before the line";
             EXPECT_EQ(atLine, paddle == lane) << "lane " << lane << " paddle " << paddle;
-            EXPECT_EQ(behind, paddle == lane) << "lane " << lane << " paddle " << paddle << " behind the line";
+            EXPECT_EQ(behind, paddle == lane)
+                << "lane " << lane << " paddle " << paddle << " behind the line";
         }
     }
 }
