@@ -25,7 +25,7 @@ std::optional<AnalysisTracks> AnalyzeClip(const audio::AudioClip& clip,
         ComputeOnsetFunction(signal, StageProgress(progress, 0.0f, 0.6f));
     if (!onsetFunction) return std::nullopt;
     tracks.onsets = PickOnsets(*onsetFunction);
-    BeatTrack beats = TrackBeats(*onsetFunction, clip.Length());
+    BeatTrack beats = TrackBeats(*onsetFunction, tracks.onsets);
     tracks.beats = std::move(beats.beats);
     tracks.tempo = beats.tempo;
 

@@ -13,6 +13,7 @@ constexpr size_t kShortestFunction = 1024;
 constexpr double kDefaultTempo = 120.0;  // the tempo tracker's prior, bpm
 constexpr int kPeriodMultiples = 4;      // the period is refined on its 4th multiple
 constexpr double kTightness = 100.0;     // how hard the beat spacing holds to the period
+constexpr double kBeyondMusic = 0.25;    // periods a beat may lie outside the first and last onset
 
 // The tempo tracker's beat period, in frames, as the median over the song. Whole frames only.
 double CoarsePeriod(const std::vector<double>& values, const OnsetFunction& function) {
@@ -105,19 +106,22 @@ std::vector<double> Standardised(const std::vector<float>& function) {
 
 }  // namespace
 
-BeatTrack TrackBeats(const OnsetFunction& function, double duration) {
+BeatTrack TrackBeats(const OnsetFunction& function, const std::vector<Onset>& onsets) {
     BeatTrack track;
     std::vector<double> values = Standardised(function.sharp);
-    if (values.size() < 4) return track;
+    if (values.size() < 4 || onsets.empty()) return track;
     std::vector<double> padded = values;
     if (padded.size() < kShortestFunction) padded.resize(kShortestFunction, 0.0);
     const double coarse = CoarsePeriod(padded, function);
     if (!(coarse >= 2)) return track;  // also when the tracker found no period at all (NaN)
     const double period = RefinedPeriod(values, coarse);
     if (!(period >= 2) || period > static_cast<double>(values.size())) return track;
+    const double margin = kBeyondMusic * function.FrameTime(period);
+    const double first = onsets.front().timestamp - margin;
+    const double last = onsets.back().timestamp + margin;
     for (double frame : BeatFrames(values, period)) {
         const double time = function.FrameTime(frame);
-        if (time >= 0 && time < duration) track.beats.push_back(static_cast<float>(time));
+        if (time >= first && time <= last) track.beats.push_back(static_cast<float>(time));
     }
     if (track.beats.size() >= 2)
         track.tempo = static_cast<float>(60.0 / function.FrameTime(period));

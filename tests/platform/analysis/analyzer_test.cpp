@@ -61,6 +61,19 @@ TEST(AnalyzeClip, SteadyClicksGiveTheirTempoAndBeats) {
     }
 }
 
+// The beat search would go on beating through a silent start and end; beats stay within a
+// quarter beat of the first and last click.
+TEST(AnalyzeClip, BeatsStayWhereTheMusicIs) {
+    const std::vector<double> clicks = Clicks(4.0, 0.5, 20.1);  // 120 bpm from 4 s to 20 s
+    const std::optional<AnalysisTracks> tracks = AnalyzeClip(testing::ClickClip(clicks, 30.0));
+    ASSERT_TRUE(tracks);
+    ASSERT_GT(tracks->beats.size(), 25u);
+    EXPECT_GE(tracks->beats.front(), clicks.front() - 0.125);
+    EXPECT_LE(tracks->beats.back(), clicks.back() + 0.125);
+    EXPECT_NEAR(tracks->beats.back(), clicks.back(), 0.03);
+    EXPECT_NEAR(tracks->tempo, 120.0, 2.0);
+}
+
 TEST(AnalyzeClip, VolumeIsTheRmsOfTheMix) {
     audio::AudioClip clip = testing::SilentClip(2.0, 44100, 2);
     testing::AddTone(clip, 441, 0.0, 1.0, 0.5f);
