@@ -35,14 +35,13 @@ std::vector<Color32> DiscPixels(int size) {
 }
 
 // Colour scaled by alpha: a cleared pixel's colour then never bleeds into its neighbours.
-std::vector<Color32> Premultiplied(const std::vector<Color32>& pixels) {
-    std::vector<Color32> out(pixels.size());
+void Premultiply(const std::vector<Color32>& pixels, std::vector<Color32>& out) {
+    out.resize(pixels.size());
     for (size_t i = 0; i < pixels.size(); ++i) {
         const Color32 p = pixels[i];
         auto scale = [&](uint8_t c) { return static_cast<uint8_t>((c * p.a + 127) / 255); };
         out[i] = {scale(p.r), scale(p.g), scale(p.b), p.a};
     }
-    return out;
 }
 
 }  // namespace
@@ -65,7 +64,8 @@ GLuint TextureCache::Get(const std::shared_ptr<Texture2D>& texture) {
 
 void TextureCache::Upload(Entry& entry, const Texture2D& texture) {
     // Rows go up from the bottom in both Texture2D and GL, so the rows go in as they are.
-    const std::vector<Color32> pixels = Premultiplied(texture.GetPixels32());
+    Premultiply(texture.GetPixels32(), scratch_);
+    const std::vector<Color32>& pixels = scratch_;
     if (entry.texture) {
         glBindTexture(GL_TEXTURE_2D, entry.texture.get());
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

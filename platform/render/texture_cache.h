@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace engine::render {
 
@@ -37,6 +38,7 @@ class TextureCache {
     std::map<const Texture2D*, Entry> entries_;
     GlTexture white_;
     GlTexture disc_;
+    std::vector<Color32> scratch_;  // premultiplied pixels on their way up, kept between uploads
     uint64_t uploads_ = 0;
 };
 
