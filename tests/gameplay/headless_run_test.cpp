@@ -1,0 +1,120 @@
+// The headless command end to end, on a small assets folder: a generated song with its note
+// file, one packaged painting and the packaged splash shapes.
+
+#include "app/run/headless_run.h"
+#include "platform/engine/log.h"
+#include "platform/engine/temporary_directory.h"
+#include "tests/gameplay/midi_bytes.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void WriteFile(const fs::path& file, const std::string& bytes) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+// Mono 16-bit PCM: a quiet tone, so the analysis has something to find.
+std::string ToneWav(double seconds, int rate) {
+    const auto frames = static_cast<std::uint32_t>(seconds * rate);
+    std::string data;
+    for (std::uint32_t i = 0; i < frames; ++i) {
+        const auto sample =
+            static_cast<std::int16_t>(3000 * std::sin(2 * 3.14159265 * 440 * i / rate));
+        data.push_back(static_cast<char>(sample & 0xFF));
+        data.push_back(static_cast<char>((sample >> 8) & 0xFF));
+    }
+    auto word = [](std::uint32_t value, int bytes) {
+        std::string out;
+        for (int i = 0; i < bytes; ++i)
+            out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+        return out;
+    };
+    return "RIFF" + word(36 + static_cast<std::uint32_t>(data.size()), 4) + "WAVEfmt " +
+           word(16, 4) + word(1, 2) + word(1, 2) + word(static_cast<std::uint32_t>(rate), 4) +
+           word(static_cast<std::uint32_t>(rate) * 2, 4) + word(2, 2) + word(16, 2) + "data" +
+           word(static_cast<std::uint32_t>(data.size()), 4) + data;
+}
+
+class HeadlessRunTest : public ::testing::Test {
+  protected:
+    HeadlessRunTest() {
+        const fs::path packaged = TIDEMARK_SOURCE_ASSETS;
+        const fs::path assets = folder.Path() / "assets";
+        fs::create_directories(assets / "paintings");
+        fs::copy_file(packaged / "paintings" / "DawnHills.png",
+                      assets / "paintings" / "DawnHills.png");
+        fs::copy(packaged / "splashes", assets / "splashes");
+        WriteFile(assets / "data" / "paintings.json", R"({"paintings": [{"img": "DawnHills"}]})");
+        WriteFile(assets / "data" / "songs.json",
+                  R"({"songs": [{"title": "Test Tone", "fileName": "TestTone"}]})");
+        WriteFile(assets / "data" / "catalogue.json",
+                  R"({"songs": [{"name": "Test Tone", "level": 3, "id": "song_test_tone", "type": 0,
+                      "songLink": "songs/TestTone.wav", "fileName": "TestTone"}], "version": 1})");
+        const std::vector<std::uint8_t> notes = gameplay_test::QuarterNotes(12);  // 0 to 5.5 s
+        WriteFile(assets / "StreamingAssets" / "TestTone.bin",
+                  std::string(notes.begin(), notes.end()));
+        WriteFile(assets / "songs" / "TestTone.wav", ToneWav(8, 16000));
+        options.song = "Test Tone";
+        options.assetsDir = assets;
+        options.dataDir = folder.Path() / "data";
+    }
+
+    nlohmann::json Run() {
+        std::ostringstream out;
+        EXPECT_EQ(RunHeadlessSong(options, out), 0);
+        return nlohmann::json::parse(out.str());
+    }
+
+    engine::LogCapture log;
+    engine::TemporaryDirectory folder;
+    HeadlessRunOptions options;
+};
+
+TEST_F(HeadlessRunTest, PerfectRunReportsTheWholeSong) {
+    const nlohmann::json report = Run();
+    EXPECT_EQ(report["song"], "Test Tone");
+    EXPECT_EQ(report["notes"], 12);
+    EXPECT_EQ(report["spawned"], 12);
+    EXPECT_EQ(report["hits"], 12);
+    EXPECT_EQ(report["misses"], 0);
+    EXPECT_EQ(report["stars"], 3);
+    EXPECT_EQ(report["splashes"], 12);
+    EXPECT_EQ(report["paintingUncovered"], true);
+    EXPECT_EQ(report["prefs"]["CompletedArts"], ",DawnHills");
+    EXPECT_EQ(report["prefs"]["LastSong"], "Test Tone");
+    EXPECT_EQ(report["events"],
+              (nlohmann::json{"Song_Start", "Song_ActionPhase", "Song_Game_Result", "Song_End"}));
+    EXPECT_LE(report["sync"]["maxMs"].get<double>(), 40.0);
+    EXPECT_GT(report["audioSeconds"].get<double>(), 5.5);
+}
+
+TEST_F(HeadlessRunTest, MissBotDeclinedEndsAfterOneDeath) {
+    options.autoplay = "miss";
+    const nlohmann::json report = Run();
+    EXPECT_EQ(report["deaths"], 1);
+    EXPECT_EQ(report["continues"], 0);
+    EXPECT_EQ(report["misses"], 3);
+    EXPECT_EQ(report["paintingUncovered"], false);
+    EXPECT_FALSE(report["prefs"].contains("CompletedArts"));
+}
+
+TEST_F(HeadlessRunTest, UnknownSongOrModeFails) {
+    std::ostringstream out;
+    options.song = "Nothing";
+    EXPECT_EQ(RunHeadlessSong(options, out), 1);
+    options.song = "Test Tone";
+    options.autoplay = "sloppy:2";
+    EXPECT_EQ(RunHeadlessSong(options, out), 1);
+    EXPECT_TRUE(out.str().empty());
+}
+
+}  // namespace
