@@ -179,7 +179,7 @@ std::optional<OnsetFunction> ComputeOnsetFunction(const MonoSignal& signal,
     // Frame i's windows are centred on sample i * hop; the short one is the middle of the long.
     SlidingWindow window(signal, longSpectrum.Size(), function.hop, -longSpectrum.Size() / 2);
     const size_t middle = static_cast<size_t>(longSpectrum.Size() - shortSpectrum.Size()) / 2;
-    std::vector<float> bands, previous(shortBands.BandCount(), 0.0f), widened;
+    std::vector<float> bands, previous(shortBands.BandCount(), 0.0f), widened, longBandValues;
     SoftFlux soft(longBands.BandCount());
     for (int64_t frame = 0; frame < frames; ++frame) {
         if (frame % kReportEvery == 0 && !progress.Report(static_cast<float>(frame) / frames)) {
@@ -194,9 +194,9 @@ std::optional<OnsetFunction> ComputeOnsetFunction(const MonoSignal& signal,
         function.sharp.push_back(PositiveFlux(bands, previous, widened));
         std::swap(bands, previous);
         if (static_cast<size_t>(frame) % kSoftEvery == 0) {
-            longBands.Apply(longSpectrum.Compute(samples), bands);
-            Compress(bands, longCompression);
-            softSteps.push_back(soft.Push(bands));
+            longBands.Apply(longSpectrum.Compute(samples), longBandValues);
+            Compress(longBandValues, longCompression);
+            softSteps.push_back(soft.Push(longBandValues));
         }
     }
     function.soft = EveryFrame(softSteps, function.sharp.size());

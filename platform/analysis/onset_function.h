@@ -2,8 +2,8 @@
 // Onset detection functions: how much new energy each short frame brings, on a log-frequency,
 // log-magnitude scale, against a frequency-smeared earlier spectrum so vibrato and slides do not
 // read as onsets. Two of them: `sharp` compares neighbouring frames of a 46 ms window and finds
-// struck notes to the frame; `soft` compares a short moving average of a 93 ms window with the
-// loudest of the averages 35-200 ms before it. It finds the slow attacks of bowed, blown and pad
+// struck notes to the frame; `soft` compares a 70 ms moving average of a 93 ms window with the
+// loudest of the averages 46-300 ms before it. It finds the slow attacks of bowed, blown and pad
 // sounds: their rise per frame drowns in the noise of `sharp`, the long window parts a new note
 // from the partials of the one before, and the loudest earlier average hides tremolo and chorus,
 // which only return a band to a level it has just had.

@@ -1,6 +1,8 @@
 #pragma once
-// Picks the onsets, the starts of notes and hits, from the onset detection function: local
-// maxima that stand out from the recent average.
+// Picks the onsets, the starts of notes and hits, from the onset detection functions: local
+// maxima that stand out from the recent average. Sharp peaks are onsets as they are; a soft peak
+// is moved back to where its rise starts, and is dropped when it is a sharp onset's note or the
+// swell of the note before.
 
 #include <vector>
 
