@@ -24,7 +24,6 @@ class TriangleBatch {
     // Corners in order around the quad.
     void AddQuad(const ColorVertex& a, const ColorVertex& b, const ColorVertex& c,
                  const ColorVertex& d);
-    bool empty() const { return vertices_.empty(); }
 
     // Draws what was added with `texture` through `program` (already in use) and empties.
     void Flush(const UnlitProgram& program, const Matrix4& viewProj, GLuint texture);

@@ -104,11 +104,6 @@ void Window::ToggleFullscreen() {
     }
 }
 
-void Window::SetSize(int width, int height) {
-    SDL_SetWindowSize(window_.get(), width, height);
-    RefreshSizes(nullptr);
-}
-
 void Window::SwapBuffers() {
     SDL_GL_SwapWindow(window_.get());
 }

@@ -40,7 +40,6 @@ class Window {
     bool closeRequested() const { return closeRequested_; }
 
     void ToggleFullscreen();
-    void SetSize(int width, int height);
     // Drawable size in pixels.
     int width() const { return drawableWidth_; }
     int height() const { return drawableHeight_; }
