@@ -63,6 +63,8 @@ int main(int argc, char** argv) {
     app.add_flag("--decline", declineRun, "Decline the continue after the first death (the default)")
         ->excludes(continueOption);
     app.add_option("--seed", songRun.seed, "Seed of the run's random choices");
+    app.add_option("--fps", songRun.framesPerSecond, "Frames per second of the virtual clock (default 60)")
+        ->check(CLI::Range(1.0, 1000.0));
     app.add_option("--report", reportFile, "Write the run's JSON report here instead of stdout");
     app.add_option("--data-dir", dataDir, "Where the preference store lives");
 

@@ -98,6 +98,7 @@ int PlaySong(const HeadlessRunOptions& options, const AutoplayMode& mode, std::o
 
     const auto wallStart = std::chrono::steady_clock::now();
     engine::Engine engine;
+    engine.virtualFrameDelta = 1.0 / options.framesPerSecond;
     engine::Random::InitState(options.seed);
     RecordingAnalytics analytics;
     auto scene =

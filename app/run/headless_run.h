@@ -13,6 +13,9 @@
 struct HeadlessRunOptions {
     std::string song;               // catalogue name, id or note-file name; empty: the first
     std::optional<double> seconds;  // stop after this much run time (the run need not end)
+    // Frames of the virtual clock per second. At 50 every frame is one physics step, so drops
+    // start their flight at their step's time rather than at the frame after it.
+    double framesPerSecond = 60;
     std::string autoplay = "perfect";
     DeathDecision decision = DeathDecision::Decline;
     std::uint64_t seed = 1;

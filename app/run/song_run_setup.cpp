@@ -19,7 +19,9 @@
 #include "scenes/game_scene.h"
 #include "scenes/game_scene_layout.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 namespace fs = std::filesystem;
 using Kivomar::Framework::GameStateManager;
@@ -27,6 +29,7 @@ using Kivomar::Framework::GameStateManager;
 namespace {
 
 constexpr int kFramesToLoad = 10;
+constexpr auto kTimelineWait = std::chrono::seconds(10);
 
 engine::Error Fail(const std::string& message) {
     engine::LogError(message);
@@ -48,6 +51,24 @@ AutoplayBot& SeatBot(engine::GameObject& object, const GameSceneHandles& scene, 
     bot.gameStateManager = scene.controller;
     bot.loadingCanvas = scene.controller->loadingCanvas;
     return bot;
+}
+
+// The note file is read on the worker thread. Its completion is taken in while the virtual
+// clock stands still, then one frame lets the loading routine install the notes: a run's
+// frames are the same however fast the disk answers, so runs repeat exactly.
+engine::Result<bool> WaitForTimeline(engine::Engine& engine, const CatalogueSong& song) {
+    const auto giveUp = std::chrono::steady_clock::now() + kTimelineWait;
+    while (!RhytmizationManager::kivoRhythmInitialized) {
+        if (std::chrono::steady_clock::now() > giveUp) {
+            return Fail("song \"" + song.Name + "\": its note file gave no notes");
+        }
+        if (engine.mainThread().Drain() > 0) {
+            engine.Step();
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -98,7 +119,7 @@ engine::Result<bool> PrepareCatalogueSong(const GameSceneHandles& scene, const C
     if (tracks) data->SetTracks(std::move(*tracks));
     data->audioClip = std::move(clip);
     scene.controller->ReInitializeGame(song);
-    return true;
+    return WaitForTimeline(scene.controller->engine(), song);
 }
 
 fs::path FindAssetsDirectory() {
