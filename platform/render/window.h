@@ -22,7 +22,7 @@ struct WindowOptions {
     int width = 1280;
     int height = 720;
     bool vsync = true;
-    int samples = 4;  // multisampling per pixel; 0 for none
+    int samples = 2;  // multisampling per pixel; 0 for none
     // Keys other than Esc and F11 reach the game only when set (debug shortcuts).
     bool forwardKeys = false;
 };
