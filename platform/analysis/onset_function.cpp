@@ -142,6 +142,13 @@ class SoftFlux {
     std::vector<float> loudest_;
 };
 
+float Rms(std::span<const float> samples) {
+    float sum = 0;
+    for (float sample : samples)
+        sum += sample * sample;
+    return std::sqrt(sum / static_cast<float>(samples.size()));
+}
+
 // One value per frame from one per kSoftEvery frames, linear in between.
 std::vector<float> EveryFrame(const std::vector<float>& steps, size_t frames) {
     std::vector<float> values(frames);
@@ -174,6 +181,7 @@ std::optional<OnsetFunction> ComputeOnsetFunction(const MonoSignal& signal,
 
     const int64_t frames = signal.FrameCount() / function.hop + 1;
     function.sharp.reserve(static_cast<size_t>(frames));
+    function.level.reserve(static_cast<size_t>(frames));
     std::vector<float> softSteps;
     softSteps.reserve(static_cast<size_t>(frames) / kSoftEvery + 1);
     // Frame i's windows are centred on sample i * hop; the short one is the middle of the long.
@@ -187,9 +195,10 @@ std::optional<OnsetFunction> ComputeOnsetFunction(const MonoSignal& signal,
         }
         if (frame > 0) window.Advance();
         const std::span<const float> samples = window.Samples();
-        shortBands.Apply(shortSpectrum.Compute(
-                             samples.subspan(middle, static_cast<size_t>(shortSpectrum.Size()))),
-                         bands);
+        const std::span<const float> shortWindow =
+            samples.subspan(middle, static_cast<size_t>(shortSpectrum.Size()));
+        function.level.push_back(Rms(shortWindow));
+        shortBands.Apply(shortSpectrum.Compute(shortWindow), bands);
         Compress(bands, shortCompression);
         function.sharp.push_back(PositiveFlux(bands, previous, widened));
         std::swap(bands, previous);

@@ -20,6 +20,7 @@ namespace engine::analysis {
 struct OnsetFunction {
     std::vector<float> sharp;  // one per hop; frame i is centred on sample i * hop
     std::vector<float> soft;   // same frames; a peak here lags its onset (see the picker)
+    std::vector<float> level;  // same frames; RMS of the short window
     int hop = 0;
     int rate = 0;
 

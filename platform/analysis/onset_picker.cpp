@@ -33,6 +33,12 @@ constexpr double kQuietAttack = 0.05;
 // wide, and a swell may cross the sharp threshold halfway up.
 constexpr double kSameNote = 0.15;
 
+// A peak with nothing louder than this RMS (-65 dBFS) in the 100 ms from it is no note: the log
+// compression still finds "onsets" in the dither and codec noise of a silent end. (The peak's own
+// frame would not do: a note rising from silence is that quiet at its first frame.)
+constexpr float kSilence = 0.00056f;
+constexpr double kHeardWithin = 0.1;
+
 struct Peak {
     int frame;
     double time;
@@ -41,6 +47,13 @@ struct Peak {
 
 int Frames(const OnsetFunction& function, double seconds) {
     return static_cast<int>(std::lround(seconds * function.rate / function.hop));
+}
+
+bool Heard(const OnsetFunction& function, int frame) {
+    const auto first = function.level.begin() + frame;
+    const auto last = function.level.begin() + std::min(static_cast<int>(function.level.size()),
+                                                        frame + Frames(function, kHeardWithin) + 1);
+    return *std::max_element(first, last) >= kSilence;
 }
 
 std::vector<Peak> FindPeaks(const OnsetFunction& function, const std::vector<float>& values,
@@ -64,6 +77,7 @@ std::vector<Peak> FindPeaks(const OnsetFunction& function, const std::vector<flo
         const auto first = values.begin() + std::max(0, i - beforeMax);
         const auto last = values.begin() + std::min(count, i + afterMax + 1);
         if (value < *std::max_element(first, last)) continue;
+        if (!Heard(function, i)) continue;
         if (!peaks.empty() && i - lastPeak <= combine) continue;
         lastPeak = i;
         peaks.push_back({i, function.FrameTime(i), value});

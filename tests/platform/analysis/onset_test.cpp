@@ -14,6 +14,7 @@ namespace {
 constexpr float kToneFloor = 0.002f;    // about -54 dB
 constexpr float kQuietFloor = 0.0005f;  // about -66 dB
 constexpr float kQuietNote = 0.01f;     // 26 dB below each note of the chord
+constexpr float kDither = 0.00005f;     // about -86 dB
 
 // Onsets after the first 0.1 s: the noise floor starts with the clip, and that is an onset too.
 std::vector<float> OnsetTimes(audio::AudioClip clip, float noiseFloor) {
@@ -86,6 +87,21 @@ TEST(Onsets, QuietNoteRightAfterALoudChordIsFound) {
         EXPECT_NEAR(times[2 * i], chords[i], 0.02) << Listed(times);
         EXPECT_NEAR(times[2 * i + 1], chords[i] + kSixteenth, 0.02) << Listed(times);
     }
+}
+
+// Dither or codec noise far below hearing, after digital silence (a song's silent end): the log
+// compression sees new energy there, but it is no note.
+TEST(Onsets, InaudibleNoiseAfterSilenceIsNoOnset) {
+    const std::vector<double> clicks = {0.5, 1.5};
+    audio::AudioClip clip = testing::ClickClip(clicks, 5.0);
+    audio::AudioClip dither = testing::SilentClip(5.0);
+    testing::AddNoiseFloor(dither, kDither);
+    for (size_t i = static_cast<size_t>(3.0 * clip.frequency); i < clip.samples.size(); ++i)
+        clip.samples[i] += dither.samples[i];
+    const std::vector<float> times = OnsetTimes(clip, 0.0f);
+    ASSERT_EQ(times.size(), clicks.size()) << Listed(times);
+    for (size_t i = 0; i < clicks.size(); ++i)
+        EXPECT_NEAR(times[i], clicks[i], 0.02) << Listed(times);
 }
 
 TEST(Onsets, TremoloOfAHeldNoteIsNoOnset) {
