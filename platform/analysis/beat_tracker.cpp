@@ -12,7 +12,7 @@ namespace {
 constexpr size_t kShortestFunction = 1024;
 constexpr double kDefaultTempo = 120.0;  // the tempo tracker's prior, bpm
 constexpr int kPeriodMultiples = 4;      // the period is refined on its 4th multiple
-constexpr double kTightness = 100.0;     // how hard the beat spacing holds to the period
+constexpr double kTightness = 200.0;     // how hard the beat spacing holds to the period
 constexpr double kBeyondMusic = 0.25;    // periods a beat may lie outside the first and last onset
 
 // The tempo tracker's beat period, in frames, as the median over the song. Whole frames only.
