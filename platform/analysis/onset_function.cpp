@@ -14,7 +14,10 @@ constexpr double kWindowSeconds = 2048.0 / 44100.0;      // of `sharp`
 constexpr double kLongWindowSeconds = 4096.0 / 44100.0;  // of `soft`
 constexpr double kLowestBand = 30.0;                     // Hz
 constexpr double kHighestBand = 16000.0;                 // Hz
-constexpr int kBandsPerOctave = 24;
+constexpr int kBandsPerOctave = 24;                      // of `sharp`
+// The long window resolves single partials where the short one cannot; bands this narrow let a
+// melody note's partials stand apart from the chord's beneath them.
+constexpr int kSoftBandsPerOctave = 64;
 // log10(1 + k * magnitude) for a 2048-sample window, scaled for other lengths so that both
 // functions see a sound at the same level; a large k lets quiet notes count.
 constexpr float kCompression = 100.0f * 2048.0f;
@@ -29,12 +32,12 @@ constexpr size_t kSoftHistory = 12;  // earlier averages whose loudest it meets 
 // Triangular bands on a log-frequency axis, at most one band per FFT bin.
 class LogFilterbank {
   public:
-    LogFilterbank(int fftSize, int rate) {
+    LogFilterbank(int fftSize, int rate, int bandsPerOctave) {
         const double binHz = static_cast<double>(rate) / fftSize;
         const double top = std::min(kHighestBand, rate / 2.0);
         std::vector<int> centres;
         for (int i = 0;; ++i) {
-            const double hz = kLowestBand * std::pow(2.0, static_cast<double>(i) / kBandsPerOctave);
+            const double hz = kLowestBand * std::pow(2.0, static_cast<double>(i) / bandsPerOctave);
             if (hz > top) break;
             const int bin = static_cast<int>(std::lround(hz / binHz));
             if (centres.empty() || bin > centres.back()) centres.push_back(bin);
@@ -174,8 +177,8 @@ std::optional<OnsetFunction> ComputeOnsetFunction(const MonoSignal& signal,
     function.hop = OnsetHop(signal.Rate());
     MagnitudeSpectrum shortSpectrum(PowerOfTwoAtLeast(signal.Rate() * kWindowSeconds * 0.75));
     MagnitudeSpectrum longSpectrum(PowerOfTwoAtLeast(signal.Rate() * kLongWindowSeconds * 0.75));
-    const LogFilterbank shortBands(shortSpectrum.Size(), signal.Rate());
-    const LogFilterbank longBands(longSpectrum.Size(), signal.Rate());
+    const LogFilterbank shortBands(shortSpectrum.Size(), signal.Rate(), kBandsPerOctave);
+    const LogFilterbank longBands(longSpectrum.Size(), signal.Rate(), kSoftBandsPerOctave);
     const float shortCompression = kCompression / static_cast<float>(shortSpectrum.Size());
     const float longCompression = kCompression / static_cast<float>(longSpectrum.Size());
 

@@ -16,7 +16,7 @@ struct PeakRule {
     double averageSpan;  // seconds
 };
 constexpr PeakRule kSharpRule{3.0f, 0.1};
-constexpr PeakRule kSoftRule{1.0f, 0.15};
+constexpr PeakRule kSoftRule{1.75f, 0.15};
 constexpr double kCombine = 0.03;  // notes closer than this are one onset
 // A soft peak this far below the highest soft value 50-300 ms before it is the same note still
 // swelling (a bowed note's second rise), not a new one.
