@@ -22,7 +22,10 @@ std::vector<float> OnsetTimes(audio::AudioClip clip, float noiseFloor) {
     const MonoSignal signal(clip);
     const std::optional<OnsetFunction> function =
         ComputeOnsetFunction(signal, StageProgress({}, 0, 1));
-    EXPECT_TRUE(function);
+    if (!function) {
+        ADD_FAILURE() << "the onset function stopped without being asked to";
+        return {};
+    }
     std::vector<float> times;
     for (const Onset& onset : PickOnsets(*function)) {
         if (onset.timestamp > 0.1f) times.push_back(onset.timestamp);
