@@ -9,11 +9,13 @@ namespace {
 constexpr double kEndSlack = 1e-6;
 }  // namespace
 
-Tween::Tween(float duration, Begin begin, Apply apply, long createdFrame)
+Tween::Tween(float duration, Begin begin, Apply apply, const Time& now)
     : duration_(duration),
       begin_(std::move(begin)),
       apply_(std::move(apply)),
-      createdFrame_(createdFrame) {
+      createdFrame_(now.frameCount),
+      createdTime_(now.time),
+      createdUnscaledTime_(now.unscaledTime) {
     assert(duration >= 0 && "a tween cannot have a negative duration");
 }
 

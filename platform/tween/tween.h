@@ -11,6 +11,7 @@
 // its full duration measured from the frame it was created in.
 
 #include "platform/engine/ref.h"
+#include "platform/engine/time.h"
 #include "platform/tween/ease.h"
 
 #include <functional>
@@ -62,7 +63,7 @@ class Tween : public Object {
     using Begin = std::function<void()>;
     using Apply = std::function<void(float progress)>;
 
-    Tween(float duration, Begin begin, Apply apply, long createdFrame);
+    Tween(float duration, Begin begin, Apply apply, const Time& now);
     void Advance(float delta);  // called once per tween phase
     void ApplyLoop(int loop, float fraction);
     void Finish();
@@ -71,7 +72,12 @@ class Tween : public Object {
     float duration_;
     Begin begin_;
     Apply apply_;
+    // When it was made: its first advance covers the time since then, so a tween made during a
+    // fixed step (whose clock is behind the frame's) loses no time.
     long createdFrame_;
+    double createdTime_;
+    double createdUnscaledTime_;
+    bool caughtUp_ = false;
     std::function<void()> onComplete_;
     std::function<void()> onUpdate_;
     Ref<Object> target_;

@@ -43,7 +43,7 @@ TweenManager::TweenManager(Engine& engine) : engine_(engine) {
 
 Tween& TweenManager::Add(float duration, Tween::Begin begin, Tween::Apply apply, Object* target) {
     tweens_.push_back(std::unique_ptr<Tween>(
-        new Tween(duration, std::move(begin), std::move(apply), engine_.time().frameCount)));
+        new Tween(duration, std::move(begin), std::move(apply), engine_.time())));
     Tween& tween = *tweens_.back();
     if (target != nullptr) tween.SetTarget(*target);
     return tween;
@@ -218,7 +218,14 @@ void TweenManager::Update() {
     for (size_t i = 0; i < count; ++i) {
         Tween& tween = *tweens_[i];
         if (tween.createdFrame_ == time.frameCount) continue;
-        tween.Advance(tween.unscaled() ? time.unscaledDeltaTime : time.deltaTime);
+        float delta = tween.unscaled() ? time.unscaledDeltaTime : time.deltaTime;
+        if (!tween.caughtUp_) {
+            tween.caughtUp_ = true;
+            delta =
+                static_cast<float>(tween.unscaled() ? time.unscaledTime - tween.createdUnscaledTime_
+                                                    : time.time - tween.createdTime_);
+        }
+        tween.Advance(delta);
     }
     --busy_;
     RemoveEnded();

@@ -62,13 +62,15 @@ class WalkTest : public SongRunTest {
     struct Launch {
         int note;
         float flightTime;
-        double at;
+        double at;        // unscaled time of the launching frame
+        double stepTime;  // scaled time of the launching fixed step
     };
     void Start(const std::vector<float>& notes) {
         Prepare(notes, std::nullopt);
         driver = engine.FindObjectOfType<RhytmizationManager>();
         driver->noteSpawned.Subscribe([this](int note, PaintDrop& drop) {
-            launches.push_back({note, drop.movingLogic->animTime, engine.time().unscaledTime});
+            launches.push_back(
+                {note, drop.movingLogic->animTime, engine.time().unscaledTime, engine.time().time});
         });
         handles.controller->GameStart();
     }
@@ -128,13 +130,13 @@ TEST_F(WalkTest, DropsReachTheTableAtSevenTenthsOfTheirFlight) {
     Start({0.5f});
     auto* paths = engine.FindObjectOfType<PathManager>();
     double tableAt = -1;
-    paths->hitTable.Subscribe([&](float) { tableAt = engine.time().unscaledTime; });
+    paths->hitTable.Subscribe([&](float) { tableAt = engine.time().time; });
     while (launches.empty())
         engine.Step();
-    const double launched = engine.time().unscaledTime;
+    const double launched = launches[0].stepTime;
     engine.RunFor(2.0);
     ASSERT_GE(tableAt, 0);
-    // Tweens advance by whole frames: the table is reached within one frame after 1.61 s.
+    // Counted from the launching step, tweens reach the table within one frame after 1.61 s.
     EXPECT_GE(tableAt - launched, 0.7 * 2.3 - 1e-6);
     EXPECT_LT(tableAt - launched, 0.7 * 2.3 + 1.0 / 60 + 1e-6);
 }

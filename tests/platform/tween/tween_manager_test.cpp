@@ -220,3 +220,44 @@ TEST_F(TweenManagerTest, FadeChangesOnlyTheAlpha) {
 
 }  // namespace
 }  // namespace engine::tween
+
+namespace engine::tween {
+namespace {
+
+// A leg started from FixedUpdate must arrive at its step's time plus its duration, not up to a
+// frame later: drops started in a fixed step meet the paddle on the note.
+class FixedStepLauncher : public Component {
+  public:
+    double startedAt = -1;
+    double endedAt = -1;
+    void FixedUpdate() override {
+        if (startedAt >= 0) return;
+        startedAt = time().time;
+        engine().GetSubsystem<TweenManager>()
+            .MoveX(transform(), 5, 0.5f)
+            .SetEase(Ease::Linear)
+            .OnComplete([this] { endedAt = engine().time().time; });
+    }
+};
+
+TEST(TweenTiming, TweenMadeInAFixedStepCountsFromTheStepsTime) {
+    Engine engine;
+    engine.RunFrames(2);  // start off the fixed-step grid: 60 fps frames, 50 Hz steps
+    auto& launcher = engine.CreateGameObject("launcher").AddComponent<FixedStepLauncher>();
+    float xAtFrameAfterLaunch = 0;
+    while (launcher.endedAt < 0 && engine.time().frameCount < 200) {
+        engine.Step();
+        if (launcher.startedAt >= 0 && xAtFrameAfterLaunch == 0) {
+            engine.Step();
+            xAtFrameAfterLaunch = launcher.transform().position().x;
+            // One frame after the launching frame, the leg has covered the time since the step.
+            const double sinceStep = engine.time().time - launcher.startedAt;
+            EXPECT_NEAR(xAtFrameAfterLaunch, 5 * sinceStep / 0.5, 1e-3);
+        }
+    }
+    ASSERT_GE(launcher.endedAt, 0);
+    EXPECT_LT(launcher.endedAt - (launcher.startedAt + 0.5), 1.0 / 60.0 + 1e-6);
+}
+
+}  // namespace
+}  // namespace engine::tween
