@@ -15,12 +15,14 @@
 #include "platform/analysis/analyzer.h"
 #include "platform/audio/decoder.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/file_io.h"
 #include "platform/engine/log.h"
 #include "scenes/game_scene.h"
 #include "scenes/game_scene_layout.h"
 
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -103,6 +105,29 @@ engine::Result<GameSceneHandles> LoadGameScene(engine::Engine& engine,
     return scene;
 }
 
+namespace {
+
+// The tracks stored in the song's data asset by tools/songdata; empty (after one warning) when
+// the asset is missing or unreadable, and the run analyses the clip itself.
+std::optional<engine::analysis::AnalysisTracks> LoadSongTracks(const fs::path& assetsDir,
+                                                               const std::string& fileName) {
+    const fs::path file = assetsDir / "data" / "songdata" / (fileName + ".json");
+    auto asset = engine::ReadJsonFile(file);
+    if (!asset.ok()) {
+        engine::LogWarning(asset.error() + "; analysing the song's audio instead");
+        return std::nullopt;
+    }
+    try {
+        return asset.value().at("tracks").get<engine::analysis::AnalysisTracks>();
+    } catch (const nlohmann::json::exception& e) {
+        engine::LogWarning(file.string() + ": " + e.what() +
+                           "; analysing the song's audio instead");
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
 engine::Result<bool> PrepareCatalogueSong(const GameSceneHandles& scene, const CatalogueSong& song,
                                           const fs::path& assetsDir) {
     if (song.SongLink.empty()) return Fail("song \"" + song.Name + "\" has no audio to play");
@@ -114,8 +139,8 @@ engine::Result<bool> PrepareCatalogueSong(const GameSceneHandles& scene, const C
     auto decoded = engine::audio::DecodeFile(assetsDir / song.SongLink);
     if (!decoded) return engine::Error{decoded.error()};  // the decoder logged it
     auto clip = std::make_shared<const engine::audio::AudioClip>(std::move(decoded).value());
-    // The song's analysis tracks are not packaged yet: compute them from the clip.
-    auto tracks = engine::analysis::AnalyzeClip(*clip);
+    auto tracks = LoadSongTracks(assetsDir, data->fileName);
+    if (!tracks) tracks = engine::analysis::AnalyzeClip(*clip);
     if (tracks) data->SetTracks(std::move(*tracks));
     data->audioClip = std::move(clip);
     scene.controller->ReInitializeGame(song);
