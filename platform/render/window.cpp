@@ -67,6 +67,11 @@ void Window::RefreshSizes(Engine* engine) {
     if (engine != nullptr) {
         engine->screen().width = drawableWidth_;
         engine->screen().height = drawableHeight_;
+        float dpi = 0;
+        const int display = SDL_GetWindowDisplayIndex(window_.get());
+        if (display >= 0 && SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 && dpi > 0) {
+            engine->screen().dpi = dpi;
+        }
     }
 }
 

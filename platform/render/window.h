@@ -1,7 +1,7 @@
 #pragma once
 // The desktop window with its OpenGL 3.3 core context. It keeps the engine's Screen equal to the
-// drawable size in pixels and feeds the engine's input from SDL's events. F11 toggles
-// fullscreen; closing the window or Esc asks to leave.
+// drawable size in pixels (and the display's dpi) and feeds the engine's input from SDL's
+// events. F11 toggles fullscreen; closing the window or Esc asks to leave.
 
 #include "platform/engine/engine.h"
 #include "platform/engine/result.h"
