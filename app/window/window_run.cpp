@@ -99,6 +99,8 @@ class WindowRun {
             engine::render::SleepFor(
                 pacer.WaitBefore(SecondsSince(start), engine_->time().targetFrameRate));
         }
+        // Components get their OnApplicationQuit (a last save) however the run ended.
+        engine_->Quit();
         if (!schedule_.empty()) {
             err_ << "tidemark: the run ended at " << engine_->time().unscaledTime
                  << " s, before every --screenshot-at moment\n";

@@ -80,9 +80,7 @@ void Window::PollEvents(Engine& engine) {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         if (event.type == SDL_QUIT) closeRequested_ = true;
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-            RefreshSizes(&engine);
-        }
+        if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event.window.event, engine);
         const bool isKey = event.type == SDL_KEYDOWN || event.type == SDL_KEYUP;
         if (isKey) HandleKey(event.key);
         std::optional<InputEvent> translated = input_->Translate(event);
@@ -91,6 +89,16 @@ void Window::PollEvents(Engine& engine) {
                                 translated->type == InputEvent::Type::KeyUp;
         if (isKeyEvent && !options_.forwardKeys) continue;
         engine.input().Push(*translated);
+    }
+}
+
+void Window::HandleWindowEvent(uint8_t what, Engine& engine) {
+    if (what == SDL_WINDOWEVENT_SIZE_CHANGED) RefreshSizes(&engine);
+    // A minimised window is the desktop's version of an app sent to the background.
+    const bool minimised = what == SDL_WINDOWEVENT_MINIMIZED;
+    if ((minimised || what == SDL_WINDOWEVENT_RESTORED) && minimised != minimised_) {
+        minimised_ = minimised;
+        engine.SetApplicationPaused(minimised);
     }
 }
 

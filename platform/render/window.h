@@ -1,11 +1,13 @@
 #pragma once
 // The desktop window with its OpenGL 3.3 core context. It keeps the engine's Screen equal to the
 // drawable size in pixels (and the display's dpi) and feeds the engine's input from SDL's
-// events. F11 toggles fullscreen; closing the window or Esc asks to leave.
+// events. F11 toggles fullscreen; closing the window or Esc asks to leave; minimising it pauses
+// the application (OnApplicationPause) until it is restored.
 
 #include "platform/engine/engine.h"
 #include "platform/engine/result.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -55,6 +57,7 @@ class Window {
     };
     void RefreshSizes(Engine* engine);
     void HandleKey(const SDL_KeyboardEvent& key);
+    void HandleWindowEvent(uint8_t what, Engine& engine);
 
     WindowOptions options_;
     std::unique_ptr<SdlSubsystem> video_;
@@ -64,6 +67,7 @@ class Window {
     int drawableWidth_ = 0;
     int drawableHeight_ = 0;
     bool closeRequested_ = false;
+    bool minimised_ = false;
 };
 
 }  // namespace engine::render

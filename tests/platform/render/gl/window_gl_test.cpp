@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace engine::render {
 namespace {
@@ -83,6 +84,27 @@ TEST_F(WindowEvents, WithDebugKeysTheGameSeesItsKeys) {
     window->PollEvents(engine);
     engine.Step();
     EXPECT_TRUE(engine.input().GetKeyDown(KeyCode::D));
+}
+
+class PauseProbe : public Component {
+  public:
+    std::vector<bool> calls;
+    void OnApplicationPause(bool paused) override { calls.push_back(paused); }
+};
+
+TEST_F(WindowEvents, MinimisingPausesTheApplicationOnceAndRestoringResumesIt) {
+    Open(false);
+    if (!window) return;
+    auto& probe = engine.CreateGameObject("Probe").AddComponent<PauseProbe>();
+    for (Uint8 what : {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_MINIMIZED,
+                       SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_RESTORED}) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = what;
+        SDL_PushEvent(&event);
+    }
+    window->PollEvents(engine);
+    EXPECT_EQ(probe.calls, (std::vector<bool>{true, false}));
 }
 
 }  // namespace
