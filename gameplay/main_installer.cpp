@@ -1,6 +1,7 @@
 #include "gameplay/main_installer.h"
 
 #include "gameplay/camera_menager.h"
+#include "gameplay/fill_painting_progres.h"
 #include "gameplay/game_state_manager.h"
 #include "gameplay/miss_shot_cather.h"
 #include "gameplay/music_manager.h"
@@ -30,5 +31,7 @@ void MainInstaller::InstallBindings() {
     BindFromHierarchy<RhytmizationManager>();
     BindFromHierarchy<PaintingAnimationControler>();
     BindFromHierarchy<TutManager>();
+    // The painting progress bar belongs to the gallery; a run has none.
+    BindFromHierarchyIfPresent<FillPaintingProgres>();
     BindFromHierarchy<CameraMenager>();
 }

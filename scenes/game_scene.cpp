@@ -1,6 +1,7 @@
 #include "scenes/game_scene.h"
 
 #include "gameplay/content_reader.h"
+#include "gameplay/game_flow_manager.h"
 #include "gameplay/game_state_manager.h"
 #include "gameplay/main_installer.h"
 #include "gameplay/miss_shot_cather.h"
@@ -33,6 +34,8 @@ void BuildManagers(engine::Scene& scene, const GameSceneContent& content,
     wiring.musicManager->songDatas = content.songs;
     wiring.musicManager->songsData = content.songs.front();
     wiring.tutManager = &scene.CreateGameObject("TutManager").AddComponent<TutManager>();
+    scene.CreateGameObject("GameFlowManager").AddComponent<GameFlowManager>().musicManager =
+        wiring.musicManager;
 }
 
 void Wire(game_scene::Wiring& w) {

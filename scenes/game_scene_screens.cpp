@@ -8,6 +8,8 @@
 #include "gameplay/painting_animation_controler.h"
 #include "gameplay/path_manager.h"
 #include "gameplay/progres_bar.h"
+#include "gameplay/remove_if_something.h"
+#include "gameplay/rotate_animation.h"
 #include "gameplay/splash_manager.h"
 #include "gameplay/stars_animation.h"
 #include "gameplay/touch_area.h"
@@ -170,6 +172,8 @@ StarsAnimation& BuildResultPanel(engine::Scene& scene, Wiring& wiring) {
                               {0.12f, 0.13f, 0.2f, 0.92f});
     auto& info = result.AddComponent<EndingAnimationCanvasController>();
     info.songName = Label(panel, "songName", {0.5f, 1}, {0, -50}, {500, 40}, "", 30);
+    // An own song has no title, only the id "Player_Song": its run shows none.
+    info.songName->gameObject().AddComponent<RemoveIfSomething>();
     info.goldAmount = Label(panel, "goldAmount", {0.5f, 0}, {0, 90}, {300, 32}, "", 24);
     info.percentagesCompletion =
         Label(panel, "percentagesCompletion", {0.5f, 0}, {0, 50}, {300, 28}, "", 20);
@@ -277,6 +281,10 @@ void BuildScreens(engine::Scene& scene, Wiring& wiring) {
     GameObject& loading = ScreenCanvas(scene, "LoadingCanvas", 30);
     GameObject& cover = FullScreen(loading, "Overlay", {0.05f, 0.05f, 0.08f, 1}, true);
     Label(cover, "Text", {0.5f, 0.5f}, {0, 0}, {400, 60}, "Loading...", 32);
+    // A card turning about its upright axis: something moves while the notes load.
+    GameObject& spinner = Panel(cover, "Spinner", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 80}, {48, 48},
+                                {0.85f, 0.2f, 0.45f, 1});
+    spinner.AddComponent<RotateAnimation>().rot = {0, 4};
     wiring.loadingCanvas = &loading;
 }
 

@@ -1,0 +1,59 @@
+// The game scene's wiring as a whole: every binding resolves, the leftover flow manager reaches
+// the music, and own-song runs lose the objects they do not show.
+
+#include "gameplay/ending_info.h"
+#include "gameplay/game_flow_manager.h"
+#include "gameplay/music_manager.h"
+#include "gameplay/remove_if_something.h"
+#include "scenes/game_scene.h"
+#include "tests/gameplay/song_run_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class GameSceneWiringTest : public ::testing::Test {
+  protected:
+    ~GameSceneWiringTest() override { ResetRunStaticState(); }
+
+    void Load(bool ownSong) {
+        ResetRunStaticState();
+        GlobalInfos::PlayerLocalSong = ownSong;
+        RegisterGameScene(engine.scenes(), gameplay_test::SmallContent());
+        engine.scenes().LoadSceneAsync(kGameSceneName);
+        engine.RunFrames(3);
+    }
+
+    engine::ScopedTestPreferences preferences;
+    engine::LogCapture log;
+    engine::Engine engine;
+};
+
+TEST_F(GameSceneWiringTest, EveryBindingResolves) {
+    Load(false);
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "cannot bind"));
+}
+
+TEST_F(GameSceneWiringTest, FlowManagerReachesTheMusic) {
+    Load(false);
+    auto* flow = engine.FindObjectOfType<GameFlowManager>();
+    ASSERT_NE(flow, nullptr);
+    EXPECT_EQ(flow->musicManager.get(), engine.FindObjectOfType<MusicManager>());
+}
+
+class GameSceneOwnSongTest : public GameSceneWiringTest,
+                             public ::testing::WithParamInterface<bool> {};
+
+TEST_P(GameSceneOwnSongTest, OnlyAnOwnSongRunLosesTheSongTitle) {
+    const bool ownSong = GetParam();
+    Load(ownSong);
+    EXPECT_EQ(engine.FindObjectOfType<RemoveIfSomething>(true) == nullptr, ownSong);
+    const auto* info = engine.FindObjectOfType<EndingAnimationCanvasController>(true);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(static_cast<bool>(info->songName), !ownSong);
+    EXPECT_TRUE(info->goldAmount);
+}
+
+INSTANTIATE_TEST_SUITE_P(CatalogueAndOwnSong, GameSceneOwnSongTest, ::testing::Bool());
+
+}  // namespace
