@@ -12,7 +12,7 @@
 
 class MusicManager;
 namespace engine::audio {
-class AudioClip;
+struct AudioClip;
 }
 
 class GameFlowManager : public engine::Component {
