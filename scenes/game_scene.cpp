@@ -83,7 +83,7 @@ void BuildGameScene(engine::Scene& scene, const GameSceneContent& content) {
     game_scene::Wiring wiring;
     BuildManagers(scene, content, wiring);
     game_scene::BuildWorld(scene, content, wiring);
-    game_scene::BuildScreens(scene, wiring);
+    game_scene::BuildScreens(scene, content, wiring);
     Wire(wiring);
 }
 

@@ -19,7 +19,7 @@ inline constexpr float kArrivalY = kEndMovePoint.y + 0.8f;       // drops meet t
 
 // Drops: a small trigger sphere inside a larger visible body.
 inline constexpr float kDropColliderRadius = 0.1f;
-inline constexpr float kDropBodyDiameter = 0.3f;
+inline constexpr float kDropBodyDiameter = 0.42f;
 
 // The table's top lies where drops bounce (E.y - 0.8) less the body's radius.
 inline constexpr float kTableTop = kEndMovePoint.y - 0.8f - kDropBodyDiameter / 2;
@@ -65,8 +65,11 @@ inline constexpr engine::Vector3 kMissCatcherSize{12, 3, 2};
 inline constexpr engine::Vector3 kCanvasCentre{0, 6.5f, 24};
 
 // Camera: behind the paddle, looking down the table at the canvas. Its z is the rig's zoom
-// (-10 rest, -8 pulled in).
-inline constexpr engine::Vector3 kCameraPosition{0, 4, -10};
-inline constexpr float kCameraPitch = 8;
+// (-10 rest, -8 pulled in). A narrow view frames the paddle near the bottom edge and the
+// canvas's top near the top edge (the bar sits above it); the ending pivot (+2.5 up, +17 in)
+// then faces the canvas head on, filling about four fifths of the height.
+inline constexpr engine::Vector3 kCameraPosition{0, 4.5f, -10};
+inline constexpr float kCameraPitch = 2;
+inline constexpr float kCameraFieldOfView = 34;
 
 }  // namespace layout

@@ -64,6 +64,6 @@ engine::GameObject& Solid(engine::GameObject& parent, const char* name, engine::
                           engine::Vector3 position, engine::Vector3 scale, engine::Color color);
 
 void BuildWorld(engine::Scene& scene, const GameSceneContent& content, Wiring& wiring);
-void BuildScreens(engine::Scene& scene, Wiring& wiring);
+void BuildScreens(engine::Scene& scene, const GameSceneContent& content, Wiring& wiring);
 
 }  // namespace game_scene

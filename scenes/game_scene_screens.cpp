@@ -25,6 +25,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "scenes/game_scene_parts.h"
+#include "scenes/ui_sprites.h"
 
 namespace game_scene {
 
@@ -38,6 +39,8 @@ namespace {
 
 constexpr Vector2 kReference{1280, 720};
 constexpr Color kSplashPaint{0.85f, 0.2f, 0.45f, 0.9f};
+constexpr Color kStarLit{1, 0.82f, 0.2f, 1};
+constexpr Color kStarUnlit{0.3f, 0.32f, 0.42f, 0.8f};
 
 ui::RectTransform& Rect(GameObject& object, Vector2 anchorMin, Vector2 anchorMax, Vector2 position,
                         Vector2 size) {
@@ -87,8 +90,12 @@ GameObject& ScreenCanvas(engine::Scene& scene, const char* name, int sortingOrde
 }
 
 ProgresBar& BuildProgressBar(GameObject& overlay) {
-    GameObject& bar = Panel(overlay, "ProgresBar", {0.5f, 1}, {0.5f, 1}, {0, -40}, {520, 28},
-                            {0.1f, 0.1f, 0.12f, 0.8f});
+    // A light rim around a dark track, so the bar reads as one even while it is empty (it
+    // fills only at the end).
+    GameObject& rim = Panel(overlay, "ProgresBarRim", {0.5f, 1}, {0.5f, 1}, {0, -38}, {568, 40},
+                            {0.85f, 0.88f, 0.95f, 0.85f});
+    GameObject& bar =
+        Panel(rim, "ProgresBar", {0, 0}, {1, 1}, {0, 0}, {-6, -6}, {0.05f, 0.06f, 0.1f, 0.95f});
     auto fill = [&bar](const char* name, Color color) -> ui::Image& {
         GameObject& object = Panel(bar, name, {0, 0}, {1, 1}, {0, 0}, {-6, -6}, color);
         auto& image = *object.GetComponent<ui::Image>();
@@ -100,16 +107,24 @@ ProgresBar& BuildProgressBar(GameObject& overlay) {
     auto& progress = bar.AddComponent<ProgresBar>();
     progress.ImgHealtBar = fill("ImgHealtBar", {0.35f, 0.75f, 0.95f, 1});
     progress.ImgHealtBar2 = fill("ImgHealtBar2", {1, 1, 1, 0.35f});
-    progress.TextHealt = Label(bar, "TextHealt", {0.5f, 0.5f}, {0, 0}, {200, 28}, "0%", 18);
+    progress.TextHealt = Label(bar, "TextHealt", {0.5f, 0.5f}, {0, 0}, {200, 34}, "0%", 24);
     return progress;
 }
 
 // Miss overlays start hidden and small; showing one grows it over the screen's side.
-SplashManager& BuildMissSplashes(engine::Scene& scene, GameObject& overlay) {
+// Each takes its own splash shape, so two misses in a row do not look alike.
+SplashManager& BuildMissSplashes(engine::Scene& scene, GameObject& overlay,
+                                 const std::vector<SplashShape>& shapes) {
+    size_t nextShape = 0;
+    auto paint = [&](GameObject& object) {
+        object.GetComponent<ui::Image>()->sprite =
+            ui_sprites::SplashSprite(shapes[nextShape++ % shapes.size()]);
+    };
     GameObject& holder = overlay.CreateChild("Splashes");
     Rect(holder, {0, 0}, {1, 1}, {0, 0}, {0, 0});
-    auto overlayAt = [&holder](const char* name, Vector2 anchor) -> GameObject& {
+    auto overlayAt = [&holder, &paint](const char* name, Vector2 anchor) -> GameObject& {
         GameObject& object = Panel(holder, name, anchor, anchor, {0, 0}, {700, 700}, kSplashPaint);
+        paint(object);
         object.transform().SetLocalScale({0.1f, 0.1f, 0.1f});
         object.SetActive(false);
         return object;
@@ -121,6 +136,7 @@ SplashManager& BuildMissSplashes(engine::Scene& scene, GameObject& overlay) {
     GameObject& revive = ScreenCanvas(scene, "ReviveSplashCanvas", 5);
     GameObject& large = Panel(revive, "splashInReviveScen", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
                               {700, 700}, kSplashPaint);
+    paint(large);
     large.transform().SetLocalScale({0, 0, 0});
     large.SetActive(false);
     splashes.splashInReviveScen = large;
@@ -168,7 +184,8 @@ StarsAnimation& BuildResultPanel(engine::Scene& scene, Wiring& wiring) {
     animator.SetController(controller);
     wiring.endingCamera->resultScreen = animator;
 
-    GameObject& panel = Panel(result, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {560, 360},
+    // The middle of the screen, stretching with it (560 × 400 at the reference size).
+    GameObject& panel = Panel(result, "Panel", {0.28f, 0.22f}, {0.72f, 0.78f}, {0, 0}, {0, 0},
                               {0.12f, 0.13f, 0.2f, 0.92f});
     auto& info = result.AddComponent<EndingAnimationCanvasController>();
     info.songName = Label(panel, "songName", {0.5f, 1}, {0, -50}, {500, 40}, "", 30);
@@ -178,11 +195,17 @@ StarsAnimation& BuildResultPanel(engine::Scene& scene, Wiring& wiring) {
     info.percentagesCompletion =
         Label(panel, "percentagesCompletion", {0.5f, 0}, {0, 50}, {300, 28}, "", 20);
     GameObject& starsObject = panel.CreateChild("Stars");
-    Rect(starsObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {360, 100});
+    Rect(starsObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {360, 110});
+    const auto starSprite = ui_sprites::StarSprite(128);
     for (int i = 0; i < 3; ++i) {
-        GameObject& star =
-            Panel(starsObject, ("Star" + std::to_string(i + 1)).c_str(), {0.5f, 0.5f}, {0.5f, 0.5f},
-                  {static_cast<float>(i - 1) * 110, 0}, {90, 90}, {1, 0.82f, 0.2f, 1});
+        // An unlit star under each one, so the player sees how many were there to earn.
+        const Vector2 position{static_cast<float>(i - 1) * 115, 0};
+        GameObject& slot = Panel(starsObject, ("StarSlot" + std::to_string(i + 1)).c_str(),
+                                 {0.5f, 0.5f}, {0.5f, 0.5f}, position, {100, 100}, kStarUnlit);
+        slot.GetComponent<ui::Image>()->sprite = starSprite;
+        GameObject& star = Panel(starsObject, ("Star" + std::to_string(i + 1)).c_str(),
+                                 {0.5f, 0.5f}, {0.5f, 0.5f}, position, {100, 100}, kStarLit);
+        star.GetComponent<ui::Image>()->sprite = starSprite;
         star.transform().SetLocalScale({0, 0, 0});
         info.activeStars[static_cast<size_t>(i)] = star;
     }
@@ -234,7 +257,7 @@ void BuildGreatEffect(GameObject& overlay, Wiring& wiring) {
 
 }  // namespace
 
-void BuildScreens(engine::Scene& scene, Wiring& wiring) {
+void BuildScreens(engine::Scene& scene, const GameSceneContent& content, Wiring& wiring) {
     engine::Engine& engine = scene.engine();
     engine.GetSubsystem<anim::AnimationSystem>().BindFloatProperty(
         "alpha", [](GameObject& object, float alpha) {
@@ -249,12 +272,14 @@ void BuildScreens(engine::Scene& scene, Wiring& wiring) {
     touch.tutManager = wiring.tutManager;
     touch.paddle = wiring.paddle;
     wiring.progresBar = &BuildProgressBar(overlay);
-    wiring.splashManager = &BuildMissSplashes(scene, overlay);
+    wiring.splashManager = &BuildMissSplashes(scene, overlay, content.splashShapes);
     BuildGreatEffect(overlay, wiring);
 
     GameObject& hint = FullScreen(overlay, "TutCanvas", {0, 0, 0, 0.35f});
     Label(hint, "Hint", {0.5f, 0.35f}, {0, 0}, {600, 60}, "Touch and drag to play", 36);
-    Panel(hint, "Finger", {0.5f, 0.25f}, {0.5f, 0.25f}, {0, 0}, {60, 60}, {1, 1, 1, 0.8f});
+    Panel(hint, "Finger", {0.5f, 0.25f}, {0.5f, 0.25f}, {0, 0}, {96, 96}, {1, 1, 1, 0.9f})
+        .GetComponent<ui::Image>()
+        ->sprite = ui_sprites::HandSprite(128);
     hint.SetActive(false);
     wiring.tutManager->tutCanvas = hint;
 

@@ -31,6 +31,8 @@
 #include "scenes/game_scene_layout.h"
 #include "scenes/game_scene_parts.h"
 
+#include <cmath>
+
 namespace game_scene {
 
 using engine::Color;
@@ -44,7 +46,9 @@ namespace {
 constexpr Color kTableColor{0.36f, 0.25f, 0.17f, 1};
 constexpr Color kPaddleColor{0.93f, 0.93f, 0.96f, 1};
 constexpr Color kFrameColor{0.22f, 0.16f, 0.11f, 1};
+constexpr Color kStandColor{0.15f, 0.11f, 0.08f, 1};
 constexpr Color kFloorColor{0.16f, 0.2f, 0.3f, 1};
+constexpr Color kLaneMarkColor{0.86f, 0.78f, 0.64f, 1};
 
 engine::BoxCollider& Volume(GameObject& object, Vector3 size) {
     auto& box = object.AddComponent<engine::BoxCollider>();
@@ -104,12 +108,36 @@ void BuildDrop(GameObject& root) {
     drop.particle = system;
     drop.trailMask = mask;
     drop.trailColor = trailColor;
-    drop.splash = Burst("PaintBurst", 12, 3, 0.12f);
+    drop.splash = Burst("PaintBurst", 28, 4, 0.2f);
     view.paintDropView = body.transform();
     view.objRenderer = body.GetComponent<engine::MeshRenderer>();
     view.paintDrop = drop;
     view.particles = {engine::Ref<engine::ParticleSystem>(system)};
     trailColor.paintDrop = drop;
+}
+
+// Thin stripes between the lanes, along the drops' last leg: from the bounce (x = 0.45 s at
+// z = 8) to the paddle line (x = 0.405 s at z = 0), drawn on over the whole table top, and one
+// across the table at the paddle line.
+void BuildLaneMarks(GameObject& table) {
+    constexpr float kNear = -1.9f;
+    constexpr float kFar = 15;  // the outer stripes stay on the table
+    constexpr float kBounceZ = 8;
+    constexpr float kY = layout::kTableTop + 0.005f;
+    constexpr float kWidth = 0.03f;
+    GameObject& marks = table.CreateChild("LaneMarks");
+    for (int lane = 0; lane <= 12; ++lane) {
+        const float boundary = static_cast<float>(lane) - 6.5f;  // s between two lanes
+        const float slope = boundary * (0.45f - 0.405f) / kBounceZ;
+        const float centreZ = (kNear + kFar) / 2;
+        const float centreX = boundary * 0.405f + slope * centreZ;
+        const float length = (kFar - kNear) * std::sqrt(1 + slope * slope);
+        GameObject& mark = Solid(marks, "LaneMark", PrimitiveType::Cube, {centreX, kY, centreZ},
+                                 {kWidth, 0.01f, length}, kLaneMarkColor);
+        mark.transform().SetLocalEulerAngles({0, glm::degrees(std::atan(slope)), 0});
+    }
+    Solid(marks, "PaddleLine", PrimitiveType::Cube, {0, kY, layout::kEndMovePoint.z},
+          {6.5f, 0.01f, 0.05f}, kLaneMarkColor);
 }
 
 std::shared_ptr<anim::AnimatorController> PaddlePose() {
@@ -210,6 +238,11 @@ void BuildCanvas(engine::Scene& scene, const GameSceneContent& content, Wiring& 
     Solid(canvas, "Frame", PrimitiveType::Cube, {0, 0, 0.15f},
           {PaintOnCanvas::kCanvasWidth + 0.5f, PaintOnCanvas::kCanvasHeight + 0.5f, 0.2f},
           kFrameColor);
+    // A stand from the frame's foot down to the table, so the painting does not float.
+    const float frameBottom = -(PaintOnCanvas::kCanvasHeight + 0.5f) / 2;
+    const float standHeight = layout::kCanvasCentre.y + frameBottom - layout::kTableTop;
+    Solid(canvas, "Stand", PrimitiveType::Cube, {0, frameBottom - standHeight / 2, 0.15f},
+          {PaintOnCanvas::kCanvasWidth + 0.5f, standHeight, 0.2f}, kStandColor);
     const float pixelsPerUnit =
         static_cast<float>(content.paintingWidth) / PaintOnCanvas::kCanvasWidth;
     // Sprites keep square pixels; the canvas's height is fitted by scale.
@@ -281,6 +314,7 @@ void BuildCamera(engine::Scene& scene, Wiring& wiring) {
     cameraObject.transform().SetLocalEulerAngles({layout::kCameraPitch, 0, 0});
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.backgroundColor = {0.09f, 0.11f, 0.18f, 1};
+    camera.fieldOfView = layout::kCameraFieldOfView;
     wiring.cameraMenager = &cameraObject.AddComponent<CameraMenager>();
     wiring.cameraMenager->min = -3;
     wiring.cameraMenager->max = 3;
@@ -304,9 +338,11 @@ GameObject& Solid(GameObject& parent, const char* name, PrimitiveType mesh, Vect
 
 void BuildWorld(engine::Scene& scene, const GameSceneContent& content, Wiring& wiring) {
     GameObject& table = scene.CreateGameObject("Table");
-    Solid(table, "Top", PrimitiveType::Cube, {0, layout::kTableTop - 0.5f, 7}, {6.5f, 1, 18},
+    // From just before the paddle up to the canvas's foot, so the painting stands on it.
+    Solid(table, "Top", PrimitiveType::Cube, {0, layout::kTableTop - 0.5f, 10.5f}, {6.5f, 1, 25},
           kTableColor)
         .AddComponent<ColorChanger>();
+    BuildLaneMarks(table);
     Solid(table, "Floor", PrimitiveType::Plane, {0, -1.5f, 8}, {6, 1, 6}, kFloorColor)
         .AddComponent<ColorChanger>();
     scene.CreateGameObject("ShowTableButton").AddComponent<ShowTableButton>().table = table;
@@ -338,10 +374,10 @@ void BuildWorld(engine::Scene& scene, const GameSceneContent& content, Wiring& w
     wiring.spawner = &spawner;
 
     auto& splashes = spawnerObject.AddComponent<SplashSpawner>();
-    splashes.splashVFX = Burst("TableSplash", 6, 1.5f, 0.1f);
+    splashes.splashVFX = Burst("TableSplash", 10, 1.8f, 0.14f);
     splashes.splashVFXPosition = {0, layout::kTableTop + 0.02f,
                                   0.4f * layout::kStartingSpawnPoint.z};
-    splashes.paddleSplashVFX = Burst("PaddleSplash", 8, 2, 0.1f);
+    splashes.paddleSplashVFX = Burst("PaddleSplash", 14, 2.5f, 0.14f);
 
     BuildPaddle(scene, wiring);
     BuildMissVolumes(scene, wiring);

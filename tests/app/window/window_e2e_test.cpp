@@ -154,9 +154,9 @@ TEST_F(WindowEndToEnd, BotRevealsMoreOfThePaintingAsTheSongGoesOn) {
     ASSERT_TRUE(early && late);
     EXPECT_GT(DistinctColors(*early), 30) << "the frame at 5 s looks blank";
     EXPECT_GT(DistinctColors(*late), 30) << "the frame at 18 s looks blank";
-    // The canvas hangs at the middle top of the view.
-    const int before = UncoveredPixels(*early, 0.42f, 0.21f, 0.58f, 0.41f);
-    const int after = UncoveredPixels(*late, 0.42f, 0.21f, 0.58f, 0.41f);
+    // The canvas hangs at the middle top of the view, about a third of its width.
+    const int before = UncoveredPixels(*early, 0.34f, 0.16f, 0.66f, 0.53f);
+    const int after = UncoveredPixels(*late, 0.34f, 0.16f, 0.66f, 0.53f);
     EXPECT_GT(after, before + 500)
         << "painting pixels: " << before << " at 5 s, " << after << " at 18 s";
 }

@@ -1,0 +1,105 @@
+#include "scenes/ui_sprites.h"
+
+#include "platform/engine/math.h"
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <numbers>
+
+namespace ui_sprites {
+
+namespace {
+
+using engine::Vector2;
+
+// Points in a unit square centred on the origin, y up.
+using Shape = std::function<bool(Vector2)>;
+
+// 4 × 4 samples a pixel: enough for edges that do not stair-step at icon sizes.
+std::shared_ptr<engine::Sprite> Rasterise(const char* name, int size, const Shape& inside) {
+    assert(size > 0 && "a sprite needs at least one pixel");
+    constexpr int kSamples = 4;
+    auto texture = std::make_shared<engine::Texture2D>(size, size);
+    texture->name = name;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            int hits = 0;
+            for (int sy = 0; sy < kSamples; ++sy) {
+                for (int sx = 0; sx < kSamples; ++sx) {
+                    const Vector2 p{(x + (sx + 0.5f) / kSamples) / size - 0.5f,
+                                    (y + (sy + 0.5f) / kSamples) / size - 0.5f};
+                    hits += inside(p) ? 1 : 0;
+                }
+            }
+            const auto alpha = static_cast<std::uint8_t>(255 * hits / (kSamples * kSamples));
+            texture->SetPixel32(x, y, {255, 255, 255, alpha});
+        }
+    }
+    texture->Apply();
+    return engine::Sprite::Create(texture);
+}
+
+bool InPolygon(Vector2 p, const std::array<Vector2, 10>& corners) {
+    bool inside = false;
+    for (size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+        const Vector2 a = corners[i];
+        const Vector2 b = corners[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+            inside = !inside;
+    }
+    return inside;
+}
+
+bool InCapsule(Vector2 p, Vector2 a, Vector2 b, float radius) {
+    const Vector2 ab = b - a;
+    const float t = std::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
+    return glm::length(p - (a + ab * t)) <= radius;
+}
+
+bool InRoundedBox(Vector2 p, Vector2 min, Vector2 max, float radius) {
+    const Vector2 nearest = glm::clamp(p, min + radius, max - radius);
+    return glm::length(p - nearest) <= radius;
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Sprite> SplashSprite(const SplashShape& shape) {
+    assert(shape.width > 0 && shape.height > 0 && "a splash sprite needs a loaded mask");
+    auto texture = std::make_shared<engine::Texture2D>(shape.width, shape.height);
+    texture->name = "MissSplash";
+    for (int y = 0; y < shape.height; ++y) {
+        for (int x = 0; x < shape.width; ++x) {
+            const bool in = shape.inside[static_cast<size_t>(y * shape.width + x)] != 0;
+            texture->SetPixel32(x, y, {255, 255, 255, static_cast<std::uint8_t>(in ? 255 : 0)});
+        }
+    }
+    texture->Apply();
+    return engine::Sprite::Create(texture);
+}
+
+std::shared_ptr<engine::Sprite> StarSprite(int size) {
+    std::array<Vector2, 10> corners;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        // Outer points alternate with inner ones 0.4 as far out: the classic star's proportions.
+        const float radius = i % 2 == 0 ? 0.48f : 0.19f;
+        const float angle = std::numbers::pi_v<float> * (0.5f + static_cast<float>(i) / 5);
+        corners[i] = {radius * std::cos(angle), radius * std::sin(angle) - 0.03f};
+    }
+    return Rasterise("Star", size, [corners](Vector2 p) { return InPolygon(p, corners); });
+}
+
+std::shared_ptr<engine::Sprite> HandSprite(int size) {
+    return Rasterise("Hand", size, [](Vector2 p) {
+        const bool palm = InRoundedBox(p, {-0.2f, -0.46f}, {0.22f, 0.02f}, 0.1f);
+        const bool index = InCapsule(p, {-0.1f, -0.05f}, {-0.1f, 0.4f}, 0.075f);
+        const bool folded = InCapsule(p, {0.02f, 0.0f}, {0.16f, 0.0f}, 0.07f);
+        const bool thumb = InCapsule(p, {-0.16f, -0.22f}, {-0.32f, -0.04f}, 0.065f);
+        return palm || index || folded || thumb;
+    });
+}
+
+}  // namespace ui_sprites
