@@ -55,8 +55,8 @@ void MoveToDestinationBasedOnPath::MoveToDestinationCurve(float time,
 void MoveToDestinationBasedOnPath::SetupPath(float spawnPosition, float animationTime) {
     animTime = animationTime;
     flightTime_ = animationTime;
-    // Tweens made during a frame run from that frame's time.
-    arrivalTime_ = engine().time().unscaledTime + animationTime;
+    // Tweens run from the time they were made at: a fixed step's own time inside a step.
+    arrivalTime_ = engine().time().time + animationTime;
     startingPosition = transform().position();
     waypoints = pathLogic->GetBouncePathToTable(spawnPosition);
     ballAnimationId = "PaintMoveAnimation" + gameObject().name();

@@ -52,7 +52,7 @@ class MoveToDestinationBasedOnPath : public engine::Component {
     void MoveToDestinationCurve(float time, std::function<void()> onPathComplete);
 
     bool flyingToCanvas() const { return flyingToCanvas_; }
-    // Unscaled engine time at which the flight puts the drop on the paddle line.
+    // Engine time (scaled) at which the flight puts the drop on the paddle line.
     double arrivalTime() const { return arrivalTime_; }
 
   private:

@@ -9,6 +9,8 @@
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
 
+#include <algorithm>
+
 using Kivomar::ContentReader::NoteData;
 using Kivomar::ContentReader::NoteDataType;
 
@@ -60,6 +62,19 @@ float RhytmizationManager::EngineClock() const {
     return static_cast<float>(time().time) / (scale > 0 ? scale : 1.0f);
 }
 
+double RhytmizationManager::StepLag() const {
+    const engine::Time& now = time();
+    if (!now.inFixedTimeStep) return 0;
+    const double frame =
+        frameTime_ + std::min(now.unscaledDeltaTime, now.maximumDeltaTime) * now.timeScale;
+    return std::max(0.0, frame - now.time);
+}
+
+double RhytmizationManager::SongPositionNow() const {
+    const engine::audio::AudioSource& audio = *musicManager->delayedAudioSource;
+    return audio.isPlaying() ? audio.time() - StepLag() : audio.time();
+}
+
 void RhytmizationManager::SetupSongTrack(std::shared_ptr<const SongsData> songData) {
     songsData = std::move(songData);
     onsetsId = 0;
@@ -80,14 +95,14 @@ void RhytmizationManager::SpawnBalls() {
     }
     const NoteData& note = currentKivoBinTimestamps[static_cast<size_t>(onsetsId)];
     engine::audio::AudioSource& audio = *musicManager->delayedAudioSource;
-    if (audio.time() > kLeadTime) {
+    if (SongPositionNow() > kLeadTime) {
         if (!setupSong) {
             // Once per scene: the start routine's waits drift by whole frames; this puts the
             // audio exactly one lead time behind the clock.
             setupSong = true;
-            audio.SetTime(currentTime - kLeadTime);
+            audio.SetTime(currentTime - kLeadTime + StepLag());
         }
-        const float position = static_cast<float>(audio.time());
+        const float position = static_cast<float>(SongPositionNow());
         if (currentTime >= note.timeAppear) {
             GlobalInfos::playTime = static_cast<int>(currentTime);
             GlobalInfos::note_midi = onsetsId;

@@ -65,12 +65,18 @@ class RhytmizationManager : public engine::Component {
     static int GetAllBeatsInSong() { return allbeats; }
 
     void FixedUpdate() override { SpawnBalls(); }
+    void Update() override { frameTime_ = time().time; }
     void SpawnBalls();
+    // The song audio's position at this moment of the game clock. The audio is advanced once a
+    // frame, at its start, so during a fixed step it reads ahead of the step by the frame's lead.
+    double SongPositionNow() const;
 
   private:
     float EngineClock() const;
+    double StepLag() const;  // how far this frame's time is ahead of the running fixed step
     void Spawn(float flightTime);
     void InstallTimeline();
 
     std::shared_ptr<const engine::analysis::AnalysisTracks> localSongTracks_;
+    double frameTime_ = 0;  // the previous frame's time
 };

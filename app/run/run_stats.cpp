@@ -13,6 +13,7 @@
 void RunStats::Watch(RhytmizationManager& driver, PathManager& paths, MissShotCather& catcher,
                      MusicManager& music) {
     music_ = music;
+    driver_ = driver;
     driver.noteSpawned.Subscribe(*this, [this](int note, PaintDrop& drop) {
         ++spawned;
         noteTimes_[drop.gameObject().name()] =
@@ -25,11 +26,11 @@ void RunStats::Watch(RhytmizationManager& driver, PathManager& paths, MissShotCa
 void RunStats::OnBatted(PaintDrop& drop) {
     ++hits;
     const auto note = noteTimes_.find(drop.gameObject().name());
-    if (note == noteTimes_.end() || !drop.movingLogic || !music_) return;
+    if (note == noteTimes_.end() || !drop.movingLogic || !driver_) return;
     // The audio runs at the clock's rate, so its position at the arrival moment is the position
-    // now moved by the time between.
-    const double untilArrival = drop.movingLogic->arrivalTime() - time().unscaledTime;
-    const double audioAtArrival = music_->GetCurrentSongTime() + untilArrival;
+    // now moved by the time between. Both are taken at this step's moment, not the frame's.
+    const double untilArrival = drop.movingLogic->arrivalTime() - time().time;
+    const double audioAtArrival = driver_->SongPositionNow() + untilArrival;
     syncErrors.push_back(audioAtArrival - note->second);
     noteTimes_.erase(note);
 }

@@ -38,5 +38,6 @@ class RunStats : public engine::Component {
     void OnBatted(PaintDrop& drop);
 
     engine::Ref<MusicManager> music_;
+    engine::Ref<RhytmizationManager> driver_;
     std::map<std::string, float> noteTimes_;  // by drop name: the note's timeAppear
 };

@@ -6,6 +6,8 @@
 #include "gameplay/songs_data.h"
 #include "song_run_fixture.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace gameplay_test {
@@ -90,6 +92,24 @@ TEST_F(WalkTest, EarlyNotesFlyTheLeadTimeAndLaterOnesMeetTheAudio) {
     }
     EXPECT_EQ(GlobalInfos::note_midi, 3);
     EXPECT_EQ(GlobalInfos::playtime_midi, 5);
+}
+
+TEST_F(WalkTest, TheAudioReadInAFixedStepIsAtTheStepsMoment) {
+    Start({0.5f, 6.0f, 9.0f});
+    const engine::audio::AudioSource& audio = *handles.music->delayedAudioSource;
+    double worst = 0;
+    int checked = 0;
+    engine.AddHook(engine::FramePhase::FixedStep, [&] {
+        if (!driver->setupSong || !RhytmizationManager::kivoRhythmInitialized) return;
+        // After the realignment the audio is one lead time behind the clock at every step.
+        worst = std::max(worst, std::abs(driver->SongPositionNow() -
+                                         (driver->currentTime - RhytmizationManager::kLeadTime)));
+        ++checked;
+    });
+    engine.RunFor(10.0);
+    ASSERT_GT(checked, 100);
+    EXPECT_LT(worst, 1e-4);
+    EXPECT_TRUE(audio.isPlaying());
 }
 
 TEST_F(WalkTest, TheRunFinishesThreeSecondsAfterTheLastNote) {

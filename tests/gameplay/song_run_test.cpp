@@ -55,6 +55,21 @@ TEST_F(SongRunTest, BattedDropsMeetThePaddleWhenTheirNoteSounds) {
     }
 }
 
+TEST_F(SongRunTest, DropsLaunchedInAnyStepOfAFrameMeetThePaddleWhenTheirNoteSounds) {
+    // Notes 1.3 ms further into the 20 ms step each time, so launches fall in every fixed step of
+    // a 60 fps frame, before and after the audio's realignment.
+    std::vector<float> notes;
+    for (int i = 0; i < 16; ++i)
+        notes.push_back(0.5f + 0.45f * static_cast<float>(i) + 0.0013f * static_cast<float>(i));
+    Prepare(notes, AutoplayMode{AutoplayMode::Kind::Perfect});
+    Drive(DeathDecision::Decline);
+    ASSERT_EQ(handles.stats->syncErrors.size(), notes.size());
+    for (size_t i = 0; i < notes.size(); ++i) {
+        EXPECT_GE(handles.stats->syncErrors[i], -0.001) << "note " << notes[i];
+        EXPECT_LE(handles.stats->syncErrors[i], 0.021) << "note " << notes[i];
+    }
+}
+
 TEST_F(SongRunTest, MissBotDiesAfterThreeMissesAndDeclinedRecordsNoCompletion) {
     Prepare(EvenNotes(10), AutoplayMode{AutoplayMode::Kind::Miss});
     const RunOutcome outcome = Drive(DeathDecision::Decline);
