@@ -20,6 +20,8 @@ class PaddleController;
 class ProgresBar;
 class MissShotCather;
 class SplashManager;
+class SplashLeft;
+class SplashRight;
 class TutManager;
 class CameraMenager;
 class PaintingAnimationControler;
@@ -48,6 +50,8 @@ struct Wiring {
     ProgresBar* progresBar = nullptr;
     MissShotCather* missShotCather = nullptr;
     SplashManager* splashManager = nullptr;
+    SplashLeft* splashLeft = nullptr;  // the side volumes, built before the overlays they show
+    SplashRight* splashRight = nullptr;
     TutManager* tutManager = nullptr;
     CameraMenager* cameraMenager = nullptr;
     PaintingAnimationControler* endingAnimation = nullptr;

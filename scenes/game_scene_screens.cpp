@@ -273,6 +273,8 @@ void BuildScreens(engine::Scene& scene, const GameSceneContent& content, Wiring&
     touch.paddle = wiring.paddle;
     wiring.progresBar = &BuildProgressBar(overlay);
     wiring.splashManager = &BuildMissSplashes(scene, overlay, content.splashShapes);
+    wiring.splashLeft->left = wiring.splashManager;
+    wiring.splashRight->right = wiring.splashManager;
     BuildGreatEffect(overlay, wiring);
 
     GameObject& hint = FullScreen(overlay, "TutCanvas", {0, 0, 0, 0.35f});

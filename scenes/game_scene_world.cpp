@@ -58,8 +58,9 @@ engine::BoxCollider& Volume(GameObject& object, Vector3 size) {
 }
 
 // A one-shot burst of particles that removes itself.
-engine::Prefab Burst(const char* name, int count, float speed, float size) {
-    return {name, [count, speed, size](GameObject& root) {
+engine::Prefab Burst(const char* name, int count, float speed, float size,
+                     Color color = Color::White()) {
+    return {name, [count, speed, size, color](GameObject& root) {
                 auto& system = root.AddComponent<engine::ParticleSystem>();
                 system.loop = false;
                 system.duration = 0.1f;
@@ -68,6 +69,7 @@ engine::Prefab Burst(const char* name, int count, float speed, float size) {
                 system.startLifetime = 0.5f;
                 system.startSpeed = speed;
                 system.startSize = size;
+                system.startColor = color;
                 system.spreadAngle = 180;
                 system.gravityModifier = 0.5f;
                 system.destroyOnFinish = true;
@@ -225,11 +227,11 @@ void BuildMissVolumes(engine::Scene& scene, Wiring& wiring) {
     GameObject& left = scene.CreateGameObject("SplashLeft");
     left.transform().SetPosition(layout::kLeftVolumeCentre);
     Volume(left, layout::kLeftVolumeSize);
-    left.AddComponent<SplashLeft>().left = wiring.splashManager;
+    wiring.splashLeft = &left.AddComponent<SplashLeft>();
     GameObject& right = scene.CreateGameObject("SplashRight");
     right.transform().SetPosition(layout::kRightVolumeCentre);
     Volume(right, layout::kRightVolumeSize);
-    right.AddComponent<SplashRight>().right = wiring.splashManager;
+    wiring.splashRight = &right.AddComponent<SplashRight>();
 }
 
 void BuildCanvas(engine::Scene& scene, const GameSceneContent& content, Wiring& wiring) {
@@ -374,10 +376,12 @@ void BuildWorld(engine::Scene& scene, const GameSceneContent& content, Wiring& w
     wiring.spawner = &spawner;
 
     auto& splashes = spawnerObject.AddComponent<SplashSpawner>();
-    splashes.splashVFX = Burst("TableSplash", 10, 1.8f, 0.14f);
+    // Nothing tells these which drop they belong to: a faint spray reads as any drop's.
+    constexpr Color kSpray{1, 1, 1, 0.45f};
+    splashes.splashVFX = Burst("TableSplash", 10, 1.8f, 0.14f, kSpray);
     splashes.splashVFXPosition = {0, layout::kTableTop + 0.02f,
                                   0.4f * layout::kStartingSpawnPoint.z};
-    splashes.paddleSplashVFX = Burst("PaddleSplash", 14, 2.5f, 0.14f);
+    splashes.paddleSplashVFX = Burst("PaddleSplash", 14, 2.5f, 0.14f, kSpray);
 
     BuildPaddle(scene, wiring);
     BuildMissVolumes(scene, wiring);

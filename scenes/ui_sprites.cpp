@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <numbers>
+#include <vector>
 
 namespace ui_sprites {
 
@@ -69,12 +70,48 @@ bool InRoundedBox(Vector2 p, Vector2 min, Vector2 max, float radius) {
 
 std::shared_ptr<engine::Sprite> SplashSprite(const SplashShape& shape) {
     assert(shape.width > 0 && shape.height > 0 && "a splash sprite needs a loaded mask");
-    auto texture = std::make_shared<engine::Texture2D>(shape.width, shape.height);
-    texture->name = "MissSplash";
+    // The masks are small: drawn over a third of the screen their pixels would show as steps.
+    // Smoothed by a 1-2-1 blur, upscaled with the result read bilinearly and its 0.5 contour
+    // given a soft edge.
+    auto mask = [&shape](int x, int y) {
+        x = std::clamp(x, 0, shape.width - 1);
+        y = std::clamp(y, 0, shape.height - 1);
+        return shape.inside[static_cast<size_t>(y * shape.width + x)] != 0 ? 1.0f : 0.0f;
+    };
+    std::vector<float> smooth(shape.inside.size());
     for (int y = 0; y < shape.height; ++y) {
         for (int x = 0; x < shape.width; ++x) {
-            const bool in = shape.inside[static_cast<size_t>(y * shape.width + x)] != 0;
-            texture->SetPixel32(x, y, {255, 255, 255, static_cast<std::uint8_t>(in ? 255 : 0)});
+            float sum = 0;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    sum += mask(x + dx, y + dy) *
+                           static_cast<float>((2 - std::abs(dx)) * (2 - std::abs(dy)));
+            smooth[static_cast<size_t>(y * shape.width + x)] = sum / 16;
+        }
+    }
+    auto inside = [&shape, &smooth](int x, int y) {
+        x = std::clamp(x, 0, shape.width - 1);
+        y = std::clamp(y, 0, shape.height - 1);
+        return smooth[static_cast<size_t>(y * shape.width + x)];
+    };
+    const int width = shape.width * kSplashUpscale;
+    const int height = shape.height * kSplashUpscale;
+    auto texture = std::make_shared<engine::Texture2D>(width, height);
+    texture->name = "MissSplash";
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const float mx = (static_cast<float>(x) + 0.5f) / kSplashUpscale - 0.5f;
+            const float my = (static_cast<float>(y) + 0.5f) / kSplashUpscale - 0.5f;
+            const int x0 = static_cast<int>(std::floor(mx));
+            const int y0 = static_cast<int>(std::floor(my));
+            const float fx = mx - static_cast<float>(x0);
+            const float fy = my - static_cast<float>(y0);
+            const float bottom = std::lerp(inside(x0, y0), inside(x0 + 1, y0), fx);
+            const float top = std::lerp(inside(x0, y0 + 1), inside(x0 + 1, y0 + 1), fx);
+            const float value = std::lerp(bottom, top, fy);
+            // About one and a half output pixels from clear to opaque.
+            const float alpha = std::clamp((value - 0.5f) / 0.375f + 0.5f, 0.0f, 1.0f);
+            texture->SetPixel32(x, y, {255, 255, 255, static_cast<std::uint8_t>(alpha * 255)});
         }
     }
     texture->Apply();

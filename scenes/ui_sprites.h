@@ -9,7 +9,9 @@
 
 namespace ui_sprites {
 
-// The mask's inside opaque, the rest clear.
+inline constexpr int kSplashUpscale = 4;
+
+// The mask's inside opaque, the rest clear, kSplashUpscale times its size with smooth edges.
 std::shared_ptr<engine::Sprite> SplashSprite(const SplashShape& shape);
 // A five-pointed star, point up, filling a size × size square.
 std::shared_ptr<engine::Sprite> StarSprite(int size);

@@ -1,5 +1,5 @@
-// The game scene's UI images carry sprites (a plain image is a flat square), and the result
-// panel stretches with the screen.
+// The game scene's UI images carry sprites (a plain image is a flat square), the miss overlays
+// are reachable from the volumes that show them, and the result panel stretches with the screen.
 
 #include "gameplay/ending_info.h"
 #include "gameplay/splash_manager.h"
@@ -45,6 +45,15 @@ TEST_F(GameSceneLookTest, MissOverlaysAreSplashShapes) {
         ASSERT_TRUE(overlay);
         EXPECT_TRUE(HasSprite(overlay.get())) << overlay->name();
     }
+}
+
+TEST_F(GameSceneLookTest, SideVolumesShowTheMissOverlays) {
+    auto* splashes = engine.FindObjectOfType<SplashManager>(true);
+    auto* left = engine.FindObjectOfType<SplashLeft>(true);
+    auto* right = engine.FindObjectOfType<SplashRight>(true);
+    ASSERT_TRUE(splashes && left && right);
+    EXPECT_EQ(left->left.get(), splashes);
+    EXPECT_EQ(right->right.get(), splashes);
 }
 
 TEST_F(GameSceneLookTest, StarsAndTouchHintHandAreDrawnShapes) {

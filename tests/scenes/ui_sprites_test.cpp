@@ -59,21 +59,29 @@ TEST(UiSpritesTest, EdgesAreSoftNotStepped) {
     EXPECT_TRUE(partial);
 }
 
-TEST(UiSpritesTest, SplashSpriteIsItsMaskWithBottomRowFirst) {
-    // An L: the whole bottom row and the left column.
-    const int w = 3, h = 2;
-    const auto shape = SplashShape::FromMask(w, h, {1, 1, 1, 1, 0, 0});
-    const auto sprite = ui_sprites::SplashSprite(shape);
-    ASSERT_EQ(sprite->texture->width(), w);
-    ASSERT_EQ(sprite->texture->height(), h);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const bool inside = y == 0 || x == 0;
-            const auto pixel = sprite->texture->GetPixel32(x, y);
-            EXPECT_EQ(pixel.a, inside ? 255 : 0) << x << "," << y;
-            EXPECT_EQ(pixel.r, 255);  // white, so the image's colour is the paint's colour
-        }
+TEST(UiSpritesTest, SplashSpriteIsItsMaskUpscaledWithBottomRowFirst) {
+    // 8 × 8 with the bottom-left 4 × 4 quarter inside.
+    std::vector<std::uint8_t> inside(64, 0);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            inside[static_cast<size_t>(y * 8 + x)] = 1;
+    const auto sprite = ui_sprites::SplashSprite(SplashShape::FromMask(8, 8, std::move(inside)));
+    ASSERT_EQ(sprite->texture->width(), 8 * ui_sprites::kSplashUpscale);
+    ASSERT_EQ(sprite->texture->height(), 8 * ui_sprites::kSplashUpscale);
+    ExpectProbes(*sprite, {{"inside the quarter", 0.2f, 0.2f, true},
+                           {"bottom-left corner", 0, 0, true},
+                           {"top-left", 0.2f, 0.8f, false},
+                           {"bottom-right", 0.8f, 0.2f, false}});
+    // White, so the image's colour is the paint's colour.
+    EXPECT_EQ(sprite->texture->GetPixel32(0, 0).r, 255);
+    // The quarter's edge runs soft, not in mask-sized steps.
+    const int edgeX = 4 * ui_sprites::kSplashUpscale;
+    bool partial = false;
+    for (int x = edgeX - 2; x <= edgeX + 1; ++x) {
+        const int alpha = sprite->texture->GetPixel32(x, 4).a;
+        partial |= alpha > 0 && alpha < 255;
     }
+    EXPECT_TRUE(partial);
 }
 
 }  // namespace
