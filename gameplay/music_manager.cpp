@@ -12,6 +12,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/preferences.h"
 
+#include <algorithm>
 #include <cassert>
 
 void MusicManager::Awake() {
@@ -83,6 +84,9 @@ engine::Routine MusicManager::StartMusicRoutine() {
     co_await engine::WaitForSeconds{RhytmizationManager::kLeadTime};
     musicStart = true;
     delayedAudioSource->Play();
+    // The waits end on whole frames, so the clock is already a little past the lead time.
+    delayedAudioSource->SetTime(
+        std::max(0.0f, rhytmizationManager->SongClock() - RhytmizationManager::kLeadTime));
 }
 
 void MusicManager::PauseMusic() {

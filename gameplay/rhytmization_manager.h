@@ -70,6 +70,7 @@ class RhytmizationManager : public engine::Component {
     // The song audio's position at this moment of the game clock. The audio is advanced once a
     // frame, at its start, so during a fixed step it reads ahead of the step by the frame's lead.
     double SongPositionNow() const;
+    float SongClock() const { return EngineClock() - timeAtStart; }
 
   private:
     float EngineClock() const;

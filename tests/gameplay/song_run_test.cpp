@@ -55,9 +55,14 @@ TEST_F(SongRunTest, BattedDropsMeetThePaddleWhenTheirNoteSounds) {
     }
 }
 
-TEST_F(SongRunTest, DropsLaunchedInAnyStepOfAFrameMeetThePaddleWhenTheirNoteSounds) {
+// Whole runs at several frame rates: at 60 fps the start waits end on exact frames, at 144 fps
+// they overshoot, and at 50 fps every frame is one physics step.
+class SyncAtFrameRateTest : public SongRunTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SyncAtFrameRateTest, DropsLaunchedInAnyStepOfAFrameMeetThePaddleWhenTheirNoteSounds) {
+    engine.virtualFrameDelta = 1.0 / GetParam();
     // Notes 1.3 ms further into the 20 ms step each time, so launches fall in every fixed step of
-    // a 60 fps frame, before and after the audio's realignment.
+    // a frame, before and after the audio's realignment.
     std::vector<float> notes;
     for (int i = 0; i < 16; ++i)
         notes.push_back(0.5f + 0.45f * static_cast<float>(i) + 0.0013f * static_cast<float>(i));
@@ -69,6 +74,8 @@ TEST_F(SongRunTest, DropsLaunchedInAnyStepOfAFrameMeetThePaddleWhenTheirNoteSoun
         EXPECT_LE(handles.stats->syncErrors[i], 0.021) << "note " << notes[i];
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, SyncAtFrameRateTest, ::testing::Values(60, 144, 50));
 
 TEST_F(SongRunTest, MissBotDiesAfterThreeMissesAndDeclinedRecordsNoCompletion) {
     Prepare(EvenNotes(10), AutoplayMode{AutoplayMode::Kind::Miss});
