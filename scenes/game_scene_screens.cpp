@@ -184,8 +184,9 @@ StarsAnimation& BuildResultPanel(engine::Scene& scene, Wiring& wiring) {
     animator.SetController(controller);
     wiring.endingCamera->resultScreen = animator;
 
-    // The middle of the screen, stretching with it (560 × 400 at the reference size).
-    GameObject& panel = Panel(result, "Panel", {0.28f, 0.22f}, {0.72f, 0.78f}, {0, 0}, {0, 0},
+    // Below the canvas, so the painting just finished stays in view; it stretches with the
+    // screen (560 × 317 at the reference size).
+    GameObject& panel = Panel(result, "Panel", {0.28f, 0.02f}, {0.72f, 0.46f}, {0, 0}, {0, 0},
                               {0.12f, 0.13f, 0.2f, 0.92f});
     auto& info = result.AddComponent<EndingAnimationCanvasController>();
     info.songName = Label(panel, "songName", {0.5f, 1}, {0, -50}, {500, 40}, "", 30);
