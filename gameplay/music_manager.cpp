@@ -91,8 +91,12 @@ engine::Routine MusicManager::StartMusicRoutine() {
 
 void MusicManager::PauseMusic() {
     if (!musicStart) return;
-    musicPausedTime = static_cast<float>(delayedAudioSource->time());
+    // A death comes from a trigger contact inside a fixed step, where the clock stops; the source
+    // holds that position too, for a later pause (the hint's) reads it again.
+    musicPausedTime = static_cast<float>(
+        rhytmizationManager ? rhytmizationManager->SongPositionNow() : delayedAudioSource->time());
     delayedAudioSource->Pause();
+    delayedAudioSource->SetTime(musicPausedTime);
 }
 
 void MusicManager::UnpauseMusic() {

@@ -62,11 +62,21 @@ float RhytmizationManager::EngineClock() const {
     return static_cast<float>(time().time) / (scale > 0 ? scale : 1.0f);
 }
 
+void RhytmizationManager::FixedUpdate() {
+    // A death inside a step freezes the time scale, but the frame's time was already set by the
+    // scale the frame began with.
+    if (time().frameCount != stepFrame_) {
+        stepFrame_ = time().frameCount;
+        frameScale_ = time().timeScale;
+    }
+    SpawnBalls();
+}
+
 double RhytmizationManager::StepLag() const {
     const engine::Time& now = time();
     if (!now.inFixedTimeStep) return 0;
     const double frame =
-        frameTime_ + std::min(now.unscaledDeltaTime, now.maximumDeltaTime) * now.timeScale;
+        frameTime_ + std::min(now.unscaledDeltaTime, now.maximumDeltaTime) * frameScale_;
     return std::max(0.0, frame - now.time);
 }
 

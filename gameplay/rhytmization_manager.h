@@ -64,7 +64,7 @@ class RhytmizationManager : public engine::Component {
     int CheckAndSetupFinalXDestinationAccordingly(float time);
     static int GetAllBeatsInSong() { return allbeats; }
 
-    void FixedUpdate() override { SpawnBalls(); }
+    void FixedUpdate() override;
     void Update() override { frameTime_ = time().time; }
     void SpawnBalls();
     // The song audio's position at this moment of the game clock. The audio is advanced once a
@@ -80,4 +80,6 @@ class RhytmizationManager : public engine::Component {
 
     std::shared_ptr<const engine::analysis::AnalysisTracks> localSongTracks_;
     double frameTime_ = 0;  // the previous frame's time
+    long stepFrame_ = -1;   // the frame of the latest fixed step
+    float frameScale_ = 1;  // the time scale that frame began with
 };

@@ -4,6 +4,7 @@
 #include "gameplay/paint_drop.h"
 #include "gameplay/path_manager.h"
 #include "gameplay/songs_data.h"
+#include "gameplay/tut_manager.h"
 #include "song_run_fixture.h"
 
 #include <algorithm>
@@ -58,6 +59,9 @@ TEST_F(LaneChoiceTest, PastTheChromaTrackLanesAreRandomZeroToNine) {
     EXPECT_EQ(lanes.rbegin()->first, 9);
 }
 
+// Seeks land on whole samples of the 8 kHz test clip.
+constexpr double kOneSample = 1.0 / 8000 + 1e-6;
+
 // The walk on the game scene: flight times, the one realignment, the end.
 class WalkTest : public SongRunTest {
   protected:
@@ -108,8 +112,34 @@ TEST_F(WalkTest, TheAudioReadInAFixedStepIsAtTheStepsMoment) {
     });
     engine.RunFor(10.0);
     ASSERT_GT(checked, 100);
-    EXPECT_LT(worst, 1e-4);
+    EXPECT_LT(worst, kOneSample);
     EXPECT_TRUE(audio.isPlaying());
+}
+
+TEST_F(WalkTest, AfterADeathInAFixedStepTheAudioResumesOneLeadTimeBehindTheClock) {
+    Start({0.5f, 8.0f, 12.0f});
+    bool died = false, resumed = false;
+    double worst = 0;
+    int checked = 0;
+    engine.AddHook(engine::FramePhase::FixedStep, [&] {
+        if (!died && driver->currentTime > 5.01f) {
+            died = true;  // as the miss catcher does, from a trigger contact
+            handles.controller->GameDie();
+            return;
+        }
+        if (!resumed || !RhytmizationManager::kivoRhythmInitialized) return;
+        worst = std::max(worst, std::abs(driver->SongPositionNow() -
+                                         (driver->currentTime - RhytmizationManager::kLeadTime)));
+        ++checked;
+    });
+    engine.RunFor(6.0);
+    ASSERT_TRUE(died);
+    handles.controller->GameResume();
+    engine.FindObjectOfType<TutManager>()->OnButtonDown();
+    resumed = true;
+    engine.RunFor(3.0);
+    ASSERT_GT(checked, 100);
+    EXPECT_LT(worst, kOneSample);
 }
 
 TEST_F(WalkTest, TheRunFinishesThreeSecondsAfterTheLastNote) {
