@@ -1,7 +1,6 @@
 #include "app/window/window_song.h"
 
 #include "app/run/song_run_setup.h"
-#include "gameplay/game_state_manager.h"
 #include "gameplay/song_audio_output.h"
 #include "platform/audio/output_device.h"
 #include "platform/engine/data_directory.h"
@@ -13,54 +12,8 @@
 #include <memory>
 
 namespace fs = std::filesystem;
-using Kivomar::Framework::GameStateManager;
 
 namespace {
-
-// What the play state does with a run's flags, frame by frame on the window's clock: a first
-// death continues (after the video's time) or ends the run; an ended run closes the program once
-// the ending has played.
-class WindowReferee {
-  public:
-    WindowReferee(engine::Engine& engine, GameSceneHandles scene, DeathDecision decision)
-        : engine_(engine), scene_(scene), decision_(decision) {}
-
-    void Tick() {
-        const double now = engine_.time().unscaledTime;
-        if (endAt_ >= 0) {
-            if (now >= endAt_) engine_.Quit();
-            return;
-        }
-        if (GameStateManager::finish) {
-            endAt_ = now + settings_.endingSeconds;
-            return;
-        }
-        if (GameStateManager::die && !dying_) {
-            dying_ = true;
-            if (decision_ == DeathDecision::Continue) {
-                resumeAt_ = now + settings_.videoSeconds;
-            } else {
-                engine::Log("run: continue declined");
-                scene_.controller->ResultAfterFirstDie();
-                endAt_ = now + settings_.endingSeconds;
-            }
-        }
-        if (resumeAt_ >= 0 && now >= resumeAt_) {
-            resumeAt_ = -1;
-            dying_ = false;
-            scene_.controller->GameResume();
-        }
-    }
-
-  private:
-    engine::Engine& engine_;
-    GameSceneHandles scene_;
-    DeathDecision decision_;
-    RunDriverSettings settings_;
-    bool dying_ = false;
-    double resumeAt_ = -1;
-    double endAt_ = -1;
-};
 
 struct SongSetup {
     const WindowSongOptions& options;
@@ -69,7 +22,7 @@ struct SongSetup {
     std::shared_ptr<const GameSceneContent> content;
     std::optional<AutoplayMode> bot;
     RecordingAnalytics analytics;
-    std::unique_ptr<WindowReferee> referee;
+    std::unique_ptr<RunReferee> referee;
 
     bool operator()(engine::Engine& engine) {
         engine::Random::InitState(options.seed);
@@ -77,8 +30,13 @@ struct SongSetup {
         output.UseDevice(engine::audio::OpenOutputDevice(output.mixer()));
         auto scene = LoadGameScene(engine, content, &analytics, bot, options.seed);
         if (!scene || !PrepareCatalogueSong(scene.value(), song, assets)) return false;
-        referee = std::make_unique<WindowReferee>(engine, scene.value(), options.decision);
-        engine.AddHook(engine::FramePhase::Render, [this] { referee->Tick(); });
+        RunDriverSettings settings;
+        settings.decision = options.decision;
+        referee = std::make_unique<RunReferee>(scene.value(), settings);
+        // An ended run closes the program once its ending has played.
+        engine.AddHook(engine::FramePhase::Render, [this, &engine] {
+            if (referee->Tick(engine.time().unscaledTime)) engine.Quit();
+        });
         return true;
     }
 };
