@@ -37,22 +37,30 @@ std::string ReadAll(const fs::path& file) {
     return text.str();
 }
 
-// The average colour of a box given in fractions of the image, measured from the top left as a
-// player reads a screenshot.
-Color MeanColor(const Texture2D& image, float left, float top, float right, float bottom) {
-    double r = 0, g = 0, b = 0;
-    int count = 0;
+// Calls `visit` with each pixel of a box given in fractions of the image, measured from the top
+// left as a player reads a screenshot.
+template <class Visit>
+void ForEachPixelIn(const Texture2D& image, float left, float top, float right, float bottom,
+                    Visit&& visit) {
     for (int y = static_cast<int>((1 - bottom) * image.height());
          y < static_cast<int>((1 - top) * image.height()); ++y) {
         for (int x = static_cast<int>(left * image.width());
              x < static_cast<int>(right * image.width()); ++x) {
-            const Color c = image.GetPixel(x, y);
-            r += c.r;
-            g += c.g;
-            b += c.b;
-            ++count;
+            visit(image.GetPixel(x, y));
         }
     }
+}
+
+// The average colour of a box.
+Color MeanColor(const Texture2D& image, float left, float top, float right, float bottom) {
+    double r = 0, g = 0, b = 0;
+    int count = 0;
+    ForEachPixelIn(image, left, top, right, bottom, [&](const Color& c) {
+        r += c.r;
+        g += c.g;
+        b += c.b;
+        ++count;
+    });
     return count > 0 ? Color{static_cast<float>(r / count), static_cast<float>(g / count),
                              static_cast<float>(b / count), 1}
                      : Color{0, 0, 0, 0};
@@ -67,14 +75,9 @@ float Distance(const Color& a, const Color& b) {
 // drop passing in front of it).
 int UncoveredPixels(const Texture2D& image, float left, float top, float right, float bottom) {
     int count = 0;
-    for (int y = static_cast<int>((1 - bottom) * image.height());
-         y < static_cast<int>((1 - top) * image.height()); ++y) {
-        for (int x = static_cast<int>(left * image.width());
-             x < static_cast<int>(right * image.width()); ++x) {
-            const Color c = image.GetPixel(x, y);
-            if (c.r + c.g + c.b < 2.7f) ++count;
-        }
-    }
+    ForEachPixelIn(image, left, top, right, bottom, [&](const Color& c) {
+        if (c.r + c.g + c.b < 2.7f) ++count;
+    });
     return count;
 }
 
