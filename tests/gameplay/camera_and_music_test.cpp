@@ -43,9 +43,9 @@ TEST_F(SceneRunTest, QuickStrikesPullTheCameraInUntilASecondAndAHalfAfterTheLast
         engine.RunFor(0.1);
     }
     engine.RunFor(0.5);
-    EXPECT_NEAR(camera->transform().localPosition().z, CameraMenager::kNearZ, 1e-3);
+    EXPECT_NEAR(camera->transform().localPosition().z, -8, 1e-3);
     engine.RunFor(1.5);
-    EXPECT_NEAR(camera->transform().localPosition().z, CameraMenager::kFarZ, 1e-3);
+    EXPECT_NEAR(camera->transform().localPosition().z, -10, 1e-3);
 }
 
 TEST_F(SceneRunTest, SongDataByTitleTakesTheLastMatchOrElseTheFirst) {
