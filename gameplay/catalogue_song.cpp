@@ -3,6 +3,9 @@
 #include "platform/engine/file_io.h"
 #include "platform/engine/log.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace {
 
 engine::Result<CatalogueSong> ReadSong(const nlohmann::json& row) {
@@ -48,10 +51,24 @@ engine::Result<std::vector<CatalogueSong>> ReadCatalogue(const std::filesystem::
     return songs;
 }
 
+namespace {
+
+bool SameLetters(const std::string& a, const std::string& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) ==
+               std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+}  // namespace
+
 const CatalogueSong* FindCatalogueSong(const std::vector<CatalogueSong>& songs,
                                        const std::string& nameOrId) {
     for (const CatalogueSong& song : songs) {
-        if (song.Name == nameOrId || song.Id == nameOrId || song.FileName == nameOrId) return &song;
+        if (SameLetters(song.Name, nameOrId) || SameLetters(song.Id, nameOrId) ||
+            SameLetters(song.FileName, nameOrId)) {
+            return &song;
+        }
     }
     return nullptr;
 }

@@ -23,6 +23,6 @@ struct CatalogueSong {
 // is the unlock condition. A bad file is an error naming it.
 engine::Result<std::vector<CatalogueSong>> ReadCatalogue(const std::filesystem::path& file);
 
-// The song whose Name or Id is `nameOrId`, or null.
+// The song whose Name, Id or FileName is `nameOrId` in any letter case, or null.
 const CatalogueSong* FindCatalogueSong(const std::vector<CatalogueSong>& songs,
                                        const std::string& nameOrId);

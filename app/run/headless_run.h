@@ -24,5 +24,6 @@ struct HeadlessRunOptions {
     std::optional<std::filesystem::path> assetsDir;
 };
 
-// 0 when the run ended normally; errors go to the log and give 1.
+// An exit code of app/exit_codes.h: 0 when the run ended normally (or at `seconds`); 2 for an
+// unknown song or bot mode; 1 for a run or a report that failed. Errors go to the log.
 int RunHeadlessSong(const HeadlessRunOptions& options, std::ostream& out);

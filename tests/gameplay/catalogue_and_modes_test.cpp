@@ -62,6 +62,8 @@ TEST_F(CatalogueTest, ReadsSongsWithTheirUnlockConditions) {
     EXPECT_EQ(kites.Type, Kivomar::Framework::SongType::SongList);
     EXPECT_EQ(FindCatalogueSong(songs.value(), "song_copper_kites"), &kites);
     EXPECT_EQ(FindCatalogueSong(songs.value(), "Copper Kites"), &kites);
+    EXPECT_EQ(FindCatalogueSong(songs.value(), "copper KITES"), &kites);
+    EXPECT_EQ(FindCatalogueSong(songs.value(), "SONG_copper_kites"), &kites);
     EXPECT_EQ(FindCatalogueSong(songs.value(), "Nothing"), nullptr);
 }
 

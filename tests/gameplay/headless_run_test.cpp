@@ -107,14 +107,27 @@ TEST_F(HeadlessRunTest, MissBotDeclinedEndsAfterOneDeath) {
     EXPECT_FALSE(report["prefs"].contains("CompletedArts"));
 }
 
-TEST_F(HeadlessRunTest, UnknownSongOrModeFails) {
+TEST_F(HeadlessRunTest, UnknownSongOrModeIsBadInput) {
     std::ostringstream out;
     options.song = "Nothing";
-    EXPECT_EQ(RunHeadlessSong(options, out), 1);
-    options.song = "Test Tone";
+    EXPECT_EQ(RunHeadlessSong(options, out), 2);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "--song \"Nothing\": expected a song's name or id (in any case): "
+                             "Test Tone"));
+    options.song = "test tone";
     options.autoplay = "sloppy:2";
-    EXPECT_EQ(RunHeadlessSong(options, out), 1);
+    EXPECT_EQ(RunHeadlessSong(options, out), 2);
     EXPECT_TRUE(out.str().empty());
+}
+
+TEST_F(HeadlessRunTest, AReportThatCannotBeWrittenFailsTheRunNamingTheFile) {
+    options.seconds = 0.5;
+    options.report = "/dev/full";
+    std::ostringstream out;
+    EXPECT_EQ(RunHeadlessSong(options, out), 1);
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "/dev/full: cannot write the report (No space left"))
+        << "the report's write error";
 }
 
 }  // namespace
