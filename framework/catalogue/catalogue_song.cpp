@@ -1,4 +1,4 @@
-#include "gameplay/catalogue_song.h"
+#include "framework/catalogue/catalogue_song.h"
 
 #include "platform/engine/file_io.h"
 #include "platform/engine/log.h"
