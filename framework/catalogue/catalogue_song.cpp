@@ -1,23 +1,32 @@
 #include "framework/catalogue/catalogue_song.h"
 
+#include "framework/catalogue/song_list_json.h"
 #include "platform/engine/file_io.h"
 #include "platform/engine/log.h"
 
 namespace {
 
-engine::Result<CatalogueSong> ReadSong(const nlohmann::json& row) {
-    CatalogueSong song;
-    row.at("name").get_to(song.Name);
-    row.at("id").get_to(song.Id);
-    row.at("level").get_to(song.Level);
-    const int unlock = row.at("type").get<int>();
-    if (unlock < 0 || unlock > static_cast<int>(Kivomar::Framework::UnlockType::YourSong)) {
-        return engine::Error{"song \"" + song.Name + "\" has unknown type " +
-                             std::to_string(unlock)};
+// A run needs to know a song by name, id and file name; the catalogue reader alone would let
+// them default to empty.
+std::string MissingKey(const nlohmann::json& root) {
+    if (!root.is_object() || !root.contains("songs") || !root["songs"].is_array()) return {};
+    for (const nlohmann::json& row : root["songs"]) {
+        if (!row.is_object()) return {};
+        for (const char* key : {"name", "id", "level", "type", "fileName"}) {
+            if (!row.contains(key)) return "a song has no \"" + std::string(key) + "\"";
+        }
     }
-    song.UnlockCondition = static_cast<Kivomar::Framework::UnlockType>(unlock);
-    row.at("fileName").get_to(song.FileName);
-    song.SongLink = row.value("songLink", std::string());
+    return {};
+}
+
+CatalogueSong FromObject(const Kivomar::Framework::SongObject& object) {
+    CatalogueSong song;
+    song.Name = object.name;
+    song.Id = object.id;
+    song.Level = object.level;
+    song.UnlockCondition = object.type;
+    song.FileName = object.fileName;
+    song.SongLink = object.songLink;
     return song;
 }
 
@@ -29,22 +38,19 @@ engine::Result<std::vector<CatalogueSong>> ReadCatalogue(const std::filesystem::
         engine::LogError(json.error());
         return engine::Error{json.error()};
     }
-    std::vector<CatalogueSong> songs;
-    try {
-        for (const nlohmann::json& row : json.value().at("songs")) {
-            auto song = ReadSong(row);
-            if (!song) {
-                const std::string message = file.string() + ": " + song.error();
-                engine::LogError(message);
-                return engine::Error{message};
-            }
-            songs.push_back(std::move(song).value());
-        }
-    } catch (const nlohmann::json::exception& e) {
-        const std::string message = file.string() + ": " + e.what();
+    if (const std::string missing = MissingKey(json.value()); !missing.empty()) {
+        const std::string message = file.string() + ": " + missing;
         engine::LogError(message);
         return engine::Error{message};
     }
+    auto list = Kivomar::Framework::ReadSongList(json.value(), file.string());
+    if (!list) {
+        engine::LogError(list.error());
+        return engine::Error{list.error()};
+    }
+    std::vector<CatalogueSong> songs;
+    for (const Kivomar::Framework::SongObject& object : list.value().songs)
+        songs.push_back(FromObject(object));
     return songs;
 }
 
