@@ -1,7 +1,7 @@
 #pragma once
 // The catalogue song a --song value names.
 
-#include "gameplay/catalogue_song.h"
+#include "framework/catalogue/catalogue_song.h"
 #include "platform/engine/result.h"
 
 #include <string>
