@@ -1,11 +1,31 @@
 #include "progression/custom_user_data.h"
 
+#include "platform/engine/preference_store.h"
 #include "platform/engine/preferences.h"
 #include "platform/engine/scoped_test_preferences.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
 
 namespace {
+
+// The integer under `key` in the store file, as another program reading it sees it; -1 when
+// absent.
+std::int64_t StoredInt(const std::filesystem::path& file, const char* key) {
+    sqlite3* db = nullptr;
+    std::int64_t value = -1;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* select = nullptr;
+        sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?", -1, &select, nullptr);
+        sqlite3_bind_text(select, 1, key, -1, SQLITE_STATIC);
+        if (sqlite3_step(select) == SQLITE_ROW) value = sqlite3_column_int64(select, 0);
+        sqlite3_finalize(select);
+    }
+    sqlite3_close(db);
+    return value;
+}
 
 class CustomUserDataTest : public ::testing::Test {
   protected:
@@ -59,10 +79,26 @@ TEST_F(CustomUserDataTest, GoldGoesDownOnlyByWhatIsAddedAndTellsListeners) {
     EXPECT_EQ(told, 2);
 }
 
+TEST_F(CustomUserDataTest, CountersStopAtTheirLimitsWhateverTheStoreHolds) {
+    struct Case {
+        std::int32_t stored, added, sum;
+    };
+    const Case cases[] = {{2147483647, 10, 2147483647},
+                          {-2147483647 - 1, -10, -2147483647 - 1},
+                          {2147483600, 100, 2147483647},
+                          {120, -50, 70}};
+    for (const Case& c : cases) {
+        engine::Preferences::SetInt("Gold", c.stored);
+        CustomUserData::AddGoldNumber(c.added);
+        EXPECT_EQ(CustomUserData::GetGoldNumber(), c.sum) << c.stored << " + " << c.added;
+    }
+}
+
 TEST_F(CustomUserDataTest, DaysAreFlushedAtOnce) {
-    CustomUserData::AddDaysNumber(1);
-    prefs.Reopen();  // a restart without an explicit Save
-    EXPECT_EQ(CustomUserData::GetDaysNumber(), 1);
+    CustomUserData::AddDaysNumber(2);
+    // Read the file as another program would, while the store is still open: closing it would
+    // flush anyway.
+    EXPECT_EQ(StoredInt(prefs.Directory() / engine::PreferenceStore::kFileName, "days"), 2);
 }
 
 }  // namespace
