@@ -3,29 +3,11 @@
 #include "platform/engine/preference_store.h"
 #include "platform/engine/preferences.h"
 #include "platform/engine/scoped_test_preferences.h"
+#include "tests/common/stored_preference.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
-
-#include <filesystem>
 
 namespace {
-
-// The integer under `key` in the store file, as another program reading it sees it; -1 when
-// absent.
-std::int64_t StoredInt(const std::filesystem::path& file, const char* key) {
-    sqlite3* db = nullptr;
-    std::int64_t value = -1;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* select = nullptr;
-        sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?", -1, &select, nullptr);
-        sqlite3_bind_text(select, 1, key, -1, SQLITE_STATIC);
-        if (sqlite3_step(select) == SQLITE_ROW) value = sqlite3_column_int64(select, 0);
-        sqlite3_finalize(select);
-    }
-    sqlite3_close(db);
-    return value;
-}
 
 class CustomUserDataTest : public ::testing::Test {
   protected:
@@ -98,7 +80,9 @@ TEST_F(CustomUserDataTest, DaysAreFlushedAtOnce) {
     CustomUserData::AddDaysNumber(2);
     // Read the file as another program would, while the store is still open: closing it would
     // flush anyway.
-    EXPECT_EQ(StoredInt(prefs.Directory() / engine::PreferenceStore::kFileName, "days"), 2);
+    EXPECT_EQ(test_common::StoredPreference(prefs.Directory() / engine::PreferenceStore::kFileName,
+                                            "days"),
+              "2");
 }
 
 }  // namespace

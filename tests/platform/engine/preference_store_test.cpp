@@ -17,27 +17,12 @@
 
 #include "platform/engine/log.h"
 #include "platform/engine/temporary_directory.h"
+#include "tests/common/stored_preference.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The value under `key` as another program reading the file sees it; empty when absent.
-std::string StoredText(const fs::path& file, const char* key) {
-    sqlite3* db = nullptr;
-    std::string text;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* select = nullptr;
-        sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?", -1, &select, nullptr);
-        sqlite3_bind_text(select, 1, key, -1, SQLITE_STATIC);
-        if (sqlite3_step(select) == SQLITE_ROW)
-            text = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
-        sqlite3_finalize(select);
-    }
-    sqlite3_close(db);
-    return text;
-}
 
 class PreferenceStoreTest : public ::testing::Test {
   protected:
@@ -152,7 +137,7 @@ TEST_F(PreferenceStoreTest, RefusedFlushIsReportedAndKeepsTheChangesForTheNextSa
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     EXPECT_TRUE(store.Save());
-    EXPECT_EQ(StoredText(StoreFile(), "Gold"), "1");
+    EXPECT_EQ(test_common::StoredPreference(StoreFile(), "Gold"), "1");
 }
 
 // A store file SQLite cannot use is kept for inspection and replaced by a fresh store.
