@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 
@@ -23,6 +24,8 @@ namespace fs = std::filesystem;
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+constexpr int kRunOrSaveFailed = 1;
 
 Json PreferencesJson() {
     Json prefs = Json::object();
@@ -59,13 +62,27 @@ Json Report(const CatalogueSong& song, const GameSceneHandles& scene, const RunO
     return report;
 }
 
+// Says whether the run's progress reached the store. This is the run's last save point: what
+// cannot be stored now is lost with the process.
+void SaveProgress(Json& report) {
+    const bool saved = engine::Preferences::Save();
+    report["progressSaved"] = saved;
+    if (saved) return;
+    std::vector<std::string> unsaved = engine::Preferences::UnsavedKeys();
+    std::sort(unsaved.begin(), unsaved.end());
+    report["unsavedPrefs"] = unsaved;
+}
+
 bool WriteReport(const Json& report, const HeadlessRunOptions& options, std::ostream& out) {
+    // Stored texts may hold any bytes (a damaged value, an imported song's title).
+    const std::string text =
+        report.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     if (!options.report) {
-        out << report.dump(2) << '\n';
+        out << text << '\n';
         return true;
     }
     std::ofstream file(*options.report);
-    file << report.dump(2) << '\n';
+    file << text << '\n';
     if (!file) {
         engine::LogError(options.report->string() + ": cannot write the report");
         return false;
@@ -112,8 +129,10 @@ int PlaySong(const HeadlessRunOptions& options, const AutoplayMode& mode, std::o
         DriveRun(engine, scene.value(), {.decision = options.decision, .maxSeconds = limit});
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    if (!WriteReport(Report(*song, scene.value(), outcome, analytics, wall), options, out))
-        return 1;
+    Json report = Report(*song, scene.value(), outcome, analytics, wall);
+    SaveProgress(report);
+    if (!WriteReport(report, options, out)) return 1;
+    if (!report["progressSaved"].get<bool>()) return kRunOrSaveFailed;
     // A run cut short by --seconds stopped as asked.
     return outcome.ended || options.seconds ? 0 : 1;
 }

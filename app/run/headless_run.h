@@ -24,5 +24,6 @@ struct HeadlessRunOptions {
     std::optional<std::filesystem::path> assetsDir;
 };
 
-// 0 when the run ended normally; errors go to the log and give 1.
+// 0 when the run ended normally and its progress was saved; errors go to the log and give 1
+// (a run whose progress could not be saved still writes its report, which says so).
 int RunHeadlessSong(const HeadlessRunOptions& options, std::ostream& out);

@@ -86,6 +86,8 @@ std::optional<int> RunWindowSong(const WindowSongOptions& options,
     if (!dataDir) return 1;
     if (!engine::Preferences::Open(dataDir.value())) return 1;
     const std::optional<int> result = PlayInWindow(options, window, err);
-    engine::Preferences::Close();
+    // Progress that cannot be stored at quit is lost: the run failed, whatever it did.
+    constexpr int kRunOrSaveFailed = 1;
+    if (!engine::Preferences::Close() && result == 0) return kRunOrSaveFailed;
     return result;
 }

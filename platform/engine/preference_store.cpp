@@ -185,6 +185,14 @@ std::map<std::string, PreferenceValue> PreferenceStore::WrittenKeys() const {
     return written;
 }
 
+std::vector<std::string> PreferenceStore::UnsavedKeys() const {
+    std::vector<std::string> keys;
+    keys.reserve(dirty_.size());
+    for (const EntryMap::value_type* entry : dirty_)
+        keys.push_back(entry->first);
+    return keys;
+}
+
 void PreferenceStore::Set(std::string_view key, PreferenceValue value) {
     auto found = entries_.find(key);
     if (found == entries_.end()) found = entries_.emplace(std::string(key), Entry{}).first;

@@ -55,6 +55,8 @@ class PreferenceStore {
 
     // The keys set since the store was opened that still hold a value, with that value.
     std::map<std::string, PreferenceValue> WrittenKeys() const;
+    // The keys changed or deleted since the last flush that succeeded, in no order.
+    std::vector<std::string> UnsavedKeys() const;
 
     const std::filesystem::path& File() const { return file_; }
 
