@@ -17,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -63,13 +64,27 @@ Json Report(const CatalogueSong& song, const GameSceneHandles& scene, const RunO
     return report;
 }
 
+// Says whether the run's progress reached the store. This is the run's last save point: what
+// cannot be stored now is lost with the process.
+void SaveProgress(Json& report) {
+    const bool saved = engine::Preferences::Save();
+    report["progressSaved"] = saved;
+    if (saved) return;
+    std::vector<std::string> unsaved = engine::Preferences::UnsavedKeys();
+    std::sort(unsaved.begin(), unsaved.end());
+    report["unsavedPrefs"] = unsaved;
+}
+
 bool WriteReport(const Json& report, const HeadlessRunOptions& options, std::ostream& out) {
+    // Stored texts may hold any bytes (a damaged value, an imported song's title).
+    const std::string text =
+        report.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     if (!options.report) {
-        out << report.dump(2) << '\n';
+        out << text << '\n';
         return true;
     }
     std::ofstream file(*options.report);
-    file << report.dump(2) << '\n';
+    file << text << '\n';
     // The bytes reach the disk at the close: a full disk shows only there.
     file.close();
     if (!file) {
@@ -110,8 +125,10 @@ int PlaySong(const HeadlessRunOptions& options, const AutoplayMode& mode, std::o
         DriveRun(engine, scene.value(), {.decision = options.decision, .maxSeconds = limit});
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    if (!WriteReport(Report(song, scene.value(), outcome, analytics, wall), options, out))
-        return exit_code::kRunFailed;
+    Json report = Report(song, scene.value(), outcome, analytics, wall);
+    SaveProgress(report);
+    if (!WriteReport(report, options, out)) return exit_code::kRunFailed;
+    if (!report["progressSaved"].get<bool>()) return exit_code::kRunFailed;
     // A run cut short by --seconds stopped as asked.
     return outcome.ended || options.seconds ? exit_code::kSuccess : exit_code::kRunFailed;
 }

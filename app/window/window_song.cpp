@@ -77,6 +77,8 @@ std::optional<int> RunWindowSong(const WindowSongOptions& options,
     if (!dataDir) return exit_code::kRunFailed;
     if (!engine::Preferences::Open(dataDir.value())) return exit_code::kRunFailed;
     const std::optional<int> result = PlayInWindow(options, window, err);
-    engine::Preferences::Close();
+    // Progress that cannot be stored at quit is lost: the run failed, whatever it did.
+    if (!engine::Preferences::Close() && result == exit_code::kSuccess)
+        return exit_code::kRunFailed;
     return result;
 }
