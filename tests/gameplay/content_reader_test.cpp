@@ -103,19 +103,20 @@ TEST_F(ContentReaderTest, NothingIsInstalledForAnEmptyOrMissingTimeline) {
 TEST_F(ContentReaderTest, AFileThatGivesNoTimelineSaysWhyOnceNamingItOnce) {
     struct Case {
         const char* name;
-        std::vector<std::uint8_t> bytes;  // empty: no file
+        int notes;  // -1: no file; -2: not a note file
         const char* reason;
     };
     const Case cases[] = {
-        {"Missing", {}, "cannot open: No such file or directory"},
-        {"Garbage", {'n', 'o', 't', 'e', 's'}, "bad note file"},
-        {"Silent", QuarterNotes(0), "no notes to play"},
-        {"OrbixOfOneNote", QuarterNotes(1), "no notes to play"},
+        {"Missing", -1, "cannot open: No such file or directory"},
+        {"Garbage", -2, "bad note file"},
+        {"Silent", 0, "no notes to play"},
+        {"OrbixOfOneNote", 1, "no notes to play"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ResetRunStaticState();
-        if (!c.bytes.empty()) Write(c.name, c.bytes);
+        if (c.notes >= 0) Write(c.name, QuarterNotes(c.notes));
+        if (c.notes == -2) Write(c.name, std::vector<std::uint8_t>(100, 'x'));
         engine::LogCapture lines;
         Load(c.name);
         const std::string path = (folder.Path() / (std::string(c.name) + ".bin")).string();
