@@ -33,8 +33,8 @@ namespace {
 
 // A stated length is not memory to reserve: a damaged header may claim days of audio, and a cut
 // file still states its whole length. Room is held to what the file's bytes plausibly decode
-// to; a 128 kbps stereo mp3 gives 5.5 values a byte, FLAC about 2. A clip that decodes to more
-// (a low bitrate) grows as it is decoded.
+// to: a 128 kbps stereo mp3 or Ogg gives 5.5 values a byte, a FLAC of music about 1. A clip that
+// decodes to more (a low bitrate, a FLAC of silence) grows as it is decoded.
 constexpr size_t kMostValuesPerFileByte = 8;
 
 }  // namespace
