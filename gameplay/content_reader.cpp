@@ -13,6 +13,7 @@ void ContentReader::Awake() {
 }
 
 void ContentReader::GetNoteTimestamps(const std::string& filename) {
+    loadError.clear();
     const std::string path = streamingAssetsPath + "/" + filename + ".bin";
     engine::Log("PATH: " + path);
     if (filename.find("YourSong") != std::string::npos) return;
@@ -27,8 +28,9 @@ engine::Routine ContentReader::LoadFileForAndroid(std::string url, Reader reader
     std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Get(engine(), url);
     co_await engine::AsyncOperationPtr(request);
     if (!request->succeeded()) {
-        // Nothing to decode: the run stays waiting for a timeline, as for an empty one.
-        engine::LogError(url + ": " + request->error());
+        // Nothing to decode: the run gets no timeline, as for an empty one. The request's
+        // error names the file.
+        Fail(request->error());
         co_return;
     }
     (this->*reader)(request->bytes(), url);
@@ -40,22 +42,31 @@ std::vector<NoteData> ContentReader::Decode(const std::vector<std::uint8_t>& byt
     Kivomar::ContentReader::NoteGeneration::GetNotes(
         bytes, Kivomar::ContentReader::NoteTab::Easy,
         [&timestamps](std::vector<NoteData> notes, float) { timestamps = std::move(notes); },
-        [&source](const std::string& message) { engine::LogError(source + ": " + message); });
+        [this, &source](const std::string& message) { Fail(source + ": " + message); });
     return timestamps;
+}
+
+void ContentReader::Install(std::vector<NoteData> notes, const std::string& source) {
+    // The driver ignores an empty timeline, so a run would wait for notes that never come.
+    if (notes.empty() && loadError.empty()) Fail(source + ": no notes to play");
+    if (rhytmizationManager) rhytmizationManager->UpdateCurrentMusicTimeStamps(std::move(notes));
+}
+
+void ContentReader::Fail(const std::string& reason) {
+    engine::LogError(reason);
+    loadError = reason;
 }
 
 void ContentReader::ReadNotesData(const std::vector<std::uint8_t>& contentFile,
                                   const std::string& source) {
     engine::Log("Reading Notes");
-    if (rhytmizationManager)
-        rhytmizationManager->UpdateCurrentMusicTimeStamps(Decode(contentFile, source));
+    Install(Decode(contentFile, source), source);
 }
 
 void ContentReader::ReadHalfNotesData(const std::vector<std::uint8_t>& contentFile,
                                       const std::string& source) {
     engine::Log("Reading half Notes");
-    const std::vector<NoteData> notes = EverySecondNote(Decode(contentFile, source));
-    if (rhytmizationManager) rhytmizationManager->UpdateCurrentMusicTimeStamps(notes);
+    Install(EverySecondNote(Decode(contentFile, source)), source);
 }
 
 std::vector<NoteData> ContentReader::EverySecondNote(const std::vector<NoteData>& notes) {

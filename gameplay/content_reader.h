@@ -18,6 +18,10 @@ class ContentReader : public engine::Component {
   public:
     engine::Ref<RhytmizationManager> rhytmizationManager;
     std::string streamingAssetsPath;  // the packaged note files' folder
+    // Why the note file asked for last gave no timeline (it could not be read or decoded, or it
+    // holds no notes); empty while it loads and once its notes are installed. The reason has
+    // been logged, once.
+    std::string loadError;
 
     void Awake() override;
     void GetNoteTimestamps(const std::string& filename);
@@ -33,4 +37,6 @@ class ContentReader : public engine::Component {
     engine::Routine LoadFileForAndroid(std::string url, Reader reader);
     std::vector<Kivomar::ContentReader::NoteData> Decode(const std::vector<std::uint8_t>& bytes,
                                                          const std::string& source);
+    void Install(std::vector<Kivomar::ContentReader::NoteData> notes, const std::string& source);
+    void Fail(const std::string& reason);
 };

@@ -4,11 +4,17 @@
 #include "platform/engine/log.h"
 
 #include <algorithm>
-#include <fstream>
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// A painting fills the canvas, and the cover over it has its size: 4096 pixels a side is more
+// than any screen shows of it, and the cover and the painting then take 64 MiB each.
+constexpr int kMaxPaintingSide = 4096;
+// A splash is a patch of the canvas, and its miss overlay is its mask upscaled four times: at
+// 512 pixels it covers half a painting and its overlay is 2048 pixels wide.
+constexpr int kMaxSplashSide = 512;
 
 engine::Error Fail(const std::string& message) {
     engine::LogError(message);
@@ -57,27 +63,18 @@ engine::Result<std::vector<SplashShape>> ReadSplashShapes(const fs::path& folder
     std::sort(files.begin(), files.end());
     std::vector<SplashShape> shapes;
     for (const fs::path& file : files) {
-        auto texture = engine::Texture2D::LoadFromFile(file.string());
-        if (!texture) return Fail(texture.error());
-        shapes.push_back(SplashShape::FromTexture(*texture.value()));
+        // A shape that cannot be read is left out (the loader logged why); the others splash.
+        auto texture = engine::Texture2D::LoadFromFile(file.string(), kMaxSplashSide);
+        if (texture) shapes.push_back(SplashShape::FromTexture(*texture.value()));
     }
+    if (shapes.empty()) return Fail(folder.string() + ": no splash shape could be read");
     return shapes;
 }
 
 }  // namespace
 
 engine::Result<std::pair<int, int>> ReadPngSize(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    unsigned char header[24] = {};
-    if (!in.read(reinterpret_cast<char*>(header), sizeof header) || header[1] != 'P' ||
-        header[2] != 'N' || header[3] != 'G') {
-        return Fail(file.string() + ": not a PNG image");
-    }
-    auto word = [&](int at) {
-        return static_cast<int>((header[at] << 24) | (header[at + 1] << 16) |
-                                (header[at + 2] << 8) | header[at + 3]);
-    };
-    return std::pair{word(16), word(20)};
+    return engine::Texture2D::ReadSize(file.string(), kMaxPaintingSide);
 }
 
 engine::Result<GameSceneContent> LoadGameSceneContent(const fs::path& assetsDir) {
@@ -88,8 +85,13 @@ engine::Result<GameSceneContent> LoadGameSceneContent(const fs::path& assetsDir)
         return Fail((assetsDir / "data" / "paintings.json").string() + ": no paintings");
     const fs::path paintings = assetsDir / "paintings";
     for (const std::string& name : names.value()) {
+        auto sprite = std::make_shared<engine::Sprite>();
+        sprite->name = name;
+        content.paintings.push_back(sprite);
+        // A painting whose size cannot be used stays in the collection but is never decoded:
+        // its run shows the plain cover (ReadPngSize logged why).
         auto size = ReadPngSize(paintings / (name + ".png"));
-        if (!size) return engine::Error{size.error()};
+        if (!size) continue;
         if (content.paintingWidth == 0) {
             content.paintingWidth = size.value().first;
             content.paintingHeight = size.value().second;
@@ -97,19 +99,18 @@ engine::Result<GameSceneContent> LoadGameSceneContent(const fs::path& assetsDir)
             return Fail((paintings / (name + ".png")).string() +
                         ": size differs from the other paintings");
         }
-        auto sprite = std::make_shared<engine::Sprite>();
-        sprite->name = name;
-        sprite->rect = {0, 0, static_cast<float>(size.value().first),
-                        static_cast<float>(size.value().second)};
-        content.paintings.push_back(std::move(sprite));
+    }
+    if (content.paintingWidth == 0) return Fail(paintings.string() + ": no painting can be read");
+    for (const auto& sprite : content.paintings) {
+        sprite->rect = {0, 0, static_cast<float>(content.paintingWidth),
+                        static_cast<float>(content.paintingHeight)};
     }
     content.paintingLoader =
         [paintings](const std::string& name) -> std::shared_ptr<engine::Texture2D> {
-        auto texture = engine::Texture2D::LoadFromFile((paintings / (name + ".png")).string());
-        if (!texture) {
-            engine::LogError(texture.error());  // the painter then reads white
-            return nullptr;
-        }
+        // Null when it cannot be read (the loader logged why): the painter then reads white.
+        auto texture = engine::Texture2D::LoadFromFile((paintings / (name + ".png")).string(),
+                                                       kMaxPaintingSide);
+        if (!texture) return nullptr;
         texture.value()->name = name;
         return texture.value();
     };

@@ -29,5 +29,6 @@ struct GameSceneContent {
 // naming it (also logged once).
 engine::Result<GameSceneContent> LoadGameSceneContent(const std::filesystem::path& assetsDir);
 
-// Width and height from a PNG header, without decoding the image.
+// Width and height from a painting's PNG header, without decoding the image; an error naming
+// the file (logged once) when it is no image or a side is 0 or above the paintings' limit.
 engine::Result<std::pair<int, int>> ReadPngSize(const std::filesystem::path& file);

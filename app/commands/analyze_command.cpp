@@ -4,6 +4,7 @@
 #include "platform/engine/log.h"
 
 #include <iomanip>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -27,14 +28,21 @@ void PrintSummary(const std::string& file, const engine::analysis::AnalysisTrack
 }  // namespace
 
 int RunAnalyzeCommand(const std::string& file, bool json, std::ostream& out, std::ostream& err) {
-    // The decoder logs its own error line; the command's stream carries it once instead.
+    // The decoder logs its own lines; the command's stream carries them once instead.
+    std::vector<engine::LogLine> decoderLines;
     auto clip = [&] {
-        engine::LogCapture quiet;
-        return engine::audio::DecodeFile(file);
+        engine::LogCapture decoderLog;
+        auto decoded = engine::audio::DecodeFile(file);
+        decoderLines = decoderLog.Lines();
+        return decoded;
     }();
     if (!clip) {
         err << "analyze: " << clip.error() << '\n';
         return exit_code::kBadInput;
+    }
+    // Damage the decoder worked around (a file cut short) changes what the tracks mean.
+    for (const engine::LogLine& line : decoderLines) {
+        if (line.level == engine::LogLevel::Warning) err << "warning: " << line.text << '\n';
     }
     // Without a progress callback the analysis always runs to the end.
     const engine::analysis::AnalysisTracks tracks = *engine::analysis::AnalyzeClip(clip.value());

@@ -1,6 +1,7 @@
 #include "app/run/song_run_setup.h"
 
 #include "app/run/run_stats.h"
+#include "gameplay/content_reader.h"
 #include "gameplay/game_state_manager.h"
 #include "gameplay/miss_shot_cather.h"
 #include "gameplay/music_manager.h"
@@ -60,7 +61,10 @@ AutoplayBot& SeatBot(engine::GameObject& object, const GameSceneHandles& scene, 
 // frames are the same however fast the disk answers, so runs repeat exactly.
 engine::Result<bool> WaitForTimeline(engine::Engine& engine, const CatalogueSong& song) {
     const auto giveUp = std::chrono::steady_clock::now() + kTimelineWait;
+    const auto* reader = engine.FindObjectOfType<ContentReader>(true);
     while (!RhytmizationManager::kivoRhythmInitialized) {
+        // The reader has logged why; a bad note file is known as soon as it is read.
+        if (reader && !reader->loadError.empty()) return engine::Error{reader->loadError};
         if (std::chrono::steady_clock::now() > giveUp) {
             return Fail("song \"" + song.Name + "\": its note file gave no notes");
         }

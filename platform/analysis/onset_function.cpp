@@ -164,6 +164,16 @@ std::vector<float> EveryFrame(const std::vector<float>& steps, size_t frames) {
     return values;
 }
 
+// Past the signal's end a window reads zeros, and a clip cut while a note rings steps down to
+// them: a click, whose splatter over every band would read as a new note. Values whose window
+// reaches past the end bring no new energy. `hop`: samples between the values' window centres.
+void SilenceTheCut(std::vector<float>& values, int64_t hop, int windowSize, int64_t signalFrames) {
+    for (auto at = static_cast<int64_t>(values.size()) - 1;
+         at >= 0 && at * hop + windowSize / 2 > signalFrames; --at) {
+        values[static_cast<size_t>(at)] = 0.0f;
+    }
+}
+
 }  // namespace
 
 int OnsetHop(int rate) {
@@ -211,6 +221,10 @@ std::optional<OnsetFunction> ComputeOnsetFunction(const MonoSignal& signal,
             softSteps.push_back(soft.Push(longBandValues));
         }
     }
+    SilenceTheCut(function.sharp, function.hop, shortSpectrum.Size(), signal.FrameCount());
+    // Before the interpolation, which would carry a silenced step into the frame before it.
+    SilenceTheCut(softSteps, function.hop * static_cast<int64_t>(kSoftEvery), longSpectrum.Size(),
+                  signal.FrameCount());
     function.soft = EveryFrame(softSteps, function.sharp.size());
     return function;
 }

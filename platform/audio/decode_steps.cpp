@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "platform/audio/decode_steps.h"
@@ -26,6 +27,29 @@ void SanitiseSamples(AudioClip& clip) {
 
 size_t MaxFrames(int frequency) {
     return static_cast<size_t>(kMaxClipSeconds * frequency);
+}
+
+namespace {
+
+// A stated length is not memory to reserve: a damaged header may claim days of audio, and a cut
+// file still states its whole length. Room is held to what the file's bytes plausibly decode
+// to: a 128 kbps stereo mp3 or Ogg gives 5.5 values a byte, a FLAC of music about 1. A clip that
+// decodes to more (a low bitrate, a FLAC of silence) grows as it is decoded.
+constexpr size_t kMostValuesPerFileByte = 8;
+
+}  // namespace
+
+size_t ValuesToReserve(int64_t statedFrames, int channels, int frequency, size_t fileBytes) {
+    if (statedFrames <= 0 || channels <= 0) return 0;
+    const size_t frames =
+        std::min(static_cast<uint64_t>(statedFrames), static_cast<uint64_t>(MaxFrames(frequency)));
+    return std::min(frames * static_cast<size_t>(channels), fileBytes * kMostValuesPerFileByte);
+}
+
+std::string SecondsText(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f s", seconds);
+    return text;
 }
 
 }  // namespace engine::audio::detail

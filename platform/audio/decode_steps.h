@@ -3,6 +3,7 @@
 // puts it in front. The clip's name is left empty.
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 
@@ -17,7 +18,8 @@ struct Decoded {
 };
 
 // `recognised` is false when libsndfile does not know the data, or knows it as MPEG audio, which
-// libmpg123 decodes better (resync over damage, gapless trimming).
+// libmpg123 decodes better (resync over damage, gapless trimming). When it could not open the
+// data, `decoded` holds libsndfile's reason.
 struct SndfileOutcome {
     bool recognised = false;
     Result<Decoded> decoded = Error{"not recognised"};
@@ -32,5 +34,11 @@ std::string LayoutProblem(int channels, int frequency);
 void SanitiseSamples(AudioClip& clip);
 size_t MaxFrames(int frequency);
 inline constexpr const char* kTooLong = "is longer than the 30 minutes a clip may last";
+
+// Values (frames times channels) worth reserving before a decode, for a file of `fileBytes`
+// bytes whose header states `statedFrames` (0 or less when it states none).
+size_t ValuesToReserve(int64_t statedFrames, int channels, int frequency, size_t fileBytes);
+// "12.34 s", for messages.
+std::string SecondsText(double seconds);
 
 }  // namespace engine::audio::detail

@@ -1,6 +1,9 @@
 #include "platform/audio/decoder.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
+#include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -22,14 +25,18 @@ Result<AudioClip> Fail(const std::string& name, const std::string& problem) {
 
 Result<std::vector<std::byte>> ReadWholeFile(const std::filesystem::path& path) {
     std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (error) return Error{"cannot be read: " + error.message()};
+    if (std::filesystem::is_directory(status)) return Error{"is a folder, not an audio file"};
+    if (!std::filesystem::is_regular_file(status)) return Error{"is not a regular file"};
     std::uintmax_t size = std::filesystem::file_size(path, error);
     if (error) return Error{"cannot be read: " + error.message()};
     if (size > kMaxFileBytes) return Error{"is larger than 1 GiB"};
     std::ifstream in(path, std::ios::binary);
+    if (!in) return Error{"cannot be read: " + std::string(std::strerror(errno))};
     std::vector<std::byte> bytes(static_cast<size_t>(size));
-    if (!in ||
-        !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
-        return Error{"cannot be read"};
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
+        return Error{"cannot be read: it ended while it was read"};
     }
     return bytes;
 }
@@ -42,6 +49,32 @@ bool StartsLikeMpeg(std::span<const std::byte> bytes) {
     return bytes.size() >= 2 && at(0) == 0xff && (at(1) & 0xe0) == 0xe0;
 }
 
+// The container its first bytes name, or empty.
+std::string ContainerName(std::span<const std::byte> bytes) {
+    auto text = [&](size_t at, std::string_view tag) {
+        if (bytes.size() < at + tag.size()) return false;
+        for (size_t i = 0; i < tag.size(); ++i) {
+            if (std::to_integer<char>(bytes[at + i]) != tag[i]) return false;
+        }
+        return true;
+    };
+    if ((text(0, "RIFF") || text(0, "RF64")) && text(8, "WAVE")) return "WAV";
+    if (text(0, "fLaC")) return "FLAC";
+    if (text(0, "OggS")) return "Ogg";
+    if (text(0, "FORM") && (text(8, "AIFF") || text(8, "AIFC"))) return "AIFF";
+    return {};
+}
+
+// libsndfile's reason without its "Error in WAV/W64/RF64 file." preamble.
+std::string DamageText(const std::string& container, std::string reason) {
+    if (reason.rfind("Error in ", 0) == 0) {
+        if (size_t sentence = reason.find(". "); sentence != std::string::npos) {
+            reason = reason.substr(sentence + 2);
+        }
+    }
+    return "is a damaged " + container + " file (" + reason + ")";
+}
+
 }  // namespace
 
 Result<AudioClip> DecodeBytes(std::span<const std::byte> bytes, const std::string& name) {
@@ -50,7 +83,15 @@ Result<AudioClip> DecodeBytes(std::span<const std::byte> bytes, const std::strin
     if (!StartsLikeMpeg(bytes)) byLibsndfile = detail::DecodeWithSndfile(bytes);
     Result<detail::Decoded> decoded =
         byLibsndfile.recognised ? std::move(byLibsndfile.decoded) : detail::DecodeWithMpg123(bytes);
-    if (!decoded) return Fail(name, decoded.error());
+    if (!decoded) {
+        // A file that names its container but libsndfile could not open is damaged, whatever
+        // libmpg123 made of it.
+        const std::string container = ContainerName(bytes);
+        if (!byLibsndfile.recognised && !container.empty() && !byLibsndfile.decoded) {
+            return Fail(name, DamageText(container, byLibsndfile.decoded.error()));
+        }
+        return Fail(name, decoded.error());
+    }
     if (!decoded.value().warning.empty()) {
         LogWarning("audio file " + name + " " + decoded.value().warning);
     }

@@ -72,8 +72,8 @@ Result<Mpg123Handle> OpenDecoder(MemoryStream& stream) {
 
 // What the read loop found beyond the samples themselves.
 struct ReadReport {
-    std::string stopReason;    // decoder error that ended the stream early, if any
-    size_t foreignFrames = 0;  // samples dropped because their format differed from the first
+    std::string stopReason;     // decoder error that ended the stream early, if any
+    double foreignSeconds = 0;  // audio dropped because its format differed from the first
 };
 
 struct StreamFormat {
@@ -84,13 +84,14 @@ struct StreamFormat {
 
 // Growing the sample vector by appending would need the old and the new buffer at once: room
 // for the stated length (a little more, as VBR estimates run short) keeps the peak near the clip.
-void ReserveForLength(AudioClip& clip, off_t frames, const StreamFormat& format) {
-    if (frames <= 0 || format.channels <= 0) return;
-    const size_t bounded = std::min(static_cast<size_t>(frames), MaxFrames(format.rate));
-    clip.samples.reserve((bounded + bounded / 50 + 4096) * static_cast<size_t>(format.channels));
+void ReserveForLength(AudioClip& clip, off_t frames, const StreamFormat& format, size_t fileBytes) {
+    if (frames <= 0) return;
+    // mpg123 counts frames in 32 bits: the margin cannot overflow.
+    clip.samples.reserve(ValuesToReserve(frames + frames / 50 + 4096, format.channels,
+                                         static_cast<int>(format.rate), fileBytes));
 }
 
-Result<Decoded> ReadAll(mpg123_handle* mh) {
+Result<Decoded> ReadAll(mpg123_handle* mh, size_t fileBytes) {
     Decoded decoded;
     AudioClip& clip = decoded.clip;
     ReadReport report;
@@ -108,7 +109,7 @@ Result<Decoded> ReadAll(mpg123_handle* mh) {
             mpg123_getformat(mh, &current.rate, &current.channels, &encoding);
             if (first.channels == 0) {
                 first = current;
-                ReserveForLength(clip, mpg123_length(mh), first);
+                ReserveForLength(clip, mpg123_length(mh), first, fileBytes);
             }
             continue;
         }
@@ -118,7 +119,8 @@ Result<Decoded> ReadAll(mpg123_handle* mh) {
             clip.samples.insert(clip.samples.end(), buffer.begin(),
                                 buffer.begin() + static_cast<long>(values));
         } else {
-            report.foreignFrames += values / static_cast<size_t>(std::max(current.channels, 1));
+            report.foreignSeconds += static_cast<double>(values) / std::max(current.channels, 1) /
+                                     static_cast<double>(std::max(current.rate, 1L));
         }
         if (first.rate > 0 && clip.samples.size() / static_cast<size_t>(first.channels) >
                                   MaxFrames(static_cast<int>(first.rate))) {
@@ -147,11 +149,11 @@ Result<Decoded> ReadAll(mpg123_handle* mh) {
     }
     SanitiseSamples(clip);
     if (!report.stopReason.empty()) {
-        decoded.warning = "is damaged; decoding stopped after " +
-                          std::to_string(clip.SampleCount()) + " frames: " + report.stopReason;
-    } else if (report.foreignFrames > 0) {
-        decoded.warning = "is damaged; skipped " + std::to_string(report.foreignFrames) +
-                          " frames whose format differs from the start of the stream";
+        decoded.warning = "is damaged: decoding stopped after " + SecondsText(clip.Length()) +
+                          " (" + report.stopReason + ")";
+    } else if (report.foreignSeconds > 0) {
+        decoded.warning = "is damaged: skipped " + SecondsText(report.foreignSeconds) +
+                          " of audio whose format differs from the start of the stream";
     }
     return decoded;
 }
@@ -162,7 +164,7 @@ Result<Decoded> DecodeWithMpg123(std::span<const std::byte> bytes) {
     MemoryStream stream{bytes};
     Result<Mpg123Handle> handle = OpenDecoder(stream);
     if (!handle) return Error{handle.error()};
-    return ReadAll(handle.value().get());
+    return ReadAll(handle.value().get(), bytes.size());
 }
 
 }  // namespace engine::audio::detail

@@ -55,7 +55,19 @@ struct SndfileCloser {
 };
 using SndfileHandle = std::unique_ptr<SNDFILE, SndfileCloser>;
 
-Result<Decoded> ReadFrames(SNDFILE* file, const SF_INFO& info) {
+// A header that promises more than the data holds means the file was cut short; what was there
+// still plays and analyses. A length libsndfile could not find (a cut Ogg has no last page) is
+// SF_COUNT_MAX.
+std::string CutShortWarning(const AudioClip& clip, sf_count_t statedFrames) {
+    if (statedFrames <= 0 || static_cast<sf_count_t>(clip.SampleCount()) >= statedFrames) return {};
+    std::string warning = "is cut short: only the first " + SecondsText(clip.Length());
+    if (static_cast<size_t>(statedFrames) <= MaxFrames(clip.frequency)) {
+        warning += " of its " + SecondsText(static_cast<double>(statedFrames) / clip.frequency);
+    }
+    return warning + " could be decoded";
+}
+
+Result<Decoded> ReadFrames(SNDFILE* file, const SF_INFO& info, size_t fileBytes) {
     Decoded decoded;
     AudioClip& clip = decoded.clip;
     clip.channels = info.channels;
@@ -63,11 +75,8 @@ Result<Decoded> ReadFrames(SNDFILE* file, const SF_INFO& info) {
     const size_t maxFrames = MaxFrames(info.samplerate);
     constexpr sf_count_t kChunkFrames = 16384;
     std::vector<float> chunk(static_cast<size_t>(kChunkFrames * info.channels));
-    // Room for the stated length up front: appending would briefly hold two copies.
-    if (info.frames > 0) {
-        clip.samples.reserve(std::min(static_cast<size_t>(info.frames), maxFrames) *
-                             static_cast<size_t>(info.channels));
-    }
+    // Room up front: appending would briefly hold two copies.
+    clip.samples.reserve(ValuesToReserve(info.frames, info.channels, info.samplerate, fileBytes));
     for (;;) {
         sf_count_t got = sf_readf_float(file, chunk.data(), kChunkFrames);
         if (got <= 0) break;
@@ -77,15 +86,14 @@ Result<Decoded> ReadFrames(SNDFILE* file, const SF_INFO& info) {
         }
     }
     if (clip.samples.empty()) {
-        return Error{"holds no audio frames (" + std::string(sf_strerror(file)) + ")"};
+        if (sf_error(file) != SF_ERR_NO_ERROR) {
+            return Error{"holds no sound that can be decoded (" + std::string(sf_strerror(file)) +
+                         ")"};
+        }
+        return Error{"holds no sound: the file ends where its audio should begin"};
     }
     SanitiseSamples(clip);
-    // A header that promises more than the data holds means the file was cut short; keep what
-    // was there, it still plays and analyses.
-    if (info.frames > 0 && static_cast<sf_count_t>(clip.SampleCount()) < info.frames) {
-        decoded.warning = "is cut short: decoded " + std::to_string(clip.SampleCount()) + " of " +
-                          std::to_string(info.frames) + " frames";
-    }
+    decoded.warning = CutShortWarning(clip, info.frames);
     return decoded;
 }
 
@@ -96,11 +104,12 @@ SndfileOutcome DecodeWithSndfile(std::span<const std::byte> bytes) {
     SF_VIRTUAL_IO io{Length, Seek, Read, Write, Tell};
     SF_INFO info{};
     SndfileHandle file(sf_open_virtual(&io, SFM_READ, &info, &memory));
-    if (!file || (info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_MPEG) return {};
+    if (!file) return {false, Error{sf_strerror(nullptr)}};
+    if ((info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_MPEG) return {};
     if (std::string problem = LayoutProblem(info.channels, info.samplerate); !problem.empty()) {
         return {true, Error{problem}};
     }
-    return {true, ReadFrames(file.get(), info)};
+    return {true, ReadFrames(file.get(), info, bytes.size())};
 }
 
 }  // namespace engine::audio::detail

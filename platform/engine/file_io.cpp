@@ -1,21 +1,43 @@
 #include "platform/engine/file_io.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 
 namespace engine {
+namespace {
 
-Result<std::vector<uint8_t>> ReadFileBytes(const std::filesystem::path& path) {
+std::string MebibyteText(std::uintmax_t bytes) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f MiB", static_cast<double>(bytes) / (1024 * 1024));
+    return text;
+}
+
+}  // namespace
+
+Result<std::vector<uint8_t>> ReadFileBytes(const std::filesystem::path& path,
+                                           std::uintmax_t maxBytes) {
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (std::filesystem::is_directory(status)) {
         return Error{path.string() + ": is a directory, not a file"};
+    }
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        return Error{path.string() + ": is not a regular file"};
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) return Error{path.string() + ": cannot open: " + std::strerror(errno)};
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                               std::istreambuf_iterator<char>());
-    if (in.bad()) return Error{path.string() + ": read failed"};
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec) return Error{path.string() + ": cannot read its size: " + ec.message()};
+    if (size > maxBytes) {
+        return Error{path.string() + ": is " + MebibyteText(size) + ", larger than the " +
+                     MebibyteText(maxBytes) + " a content file may hold"};
+    }
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
+        return Error{path.string() + ": read failed"};
+    }
     return bytes;
 }
 

@@ -6,7 +6,12 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -18,6 +23,65 @@ uint8_t ToByte(float channel) {
 struct StbImageDeleter {
     void operator()(stbi_uc* pixels) const { stbi_image_free(pixels); }
 };
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+Error Fail(const std::string& path, const std::string& reason) {
+    std::string message = "cannot read image " + path + ": " + reason;
+    LogError(message);
+    return Error{std::move(message)};
+}
+
+// Width and height from a PNG's IHDR chunk, or nothing when `file` is no PNG. stb_image refuses
+// an image it finds too large as an "unknown image type"; this says what is wrong with it.
+std::optional<std::pair<uint32_t, uint32_t>> PngHeaderSize(std::FILE* file) {
+    static constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    unsigned char header[24];
+    const long start = std::ftell(file);
+    const size_t got = std::fread(header, 1, sizeof header, file);
+    std::fseek(file, start, SEEK_SET);
+    if (got < sizeof header || !std::equal(std::begin(kSignature), std::end(kSignature), header))
+        return std::nullopt;
+    auto word = [&](int at) {
+        return uint32_t{header[at]} << 24 | uint32_t{header[at + 1]} << 16 |
+               uint32_t{header[at + 2]} << 8 | uint32_t{header[at + 3]};
+    };
+    return std::pair{word(16), word(20)};
+}
+
+// Empty when both sides lie in 1..maxSide.
+std::string SizeProblem(uint64_t width, uint64_t height, int maxSide) {
+    const auto limit = static_cast<uint64_t>(maxSide);
+    if (width > 0 && height > 0 && width <= limit && height <= limit) return {};
+    return "it is " + std::to_string(width) + " x " + std::to_string(height) +
+           " pixels; an image may be 1 to " + std::to_string(maxSide) + " pixels on a side";
+}
+
+// The size of the image `file` holds, checked before anything is decoded; the file's position
+// is left where it was.
+Result<std::pair<int, int>> CheckedSize(std::FILE* file, const std::string& path, int maxSide) {
+    if (auto png = PngHeaderSize(file)) {
+        std::string problem = SizeProblem(png->first, png->second, maxSide);
+        if (!problem.empty()) return Fail(path, problem);
+    }
+    int width = 0, height = 0, channels = 0;
+    if (!stbi_info_from_file(file, &width, &height, &channels)) {
+        return Fail(path, stbi_failure_reason());
+    }
+    std::string problem =
+        SizeProblem(static_cast<uint64_t>(width), static_cast<uint64_t>(height), maxSide);
+    if (!problem.empty()) return Fail(path, problem);
+    return std::pair{width, height};
+}
+
+Result<File> Open(const std::string& path) {
+    File file(std::fopen(path.c_str(), "rb"));
+    if (!file) return Fail(path, std::strerror(errno));
+    return file;
+}
 
 }  // namespace
 
@@ -36,15 +100,21 @@ Texture2D::Texture2D(int width, int height, Color32 fill)
     assert(width > 0 && height > 0 && "a texture needs a positive width and height");
 }
 
-Result<std::shared_ptr<Texture2D>> Texture2D::LoadFromFile(const std::string& path) {
+Result<std::pair<int, int>> Texture2D::ReadSize(const std::string& path, int maxSide) {
+    Result<File> file = Open(path);
+    if (!file) return Error{file.error()};
+    return CheckedSize(file.value().get(), path, maxSide);
+}
+
+Result<std::shared_ptr<Texture2D>> Texture2D::LoadFromFile(const std::string& path, int maxSide) {
+    Result<File> opened = Open(path);
+    if (!opened) return Error{opened.error()};
+    Result<std::pair<int, int>> size = CheckedSize(opened.value().get(), path, maxSide);
+    if (!size) return Error{size.error()};
     int width = 0, height = 0, channels = 0;
     std::unique_ptr<stbi_uc, StbImageDeleter> decoded(
-        stbi_load(path.c_str(), &width, &height, &channels, 4));
-    if (!decoded) {
-        std::string message = "cannot read image " + path + ": " + stbi_failure_reason();
-        LogError(message);
-        return Error{std::move(message)};
-    }
+        stbi_load_from_file(opened.value().get(), &width, &height, &channels, 4));
+    if (!decoded) return Fail(path, stbi_failure_reason());
     auto texture = std::make_shared<Texture2D>(width, height);
     // Files store the top row first; textures keep the bottom row first.
     const auto rowBytes = static_cast<size_t>(width) * 4;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -27,8 +28,17 @@ class Texture2D {
     // Every pixel starts as `fill`.
     Texture2D(int width, int height, Color32 fill = {0, 0, 0, 0});
 
-    // Decodes a PNG (or any format stb_image reads); the error names the file.
-    static Result<std::shared_ptr<Texture2D>> LoadFromFile(const std::string& path);
+    // Images with a side above this are refused before decoding: none the game shows needs
+    // more, and one of 8192 x 8192 already takes 256 MiB.
+    static constexpr int kMaxSide = 8192;
+
+    // Width and height from an image file's header, without decoding it. An error naming the
+    // file (also logged once) when it is no image stb_image reads or a side is above `maxSide`.
+    static Result<std::pair<int, int>> ReadSize(const std::string& path, int maxSide = kMaxSide);
+    // Decodes a PNG (or any format stb_image reads), refused as ReadSize refuses before any
+    // pixel is decoded; the error names the file and is logged once.
+    static Result<std::shared_ptr<Texture2D>> LoadFromFile(const std::string& path,
+                                                           int maxSide = kMaxSide);
 
     std::string name;
 

@@ -72,6 +72,30 @@ std::vector<TimelineCase> TimelineCases() {
                                                                                 .End()}),
          100.0f,
          {{0.0f, 0.6f, 0, 60}, {0.6f, 0.9f, 0, 62}, {1.5f, 0.3f, 0, 64}}},
+        {"EachTempoSegmentStartsWhereThePreviousOneEnds",
+         // One beat each at 120, 60 and 240 bpm (0.5 s, 1 s, 0.25 s), then 240 bpm on.
+         MidiBytes(1, kPpq,
+                   {TrackBytes().Tempo(0, 500000).Tempo(480, 1000000).Tempo(480, 250000).End(),
+                    TrackBytes()
+                        .On(0, 0, 60)
+                        .Off(480, 0, 60)
+                        .On(0, 0, 62)
+                        .Off(480, 0, 62)
+                        .On(0, 0, 64)
+                        .Off(480, 0, 64)
+                        .On(0, 0, 65)
+                        .Off(480, 0, 65)
+                        .End()}),
+         120.0f,
+         {{0.0f, 0.5f, 0, 60}, {0.5f, 1.0f, 0, 62}, {1.5f, 0.25f, 0, 64}, {1.75f, 0.25f, 0, 65}}},
+        {"OfTwoTemposOnOneTickTheLaterWins",
+         // 120 bpm for one beat, then 60 bpm replaced on the same tick by 240 bpm.
+         MidiBytes(
+             1, kPpq,
+             {TrackBytes().Tempo(0, 500000).Tempo(480, 1000000).Tempo(0, 250000).End(),
+              TrackBytes().On(480, 0, 60).Off(480, 0, 60).On(0, 0, 62).Off(480, 0, 62).End()}),
+         120.0f,
+         {{0.5f, 0.25f, 0, 60}, {0.75f, 0.25f, 0, 62}}},
         {"SmpteDivisionIgnoresTempo",
          // 25 frames per second of 40 ticks: 1000 ticks a second, whatever the tempo says.
          MidiBytes(0, 0xE728, {TrackBytes().Tempo(0, 250000).On(500, 3, 60).Off(250, 3, 60).End()}),

@@ -40,7 +40,9 @@ class ContentReaderTest : public ::testing::Test {
     void Load(const std::string& name) {
         reader->GetNoteTimestamps(name);
         // The file is read on the worker thread: give it real time, not only frames.
-        for (int i = 0; i < 200 && !RhytmizationManager::kivoRhythmInitialized; ++i) {
+        for (int i = 0;
+             i < 200 && !RhytmizationManager::kivoRhythmInitialized && reader->loadError.empty();
+             ++i) {
             engine.Step();
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
@@ -96,6 +98,43 @@ TEST_F(ContentReaderTest, NothingIsInstalledForAnEmptyOrMissingTimeline) {
         EXPECT_FALSE(RhytmizationManager::kivoRhythmInitialized) << c.name;
         EXPECT_TRUE(RhytmizationManager::currentKivoBinTimestamps.empty()) << c.name;
     }
+}
+
+TEST_F(ContentReaderTest, AFileThatGivesNoTimelineSaysWhyOnceNamingItOnce) {
+    struct Case {
+        const char* name;
+        int notes;  // -1: no file; -2: not a note file
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"Missing", -1, "cannot open: No such file or directory"},
+        {"Garbage", -2, "bad note file"},
+        {"Silent", 0, "no notes to play"},
+        {"OrbixOfOneNote", 1, "no notes to play"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetRunStaticState();
+        if (c.notes >= 0) Write(c.name, QuarterNotes(c.notes));
+        if (c.notes == -2) Write(c.name, std::vector<std::uint8_t>(100, 'x'));
+        engine::LogCapture lines;
+        Load(c.name);
+        const std::string path = (folder.Path() / (std::string(c.name) + ".bin")).string();
+        EXPECT_EQ(reader->loadError.rfind(path + ": ", 0), 0u) << reader->loadError;
+        EXPECT_EQ(reader->loadError.find(path, 1), std::string::npos) << reader->loadError;
+        EXPECT_NE(reader->loadError.find(c.reason), std::string::npos) << reader->loadError;
+        EXPECT_EQ(lines.Count(engine::LogLevel::Error), 1u);
+        EXPECT_TRUE(lines.Contains(engine::LogLevel::Error, reader->loadError));
+    }
+}
+
+TEST_F(ContentReaderTest, ANewRequestForgetsTheLastFailure) {
+    Load("Missing");
+    ASSERT_FALSE(reader->loadError.empty());
+    Write("Harbor", QuarterNotes(3));
+    Load("Harbor");
+    EXPECT_TRUE(reader->loadError.empty()) << reader->loadError;
+    EXPECT_TRUE(RhytmizationManager::kivoRhythmInitialized);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/commands/analyze_command.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include <sstream>
 
 #include <gtest/gtest.h>
+#include <sndfile.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/log.h"
@@ -80,6 +82,37 @@ TEST_F(AnalyzeCommandTest, ShortAudioGivesEmptyTracks) {
     const nlohmann::json json = nlohmann::json::parse(out_.str());
     EXPECT_TRUE(json["onsets"].empty());
     EXPECT_TRUE(json["volumes"].empty());
+}
+
+// A FLAC of a 440 Hz tone, cut to `keep` of its bytes: its header still states the whole length.
+std::string WriteCutFlac(const std::filesystem::path& file, double seconds, double keep) {
+    SF_INFO info{};
+    info.channels = 1;
+    info.samplerate = 22050;
+    info.format = SF_FORMAT_FLAC | SF_FORMAT_PCM_16;
+    SNDFILE* flac = sf_open(file.c_str(), SFM_WRITE, &info);
+    if (!flac) return {};
+    std::vector<float> tone(static_cast<size_t>(seconds * info.samplerate));
+    for (size_t i = 0; i < tone.size(); ++i)
+        tone[i] = 0.5f * static_cast<float>(std::sin(2 * M_PI * 440 * i / info.samplerate));
+    sf_writef_float(flac, tone.data(), static_cast<sf_count_t>(tone.size()));
+    sf_close(flac);
+    std::filesystem::resize_file(
+        file, static_cast<uintmax_t>(keep * static_cast<double>(std::filesystem::file_size(file))));
+    return file.string();
+}
+
+TEST_F(AnalyzeCommandTest, DecoderWarningsGoToStderrAndTheTracksToStdout) {
+    const std::string flac = WriteCutFlac(dir_ / "cut.flac", 4.0, 0.5);
+    ASSERT_FALSE(flac.empty());
+    ASSERT_EQ(RunAnalyzeCommand(flac, true, out_, err_), 0) << err_.str();
+    const std::string err = err_.str();
+    EXPECT_EQ(err.rfind("warning: audio file " + flac + " is cut short: only the first ", 0), 0u)
+        << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    const nlohmann::json json = nlohmann::json::parse(out_.str());
+    EXPECT_GT(json["duration"].get<double>(), 1.0);
+    EXPECT_LT(json["duration"].get<double>(), 3.0);
 }
 
 TEST_F(AnalyzeCommandTest, BadFileIsExitCodeTwoWithTheReasonOnStderr) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -71,10 +73,19 @@ TEST_F(NotesCommand, FailsWithExitCodeTwoAndSaysWhy) {
     };
     std::string song = Write("song.bin", TwoNoteSong());
     std::string broken = Write("broken.bin", Bytes{'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1});
+    // Reading these whole once blocked forever, grew to gigabytes, or took 2 GiB for nothing.
+    const std::string pipe = (directory_.Path() / "pipe.bin").string();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::string sparse = Write("sparse.bin", TwoNoteSong());
+    std::filesystem::resize_file(sparse, 2ull << 30);
     const Case cases[] = {
         {"BadFile", broken, "Easy", broken + ": bad note file: at byte 8"},
         {"MissingFile", song + ".missing", "Easy", song + ".missing"},
         {"Directory", directory_.Path().string(), "Easy", directory_.Path().string()},
+        {"Pipe", pipe, "Easy", pipe + ": is not a regular file"},
+        {"EndlessDevice", "/dev/zero", "Easy", "/dev/zero: is not a regular file"},
+        {"Huge", sparse, "Easy",
+         sparse + ": is 2048.0 MiB, larger than the 64.0 MiB a content file may hold"},
         {"TabMissingFromFile", song, "Hard",
          "notes: " + song + ": no \"Hard\" tab; the file has Easy\n"},
         {"UnknownTabName", song, "easy",

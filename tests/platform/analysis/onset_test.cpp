@@ -115,5 +115,35 @@ TEST(Onsets, TremoloOfAHeldNoteIsNoOnset) {
     EXPECT_NEAR(times[0], 0.5, 0.05);
 }
 
+struct CutCase {
+    const char* name;
+    void (*addNote)(audio::AudioClip& clip);  // one note from 0.5 s, still loud at the cut at 1.5 s
+};
+
+class CutWhileRinging : public ::testing::TestWithParam<CutCase> {};
+
+// The clip stops in the middle of a note: the cut is a click, not the start of a note, and an
+// own song that ends abruptly must not get a drop at its very end.
+TEST_P(CutWhileRinging, TheCutIsNoOnset) {
+    audio::AudioClip clip = testing::SilentClip(1.5);
+    GetParam().addNote(clip);
+    const std::vector<float> times = OnsetTimes(clip, kToneFloor);
+    ASSERT_EQ(times.size(), 1u) << Listed(times);
+    EXPECT_NEAR(times[0], 0.5, 0.05);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Onsets, CutWhileRinging,
+    ::testing::Values(
+        CutCase{"HeldTone",
+                [](audio::AudioClip& clip) { testing::AddTone(clip, 220, 0.5, 1.5, 0.4f); }},
+        CutCase{"Pluck", [](audio::AudioClip& clip) { testing::AddPluck(clip, 330, 0.5, 0.4f); }},
+        CutCase{"Chord",
+                [](audio::AudioClip& clip) {
+                    for (double hz : {196.0, 246.9, 293.7})
+                        testing::AddSwell(clip, hz, 0.5, 4, 0.02, 0.2f);
+                }}),
+    [](const auto& param) { return std::string(param.param.name); });
+
 }  // namespace
 }  // namespace engine::analysis

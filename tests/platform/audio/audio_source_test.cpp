@@ -198,6 +198,48 @@ TEST_F(HeadlessAudio, RateChangeKeepsPitchAndClipTime) {
     EXPECT_EQ(source.timeSamples(), 44100 + 22050);
 }
 
+struct RateChangeCase {
+    const char* label;
+    int clipRate;
+    int outputRate;  // the device opens at 48000 and moves to this
+};
+
+class SourceRateChange : public HeadlessAudio,
+                         public ::testing::WithParamInterface<RateChangeCase> {};
+
+// A clip whose every sample is its own time in seconds / 10, so the mix shows where it plays.
+std::shared_ptr<const AudioClip> TimeRampClip(int frequency, double seconds) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->channels = 1;
+    clip->frequency = frequency;
+    const auto frames = static_cast<int>(seconds * frequency);
+    for (int i = 0; i < frames; ++i)
+        clip->samples.push_back(static_cast<float>(i) / static_cast<float>(frequency) / 10.0f);
+    return clip;
+}
+
+TEST_P(SourceRateChange, PlayingSourceGoesOnFromWhereItWas) {
+    const RateChangeCase& c = GetParam();
+    source.SetClip(TimeRampClip(c.clipRate, 5.0));
+    source.Play();
+    device.Advance(2.0);
+
+    device.SetOutputRate(c.outputRate);
+    device.Advance(0.5);
+
+    EXPECT_EQ(source.timeSamples(), c.clipRate * 5 / 2);
+    // Half a second more: the clip plays at 2.5 s and the next frame mixed is its sample there.
+    std::vector<float> out = MixFrames(static_cast<size_t>(c.outputRate / 100));
+    EXPECT_NEAR(out.back() * 10.0f, 2.51f, 0.005f) << "what plays is where the clock is";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, SourceRateChange,
+                         ::testing::Values(RateChangeCase{"SameRateToResampled", 48000, 44100},
+                                           RateChangeCase{"ResampledToSameRate", 44100, 44100},
+                                           RateChangeCase{"ResampledToResampled", 44100, 56000},
+                                           RateChangeCase{"SameRateToFaster", 48000, 96000}),
+                         [](const auto& test) { return std::string(test.param.label); });
+
 TEST_F(HeadlessAudio, VolumeScalesAndSourcesAdd) {
     AudioSource other(mixer);
     source.SetClip(ConstantClip({0.4f}, 4800));
@@ -210,6 +252,19 @@ TEST_F(HeadlessAudio, VolumeScalesAndSourcesAdd) {
 
     EXPECT_FLOAT_EQ(out[0], 0.4f);  // 0.2 (mono, both sides) + 0.2 (left)
     EXPECT_FLOAT_EQ(out[1], 0.0f);  // 0.2 + -0.2 (right)
+}
+
+TEST_F(HeadlessAudio, LoudSumsAreClampedToFullScale) {
+    AudioSource other(mixer);
+    source.SetClip(ConstantClip({0.8f, -0.8f}, 4800));
+    other.SetClip(ConstantClip({0.7f, -0.3f}, 4800));
+    source.Play();
+    other.Play();
+
+    std::vector<float> out = MixFrames(4);
+
+    EXPECT_FLOAT_EQ(out[0], 1.0f);   // 0.8 + 0.7
+    EXPECT_FLOAT_EQ(out[1], -1.0f);  // -0.8 + -0.3
 }
 
 TEST_F(HeadlessAudio, DestroyedSourceIsNoLongerMixed) {

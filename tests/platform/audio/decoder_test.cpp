@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <sndfile.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <random>
 #include <thread>
 
@@ -129,23 +132,128 @@ TEST_F(DecodeMp3, CutInHalfDecodesTheFirstHalf) {
     EXPECT_NEAR(clip.value().Length(), 2.0, 0.2);
 }
 
-TEST(DecodeFile, FlacCutShortDecodesWhatIsThereWithOneWarning) {
+std::string Seconds(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f s", seconds);
+    return text;
+}
+
+struct CutCase {
+    const char* label;
+    const char* fileName;
+    int sndfileFormat;
+    double toneSeconds;
+    const char* statedLength;  // how the warning names the length the file states
+};
+
+class DecodeCutFile : public ::testing::TestWithParam<CutCase> {};
+
+TEST_P(DecodeCutFile, DecodesWhatIsThereWithOneWarningSayingHowMuch) {
+    const CutCase& c = GetParam();
     TempDir dir;
-    ASSERT_TRUE(testing::WriteClip(dir / "song.flac", Tone(440, 2.0, 44100),
-                                   SF_FORMAT_FLAC | SF_FORMAT_PCM_16));
-    std::vector<std::byte> bytes = testing::ReadBytes(dir / "song.flac");
+    ASSERT_TRUE(
+        testing::WriteClip(dir / "whole", Tone(440, c.toneSeconds, 44100), c.sndfileFormat));
+    std::vector<std::byte> bytes = testing::ReadBytes(dir / "whole");
     bytes.resize(bytes.size() * 6 / 10);
-    testing::WriteBytes(dir / "cut.flac", bytes);
+    testing::WriteBytes(dir / c.fileName, bytes);
     LogCapture log;
 
-    Result<AudioClip> clip = DecodeFile(dir / "cut.flac");
+    Result<AudioClip> clip = DecodeFile(dir / c.fileName);
 
     ASSERT_TRUE(clip.ok()) << clip.error();
-    EXPECT_GT(clip.value().Length(), 0.8);
-    EXPECT_LT(clip.value().Length(), 1.6);
-    EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "cut.flac is cut short"));
+    EXPECT_GT(clip.value().Length(), 0.2 * c.toneSeconds);
+    EXPECT_LT(clip.value().Length(), 0.8 * c.toneSeconds);
+    ASSERT_EQ(log.Count(LogLevel::Warning), 1u);
+    const std::string expected = std::string(c.fileName) + " is cut short: only the first " +
+                                 Seconds(clip.value().Length()) + c.statedLength +
+                                 " could be decoded";
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, expected))
+        << "expected \"" << expected << "\" in \"" << log.Lines().back().text << "\"";
 }
+
+// A cut Ogg has no last page to give its length: libsndfile states 2^63 - 1 frames.
+INSTANTIATE_TEST_SUITE_P(Cuts, DecodeCutFile,
+                         ::testing::Values(CutCase{"Flac", "cut.flac",
+                                                   SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 2.0,
+                                                   " of its 2.00 s"},
+                                           CutCase{"OggWithoutItsLength", "cut.ogg",
+                                                   SF_FORMAT_OGG | SF_FORMAT_VORBIS, 10.0, ""}),
+                         [](const auto& test) { return std::string(test.param.label); });
+
+// A stereo 48 kHz tone in `sndfileFormat`, its bytes changed by `damage`.
+std::vector<std::byte> ToneFileBytes(double seconds, int sndfileFormat,
+                                     void (*damage)(std::vector<std::byte>&)) {
+    TempDir dir;
+    const auto file = dir / "tone";
+    if (!testing::WriteClip(file, Tone(440, seconds, 48000, 2), sndfileFormat)) {
+        ADD_FAILURE() << "libsndfile cannot write format " << sndfileFormat;
+        return {};
+    }
+    std::vector<std::byte> bytes = testing::ReadBytes(file);
+    damage(bytes);
+    return bytes;
+}
+
+// STREAMINFO's 36-bit total sample count, from bit 4 of byte 21: all ones, 2^36 - 1 frames.
+void ClaimFlacFrames(std::vector<std::byte>& bytes) {
+    bytes[21] |= std::byte{0x0f};
+    std::fill(bytes.begin() + 22, bytes.begin() + 26, std::byte{0xff});
+}
+
+// The frame count of the Xing (or Info) header in the first frame: 0x7FFFFFFF.
+void ClaimMp3Frames(std::vector<std::byte>& bytes) {
+    for (size_t at = 0; at + 12 < std::min<size_t>(bytes.size(), 200); ++at) {
+        const auto tag = std::string(reinterpret_cast<const char*>(bytes.data() + at), 4);
+        if (tag != "Xing" && tag != "Info") continue;
+        ASSERT_NE(std::to_integer<int>(bytes[at + 7]) & 1, 0) << "the header lists no frame count";
+        const std::byte count[] = {std::byte{0x7f}, std::byte{0xff}, std::byte{0xff},
+                                   std::byte{0xff}};
+        std::copy(std::begin(count), std::end(count), bytes.begin() + static_cast<long>(at + 8));
+        return;
+    }
+    ADD_FAILURE() << "no Xing header in the encoded mp3";
+}
+
+// Cut before its last page, libsndfile finds no length and states 2^63 - 1 frames.
+void CutOgg(std::vector<std::byte>& bytes) {
+    bytes.resize(bytes.size() / 2);
+}
+
+struct ClaimCase {
+    const char* label;
+    int sndfileFormat;
+    void (*damage)(std::vector<std::byte>&);
+    double toneSeconds;
+    double leastSeconds;  // of the tone that the damaged file still holds
+};
+
+class DecodeClaimedLength : public ::testing::TestWithParam<ClaimCase> {};
+
+// The length a header states is not memory to reserve: these files of a few kilobytes once made
+// room for 30 minutes of audio (691 MB), and under an address-space limit a cut file aborted.
+TEST_P(DecodeClaimedLength, ReservesRoomForWhatTheFileHoldsNotWhatItClaims) {
+    const ClaimCase& c = GetParam();
+    std::vector<std::byte> bytes = ToneFileBytes(c.toneSeconds, c.sndfileFormat, c.damage);
+    ASSERT_FALSE(bytes.empty());
+    LogCapture log;
+
+    Result<AudioClip> clip = DecodeBytes(bytes, "claim");
+
+    ASSERT_TRUE(clip.ok()) << clip.error();
+    EXPECT_GE(clip.value().Length(), c.leastSeconds);
+    // A false mp3 frame count also hides where the encoder's padding begins: a frame more.
+    EXPECT_LE(clip.value().Length(), c.toneSeconds + 0.03);
+    EXPECT_LT(clip.value().samples.capacity() * sizeof(float), 16u << 20)
+        << "bytes reserved for a " << bytes.size() << "-byte file";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Claims, DecodeClaimedLength,
+    ::testing::Values(ClaimCase{"FlacOf2To36Frames", SF_FORMAT_FLAC | SF_FORMAT_PCM_16,
+                                ClaimFlacFrames, 1, 0.99},
+                      ClaimCase{"Mp3Of0x7FFFFFFFFrames", kMp3, ClaimMp3Frames, 1, 0.99},
+                      ClaimCase{"CutOgg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, CutOgg, 10, 3.5}),
+    [](const auto& test) { return std::string(test.param.label); });
 
 struct BadFileCase {
     const char* label;
@@ -213,6 +321,36 @@ std::vector<std::byte> OverlongWav() {
     return testing::ReadBytes(dir / "x.wav");
 }
 
+// A 16-bit 22050 Hz WAV of `frames` frames of a tone, with the fmt chunk's format tag and
+// channel count as given (1 and 1 for plain PCM mono).
+std::vector<std::byte> WavBytes(uint16_t formatTag, uint16_t channels, uint32_t frames) {
+    std::vector<std::byte> bytes;
+    auto put = [&](uint32_t value, int size) {
+        for (int i = 0; i < size; ++i)
+            bytes.push_back(static_cast<std::byte>((value >> (8 * i)) & 0xff));
+    };
+    auto tag = [&](std::string_view text) {
+        for (char c : text)
+            bytes.push_back(static_cast<std::byte>(c));
+    };
+    const uint32_t dataBytes = frames * 2;
+    tag("RIFF");
+    put(36 + dataBytes, 4);
+    tag("WAVEfmt ");
+    put(16, 4);
+    put(formatTag, 2);
+    put(channels, 2);
+    put(22050, 4);
+    put(22050 * 2, 4);
+    put(2, 2);
+    put(16, 2);
+    tag("data");
+    put(dataBytes, 4);
+    for (uint32_t i = 0; i < frames; ++i)
+        put(static_cast<uint16_t>(static_cast<int16_t>(8000 * std::sin(0.1 * i))), 2);
+    return bytes;
+}
+
 class DecodeBadFile : public ::testing::TestWithParam<BadFileCase> {};
 
 TEST_P(DecodeBadFile, ReturnsAnErrorNamingTheFileAndLogsItOnce) {
@@ -239,6 +377,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "not an audio file"},
         BadFileCase{"RandomBytes", "noise.mp3", RandomBytes, "audio"},
         BadFileCase{"WavCutInsideHeader", "cut.wav", WavHeaderOnly, "cut.wav"},
+        BadFileCase{"WavOfAnUnknownFormatTag", "tag.wav", [] { return WavBytes(0x1234, 1, 4000); },
+                    "is a damaged WAV file (Malformed 'fmt ' chunk.)"},
+        BadFileCase{"WavWithoutChannels", "none.wav", [] { return WavBytes(1, 0, 4000); },
+                    "is a damaged WAV file (Channel count is zero.)"},
+        BadFileCase{"WavWithoutFrames", "nothing.wav", [] { return WavBytes(1, 1, 0); },
+                    "holds no sound: the file ends where its audio should begin"},
         BadFileCase{"Mp3CutInsideFirstFrame", "cut.mp3", Mp3FirstFrameOnly, "MPEG"},
         BadFileCase{"SixChannels", "six.wav", SixChannelWav, "only mono and stereo"},
         BadFileCase{"RateAbove96k", "fast.wav", Wav192k, "192000 Hz"},
@@ -252,6 +396,50 @@ TEST(DecodeFile, MissingFileIsAnError) {
     ASSERT_FALSE(clip.ok());
     EXPECT_NE(clip.error().find("/nonexistent/dir/song.mp3"), std::string::npos);
     EXPECT_NE(clip.error().find("cannot be read"), std::string::npos);
+}
+
+// DecodeFile's error for `path`, from a process that is not root (root may read any file).
+std::string ErrorForAnOrdinaryUser(const std::filesystem::path& path) {
+    auto decode = [&] {
+        LogCapture quiet;
+        Result<AudioClip> clip = DecodeFile(path);
+        return clip ? std::string("decoded") : clip.error();
+    };
+    if (geteuid() != 0) return decode();
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return "no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeEnds[0]);
+        const std::string error = setgid(65534) == 0 && setuid(65534) == 0 ? decode() : "no nobody";
+        [[maybe_unused]] ssize_t written = write(pipeEnds[1], error.data(), error.size());
+        _exit(0);
+    }
+    close(pipeEnds[1]);
+    std::string error;
+    char buffer[512];
+    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        error.append(buffer, static_cast<size_t>(n));
+    close(pipeEnds[0]);
+    waitpid(child, nullptr, 0);
+    return error;
+}
+
+TEST(DecodeFile, AFileThatCannotBeOpenedSaysWhy) {
+    TempDir dir;
+    ASSERT_TRUE(testing::WriteClip(dir / "locked.wav", Tone(440, 0.5, 44100),
+                                   SF_FORMAT_WAV | SF_FORMAT_PCM_16));
+    std::filesystem::permissions(dir / "locked.wav", std::filesystem::perms::none);
+    std::filesystem::create_directory(dir / "folder.wav");
+    struct Case {
+        std::filesystem::path path;
+        std::string expected;
+    };
+    for (const Case& c : {Case{dir / "locked.wav", "cannot be read: Permission denied"},
+                          Case{dir / "folder.wav", "is a folder, not an audio file"}}) {
+        const std::string error = ErrorForAnOrdinaryUser(c.path);
+        EXPECT_EQ(error, "audio file " + c.path.string() + " " + c.expected);
+    }
 }
 
 TEST(DecodeFile, NanSamplesBecomeSilence) {

@@ -62,5 +62,60 @@ TEST(Texture2D, UnreadableFilesFailWithOneLineNamingTheFile) {
     }
 }
 
+// A 2 x 2 PNG whose header claims `width` x `height` (stb_image does not check the header's CRC).
+std::string WritePngClaiming(const TemporaryDirectory& directory, const std::string& name,
+                             uint32_t width, uint32_t height) {
+    const std::string path = (directory.Path() / name).string();
+    const unsigned char rgba[16] = {};
+    EXPECT_NE(stbi_write_png(path.c_str(), 2, 2, 4, rgba, 8), 0);
+    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+    file.seekp(16);  // the IHDR chunk's width, then its height, big-endian
+    for (uint32_t value : {width, height}) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            file.put(static_cast<char>((value >> shift) & 0xff));
+    }
+    return path;
+}
+
+TEST(Texture2D, ImagesOfNoPixelsOrTooManyAreRefusedBeforeDecoding) {
+    struct Case {
+        const char* name;
+        uint32_t width, height;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"zero.png", 0, 2, "zero.png: it is 0 x 2 pixels; an image may be 1 to 8192 pixels"},
+        {"huge.png", 0x7fffffff, 2, "huge.png: it is 2147483647 x 2 pixels"},
+        {"square.png", 20000, 20000, "square.png: it is 20000 x 20000 pixels"},
+        {"wide.png", 8193, 10, "wide.png: it is 8193 x 10 pixels"},
+    };
+    TemporaryDirectory directory;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = WritePngClaiming(directory, c.name, c.width, c.height);
+        LogCapture capture;
+        auto size = Texture2D::ReadSize(path);
+        auto loaded = Texture2D::LoadFromFile(path);
+        ASSERT_FALSE(size.ok());
+        ASSERT_FALSE(loaded.ok());
+        EXPECT_NE(loaded.error().find(c.reason), std::string::npos) << loaded.error();
+        EXPECT_EQ(size.error(), loaded.error());
+        EXPECT_EQ(capture.Count(LogLevel::Error), 2u) << "one line for each call";
+    }
+}
+
+TEST(Texture2D, TheCallerMayAllowLessThanTheDefaultSide) {
+    TemporaryDirectory directory;
+    const std::string path = (directory.Path() / "splash.png").string();
+    const unsigned char rgba[4 * 4 * 4] = {};
+    ASSERT_NE(stbi_write_png(path.c_str(), 4, 4, 4, rgba, 16), 0);
+    LogCapture capture;
+    EXPECT_FALSE(Texture2D::LoadFromFile(path, 3).ok());
+    auto size = Texture2D::ReadSize(path, 4);
+    ASSERT_TRUE(size.ok()) << size.error();
+    EXPECT_EQ(size.value(), (std::pair{4, 4}));
+    EXPECT_TRUE(Texture2D::LoadFromFile(path, 4).ok());
+}
+
 }  // namespace
 }  // namespace engine
