@@ -189,8 +189,7 @@ void BuildGreatEffect(GameObject& overlay, Wiring& wiring, const kit::Theme& the
     controller->AddState("Idle", nullptr).AddState("GreatEffect", punch);
     ui::Text& text =
         kit::AddLabel(effect, "superText", kit::Centered({0.5f, 0.5f}, {0, 0}, {400, 80}), "",
-                      theme.title.Sized(48));
-    text.color = {1, 0.9f, 0.3f, 1};
+                      theme.title.Sized(48).WithColor({1, 0.9f, 0.3f, 1}));
     GameObject& textObject = text.gameObject();
     textObject.transform().SetLocalScale({0, 0, 0});
     auto& animator = textObject.AddComponent<anim::Animator>();

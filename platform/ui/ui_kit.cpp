@@ -121,7 +121,7 @@ Toggle& AddToggle(GameObject& parent, std::string name, const Placement& placeme
     const float side = row.rectTransform().rect().height;
     Image& box =
         AddPanel(row.gameObject(), "Box", Pinned({0, 0.5f}, {0, 0}, {side, side}), style.box);
-    Image& check = AddPanel(box.gameObject(), "Check", Filling(style.checkInset), style.check);
+    Text& check = AddLabel(box.gameObject(), "Check", Filling(), "\u2713", style.check);
     const float labelStart = side + style.gap;
     AddLabel(row.gameObject(), "Label",
              Stretched({0, 0}, {1, 1}, {-labelStart, 0}, {labelStart / 2, 0}), std::move(label),

@@ -10,6 +10,12 @@ TextStyle TextStyle::Sized(int size) const {
     return style;
 }
 
+TextStyle TextStyle::WithColor(Color textColor) const {
+    TextStyle style = *this;
+    style.color = textColor;
+    return style;
+}
+
 TextStyle TextStyle::Aligned(TextAnchor anchor) const {
     TextStyle style = *this;
     style.alignment = anchor;
@@ -40,7 +46,8 @@ Theme DefaultTheme() {
         {{0.95f, 0.95f, 0.95f, 0.9f}, rounded},
         {.fontSize = 24, .color = Color::Black(), .fontStyle = FontStyle::Bold}};
     theme.toggle.box = {kLight, rounded};
-    theme.toggle.check = {{0.25f, 0.55f, 0.9f, 1}, rounded};
+    theme.toggle.check = {
+        .fontSize = 30, .color = {0.25f, 0.55f, 0.9f, 1}, .fontStyle = FontStyle::Bold};
     theme.toggle.label = theme.body.Aligned(TextAnchor::MiddleLeft);
     theme.slider.track = {{0.3f, 0.32f, 0.42f, 1}, rounded};
     theme.slider.fill = {kAccent, rounded};

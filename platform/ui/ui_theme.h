@@ -23,6 +23,7 @@ struct TextStyle {
     Vector2 effectDistance{2, -2};
 
     TextStyle Sized(int size) const;
+    TextStyle WithColor(Color textColor) const;
     TextStyle Aligned(TextAnchor anchor) const;
     TextStyle WithEffect(TextEffect textEffect) const;
 };
@@ -38,13 +39,12 @@ struct ButtonStyle {
     TextStyle label;
 };
 
-// A box with a check mark that shows while on, and its label to the right.
+// A box with a check mark (a glyph) that shows while on, and its label to the right.
 struct ToggleStyle {
     BoxStyle box;
-    BoxStyle check;
+    TextStyle check;
     TextStyle label;
-    float checkInset = 7;  // between the box's edge and the check mark
-    float gap = 12;        // between the box and the label
+    float gap = 12;  // between the box and the label
 };
 
 // A label on the left, then a track with its fill and a handle.

@@ -48,7 +48,7 @@ TEST_F(KitWidgets, ToggleRowFlipsWherePressedAndShowsItsCheckWhileOn) {
                                "Sound", theme.toggle);
     std::vector<bool> changes;
     toggle.onValueChanged.Subscribe([&](bool on) { changes.push_back(on); });
-    auto* check = toggle.transform().Find("Box/Check")->gameObject().GetComponent<Image>();
+    auto* check = toggle.transform().Find("Box/Check")->gameObject().GetComponent<Text>();
     EXPECT_FALSE(check->enabled());
     Click(Screen({100, 0}));  // on the label
     EXPECT_TRUE(check->enabled());
