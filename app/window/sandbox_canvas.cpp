@@ -98,9 +98,10 @@ struct KitShowcase {
 
 KitShowcase BuildKitPanel(GameObject& root, const kit::Theme& theme) {
     const auto star = ui_sprites::StarSprite(64);
-    constexpr float kWidth = 560, kPadding = 12, kColumnGap = 16, kRowGap = 8;
-    kit::Stack rows(Axis::Vertical, kPadding, kRowGap);
-    const kit::Placement heading = rows.Next(30), columns = rows.Next(140),
+    constexpr float kWidth = 560, kColumnGap = 16;
+    const float row = theme.rowHeight;
+    kit::Stack rows(Axis::Vertical, theme.padding, theme.spacing);
+    const kit::Placement heading = rows.Next(30), columns = rows.Next(3 * row + 2 * theme.spacing),
                          statusRow = rows.Next(24);
     Image& panel = kit::AddPanel(
         root, "Kit", kit::Pinned({0.5f, 0}, {0, 20}, {kWidth, rows.Length()}), theme.panel);
@@ -109,28 +110,28 @@ KitShowcase BuildKitPanel(GameObject& root, const kit::Theme& theme) {
 
     GameObject& area = kit::AddRect(box, "Columns", columns);
     kit::Stack across(Axis::Horizontal, 0, kColumnGap);
-    const float columnWidth = (kWidth - 2 * kPadding - kColumnGap) / 2;
+    const float columnWidth = (kWidth - 2 * theme.padding - kColumnGap) / 2;
     GameObject& left = kit::AddRect(area, "Left", across.Next(columnWidth));
     GameObject& right = kit::AddRect(area, "Right", across.Next(columnWidth));
 
-    kit::Stack leftRows(Axis::Vertical, 0, kRowGap);
+    kit::Stack leftRows(Axis::Vertical, 0, theme.spacing);
     Button& play =
-        kit::AddButton(left, "Play", leftRows.Next(44), "Play", theme.primaryButton, star);
-    kit::AddButton(left, "Back", leftRows.Next(44), "Back", theme.secondaryButton);
-    GameObject& stars = kit::AddRect(left, "Stars", leftRows.Next(36));
+        kit::AddButton(left, "Play", leftRows.Next(row), "Play", theme.primaryButton, star);
+    kit::AddButton(left, "Back", leftRows.Next(row), "Back", theme.secondaryButton);
+    GameObject& stars = kit::AddRect(left, "Stars", leftRows.Next(row));
     for (int i = 0; i < 3; ++i) {
         kit::AddIcon(stars, "Star",
                      kit::Centered({0.5f, 0.5f}, {kit::CenteredOffset(i, 3, 44), 0}, {36, 36}),
                      star, i < 2 ? Color{1, 0.82f, 0.2f, 1} : Color{0.3f, 0.32f, 0.42f, 1});
     }
 
-    kit::Stack rightRows(Axis::Vertical, 0, kRowGap);
-    Toggle& toggle = kit::AddToggle(right, "Sound", rightRows.Next(36), "Sound", theme.toggle);
+    kit::Stack rightRows(Axis::Vertical, 0, theme.spacing);
+    Toggle& toggle = kit::AddToggle(right, "Sound", rightRows.Next(row), "Sound", theme.toggle);
     toggle.SetIsOn(true);
-    Slider& slider = kit::AddSlider(right, "Music", rightRows.Next(36), "Music", theme.slider);
+    Slider& slider = kit::AddSlider(right, "Music", rightRows.Next(row), "Music", theme.slider);
     slider.SetValue(0.35f);
     GameObject& picture = right.CreateChild("Picture");
-    kit::Place(picture, rightRows.Next(44));
+    kit::Place(picture, rightRows.Next(row));
     picture.AddComponent<RawImage>().texture = Rainbow();
     kit::AddLabel(picture, "Text", kit::Filling(), "over a picture",
                   theme.body.WithEffect(kit::TextEffect::Outline));

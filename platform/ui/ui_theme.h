@@ -65,9 +65,9 @@ struct Theme {
     ButtonStyle primaryButton, secondaryButton;
     ToggleStyle toggle;
     SliderStyle slider;
-    float padding = 16;    // inside panels
-    float spacing = 12;    // between the controls stacked in a panel
-    float rowHeight = 56;  // buttons and list rows: a comfortable press with a finger
+    float padding = 12;    // inside panels
+    float spacing = 8;     // between the controls stacked in a panel
+    float rowHeight = 44;  // buttons, toggles, sliders: a comfortable press with a finger
 };
 
 // The game's look: light texts on dark blue panels with rounded corners, blue main buttons.
