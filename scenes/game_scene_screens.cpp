@@ -20,10 +20,9 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
-#include "platform/ui/canvas_scaler.h"
 #include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_kit.h"
 #include "scenes/game_scene_parts.h"
 #include "scenes/ui_sprites.h"
 
@@ -34,71 +33,30 @@ using engine::GameObject;
 using engine::Vector2;
 namespace anim = engine::anim;
 namespace ui = engine::ui;
+namespace kit = engine::ui::kit;
 
 namespace {
 
-constexpr Vector2 kReference{1280, 720};
 constexpr Color kSplashPaint{0.85f, 0.2f, 0.45f, 0.9f};
 constexpr Color kStarLit{1, 0.82f, 0.2f, 1};
 constexpr Color kStarUnlit{0.3f, 0.32f, 0.42f, 0.8f};
 
-ui::RectTransform& Rect(GameObject& object, Vector2 anchorMin, Vector2 anchorMax, Vector2 position,
-                        Vector2 size) {
-    auto& rect = object.AddComponent<ui::RectTransform>();
-    rect.SetAnchorMin(anchorMin);
-    rect.SetAnchorMax(anchorMax);
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta(size);
-    return rect;
+GameObject& ScreenCanvas(engine::Scene& scene, const char* name, int sortingOrder,
+                         const kit::Theme& theme) {
+    return kit::MakeScreenCanvas(scene.CreateGameObject(name), sortingOrder, theme).gameObject();
 }
 
-GameObject& Panel(GameObject& parent, const char* name, Vector2 anchorMin, Vector2 anchorMax,
-                  Vector2 position, Vector2 size, Color color, bool raycast = false) {
-    GameObject& object = parent.CreateChild(name);
-    Rect(object, anchorMin, anchorMax, position, size);
-    auto& image = object.AddComponent<ui::Image>();
-    image.color = color;
-    image.raycastTarget = raycast;
-    return object;
-}
-
-GameObject& FullScreen(GameObject& parent, const char* name, Color color, bool raycast = false) {
-    return Panel(parent, name, {0, 0}, {1, 1}, {0, 0}, {0, 0}, color, raycast);
-}
-
-ui::Text& Label(GameObject& parent, const char* name, Vector2 anchor, Vector2 position,
-                Vector2 size, std::string text, int fontSize) {
-    GameObject& object = parent.CreateChild(name);
-    Rect(object, anchor, anchor, position, size);
-    auto& label = object.AddComponent<ui::Text>();
-    label.text = std::move(text);
-    label.fontSize = fontSize;
-    label.alignment = ui::TextAnchor::MiddleCenter;
-    label.raycastTarget = false;
-    return label;
-}
-
-GameObject& ScreenCanvas(engine::Scene& scene, const char* name, int sortingOrder) {
-    GameObject& object = scene.CreateGameObject(name);
-    object.AddComponent<ui::RectTransform>();
-    auto& scaler = object.AddComponent<ui::CanvasScaler>();
-    scaler.uiScaleMode = ui::ScaleMode::ScaleWithScreenSize;
-    scaler.referenceResolution = kReference;
-    scaler.matchWidthOrHeight = 0.5f;
-    object.AddComponent<ui::Canvas>().sortingOrder = sortingOrder;
-    return object;
-}
-
-ProgresBar& BuildProgressBar(GameObject& overlay) {
+ProgresBar& BuildProgressBar(GameObject& overlay, const kit::Theme& theme) {
     // A light rim around a dark track, so the bar reads as one even while it is empty (it
-    // fills only at the end).
-    GameObject& rim = Panel(overlay, "ProgresBarRim", {0.5f, 1}, {0.5f, 1}, {0, -38}, {568, 40},
-                            {0.85f, 0.88f, 0.95f, 0.85f});
+    // fills only at the end). Square corners: the fills inside cannot follow rounded ones.
+    GameObject& rim =
+        kit::AddImage(overlay, "ProgresBarRim", kit::Centered({0.5f, 1}, {0, -38}, {568, 40}),
+                      {0.85f, 0.88f, 0.95f, 0.85f})
+            .gameObject();
     GameObject& bar =
-        Panel(rim, "ProgresBar", {0, 0}, {1, 1}, {0, 0}, {-6, -6}, {0.05f, 0.06f, 0.1f, 0.95f});
+        kit::AddImage(rim, "ProgresBar", kit::Filling(3), {0.05f, 0.06f, 0.1f, 0.95f}).gameObject();
     auto fill = [&bar](const char* name, Color color) -> ui::Image& {
-        GameObject& object = Panel(bar, name, {0, 0}, {1, 1}, {0, 0}, {-6, -6}, color);
-        auto& image = *object.GetComponent<ui::Image>();
+        ui::Image& image = kit::AddImage(bar, name, kit::Filling(3), color);
         image.type = ui::ImageType::Filled;
         image.fillMethod = ui::FillMethod::Horizontal;
         image.SetFillAmount(0);
@@ -107,24 +65,25 @@ ProgresBar& BuildProgressBar(GameObject& overlay) {
     auto& progress = bar.AddComponent<ProgresBar>();
     progress.ImgHealtBar = fill("ImgHealtBar", {0.35f, 0.75f, 0.95f, 1});
     progress.ImgHealtBar2 = fill("ImgHealtBar2", {1, 1, 1, 0.35f});
-    progress.TextHealt = Label(bar, "TextHealt", {0.5f, 0.5f}, {0, 0}, {200, 34}, "0%", 24);
+    progress.TextHealt = kit::AddLabel(
+        bar, "TextHealt", kit::Centered({0.5f, 0.5f}, {0, 0}, {200, 34}), "0%", theme.body);
     return progress;
 }
 
 // Miss overlays start hidden and small; showing one grows it over the screen's side.
 // Each takes its own splash shape, so two misses in a row do not look alike.
 SplashManager& BuildMissSplashes(engine::Scene& scene, GameObject& overlay,
-                                 const std::vector<SplashShape>& shapes) {
+                                 const std::vector<SplashShape>& shapes, const kit::Theme& theme) {
     size_t nextShape = 0;
-    auto paint = [&](GameObject& object) {
-        object.GetComponent<ui::Image>()->sprite =
-            ui_sprites::SplashSprite(shapes[nextShape++ % shapes.size()]);
+    auto splash = [&](GameObject& parent, const char* name, Vector2 anchor) -> GameObject& {
+        ui::Image& image =
+            kit::AddImage(parent, name, kit::Centered(anchor, {0, 0}, {700, 700}), kSplashPaint);
+        image.sprite = ui_sprites::SplashSprite(shapes[nextShape++ % shapes.size()]);
+        return image.gameObject();
     };
-    GameObject& holder = overlay.CreateChild("Splashes");
-    Rect(holder, {0, 0}, {1, 1}, {0, 0}, {0, 0});
-    auto overlayAt = [&holder, &paint](const char* name, Vector2 anchor) -> GameObject& {
-        GameObject& object = Panel(holder, name, anchor, anchor, {0, 0}, {700, 700}, kSplashPaint);
-        paint(object);
+    GameObject& holder = kit::AddRect(overlay, "Splashes", kit::Filling());
+    auto overlayAt = [&holder, &splash](const char* name, Vector2 anchor) -> GameObject& {
+        GameObject& object = splash(holder, name, anchor);
         object.transform().SetLocalScale({0.1f, 0.1f, 0.1f});
         object.SetActive(false);
         return object;
@@ -133,10 +92,8 @@ SplashManager& BuildMissSplashes(engine::Scene& scene, GameObject& overlay,
     splashes.splashLeft = overlayAt("splashLeft", {0.15f, 0.4f});
     splashes.splashRight = overlayAt("splashRight", {0.85f, 0.4f});
     splashes.splashCenter = overlayAt("splashCenter", {0.5f, 0.6f});
-    GameObject& revive = ScreenCanvas(scene, "ReviveSplashCanvas", 5);
-    GameObject& large = Panel(revive, "splashInReviveScen", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
-                              {700, 700}, kSplashPaint);
-    paint(large);
+    GameObject& revive = ScreenCanvas(scene, "ReviveSplashCanvas", 5, theme);
+    GameObject& large = splash(revive, "splashInReviveScen", {0.5f, 0.5f});
     large.transform().SetLocalScale({0, 0, 0});
     large.SetActive(false);
     splashes.splashInReviveScen = large;
@@ -169,8 +126,8 @@ std::shared_ptr<anim::AnimatorController> StarsController() {
     return controller;
 }
 
-StarsAnimation& BuildResultPanel(engine::Scene& scene, Wiring& wiring) {
-    GameObject& result = ScreenCanvas(scene, "ResultPanel", 20);
+StarsAnimation& BuildResultPanel(engine::Scene& scene, Wiring& wiring, const kit::Theme& theme) {
+    GameObject& result = ScreenCanvas(scene, "ResultPanel", 20, theme);
     result.GetComponent<ui::Canvas>()->SetEnabled(false);
     auto& group = result.AddComponent<ui::CanvasGroup>();
     group.SetAlpha(0);
@@ -186,27 +143,30 @@ StarsAnimation& BuildResultPanel(engine::Scene& scene, Wiring& wiring) {
 
     // Below the canvas, so the painting just finished stays in view; it stretches with the
     // screen (560 × 317 at the reference size).
-    GameObject& panel = Panel(result, "Panel", {0.28f, 0.02f}, {0.72f, 0.46f}, {0, 0}, {0, 0},
-                              {0.12f, 0.13f, 0.2f, 0.92f});
+    GameObject& panel =
+        kit::AddPanel(result, "Panel", kit::Stretched({0.28f, 0.02f}, {0.72f, 0.46f}), theme.panel)
+            .gameObject();
     auto& info = result.AddComponent<EndingAnimationCanvasController>();
-    info.songName = Label(panel, "songName", {0.5f, 1}, {0, -50}, {500, 40}, "", 30);
+    info.songName = kit::AddLabel(panel, "songName", kit::Centered({0.5f, 1}, {0, -50}, {500, 40}),
+                                  "", theme.heading);
     // An own song has no title, only the id "Player_Song": its run shows none.
     info.songName->gameObject().AddComponent<RemoveIfSomething>();
-    info.goldAmount = Label(panel, "goldAmount", {0.5f, 0}, {0, 90}, {300, 32}, "", 24);
+    info.goldAmount = kit::AddLabel(panel, "goldAmount",
+                                    kit::Centered({0.5f, 0}, {0, 90}, {300, 32}), "", theme.body);
     info.percentagesCompletion =
-        Label(panel, "percentagesCompletion", {0.5f, 0}, {0, 50}, {300, 28}, "", 20);
-    GameObject& starsObject = panel.CreateChild("Stars");
-    Rect(starsObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {360, 110});
+        kit::AddLabel(panel, "percentagesCompletion", kit::Centered({0.5f, 0}, {0, 50}, {300, 28}),
+                      "", theme.caption);
+    GameObject& starsObject =
+        kit::AddRect(panel, "Stars", kit::Centered({0.5f, 0.5f}, {0, 20}, {360, 110}));
     const auto starSprite = ui_sprites::StarSprite(128);
     for (int i = 0; i < 3; ++i) {
         // An unlit star under each one, so the player sees how many were there to earn.
-        const Vector2 position{static_cast<float>(i - 1) * 115, 0};
-        GameObject& slot = Panel(starsObject, ("StarSlot" + std::to_string(i + 1)).c_str(),
-                                 {0.5f, 0.5f}, {0.5f, 0.5f}, position, {100, 100}, kStarUnlit);
-        slot.GetComponent<ui::Image>()->sprite = starSprite;
-        GameObject& star = Panel(starsObject, ("Star" + std::to_string(i + 1)).c_str(),
-                                 {0.5f, 0.5f}, {0.5f, 0.5f}, position, {100, 100}, kStarLit);
-        star.GetComponent<ui::Image>()->sprite = starSprite;
+        const kit::Placement place =
+            kit::Centered({0.5f, 0.5f}, {kit::CenteredOffset(i, 3, 115), 0}, {100, 100});
+        const std::string number = std::to_string(i + 1);
+        kit::AddIcon(starsObject, "StarSlot" + number, place, starSprite, kStarUnlit);
+        GameObject& star =
+            kit::AddIcon(starsObject, "Star" + number, place, starSprite, kStarLit).gameObject();
         star.transform().SetLocalScale({0, 0, 0});
         info.activeStars[static_cast<size_t>(i)] = star;
     }
@@ -218,23 +178,20 @@ StarsAnimation& BuildResultPanel(engine::Scene& scene, Wiring& wiring) {
     return starsAnimation;
 }
 
-void BuildGreatEffect(GameObject& overlay, Wiring& wiring) {
-    GameObject& effect = overlay.CreateChild("GreatEffect");
-    Rect(effect, {0.5f, 0.7f}, {0.5f, 0.7f}, {0, 0}, {400, 80});
+void BuildGreatEffect(GameObject& overlay, Wiring& wiring, const kit::Theme& theme) {
+    GameObject& effect =
+        kit::AddRect(overlay, "GreatEffect", kit::Centered({0.5f, 0.7f}, {0, 0}, {400, 80}));
     auto punch = std::make_shared<anim::AnimationClip>("GreatEffect", 0.6f);
     punch->AddTransformCurve(
         "", anim::TransformChannel::LocalScale,
         {{0, {0, 0, 0}}, {0.15f, {1.2f, 1.2f, 1}}, {0.3f, {1, 1, 1}}, {0.6f, {0, 0, 0}}});
     auto controller = std::make_shared<anim::AnimatorController>();
     controller->AddState("Idle", nullptr).AddState("GreatEffect", punch);
-    GameObject& textObject = effect.CreateChild("superText");
-    Rect(textObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 80});
+    ui::Text& text =
+        kit::AddLabel(effect, "superText", kit::Centered({0.5f, 0.5f}, {0, 0}, {400, 80}), "",
+                      theme.title.Sized(48).WithColor({1, 0.9f, 0.3f, 1}));
+    GameObject& textObject = text.gameObject();
     textObject.transform().SetLocalScale({0, 0, 0});
-    auto& text = textObject.AddComponent<ui::Text>();
-    text.fontSize = 48;
-    text.alignment = ui::TextAnchor::MiddleCenter;
-    text.color = {1, 0.9f, 0.3f, 1};
-    text.raycastTarget = false;
     auto& animator = textObject.AddComponent<anim::Animator>();
     animator.SetController(controller);
     GameObject& particles = effect.CreateChild("Particles");
@@ -265,54 +222,66 @@ void BuildScreens(engine::Scene& scene, const GameSceneContent& content, Wiring&
             if (auto* group = object.GetComponent<ui::CanvasGroup>()) group->SetAlpha(alpha);
         });
 
-    GameObject& overlay = ScreenCanvas(scene, "EventCanvas", 0);
+    const kit::Theme theme = kit::DefaultTheme();
+    GameObject& overlay = ScreenCanvas(scene, "EventCanvas", 0, theme);
     wiring.eventCanvas = &overlay;
     // The touch surface takes every press that no button above it takes.
-    GameObject& surface = FullScreen(overlay, "TouchSurface", Color::Clear(), true);
-    auto& touch = surface.AddComponent<TouchArea>();
+    ui::Image& surface = kit::AddImage(overlay, "TouchSurface", kit::Filling(), Color::Clear());
+    surface.raycastTarget = true;
+    auto& touch = surface.gameObject().AddComponent<TouchArea>();
     touch.tutManager = wiring.tutManager;
     touch.paddle = wiring.paddle;
-    wiring.progresBar = &BuildProgressBar(overlay);
-    wiring.splashManager = &BuildMissSplashes(scene, overlay, content.splashShapes);
+    wiring.progresBar = &BuildProgressBar(overlay, theme);
+    wiring.splashManager = &BuildMissSplashes(scene, overlay, content.splashShapes, theme);
     wiring.splashLeft->left = wiring.splashManager;
     wiring.splashRight->right = wiring.splashManager;
-    BuildGreatEffect(overlay, wiring);
+    BuildGreatEffect(overlay, wiring, theme);
 
-    GameObject& hint = FullScreen(overlay, "TutCanvas", {0, 0, 0, 0.35f});
-    Label(hint, "Hint", {0.5f, 0.35f}, {0, 0}, {600, 60}, "Touch and drag to play", 36);
-    Panel(hint, "Finger", {0.5f, 0.25f}, {0.5f, 0.25f}, {0, 0}, {96, 96}, {1, 1, 1, 0.9f})
-        .GetComponent<ui::Image>()
-        ->sprite = ui_sprites::HandSprite(128);
+    GameObject& hint =
+        kit::AddImage(overlay, "TutCanvas", kit::Filling(), {0, 0, 0, 0.35f}).gameObject();
+    kit::AddLabel(hint, "Hint", kit::Centered({0.5f, 0.35f}, {0, 0}, {600, 60}),
+                  "Touch and drag to play", theme.title);
+    kit::AddIcon(hint, "Finger", kit::Centered({0.5f, 0.25f}, {0, 0}, {96, 96}),
+                 ui_sprites::HandSprite(128), {1, 1, 1, 0.9f});
     hint.SetActive(false);
     wiring.tutManager->tutCanvas = hint;
 
-    GameObject& home = Panel(overlay, "HomeButton", {0, 1}, {0, 1}, {60, -40}, {80, 48},
-                             {0.95f, 0.95f, 0.95f, 0.9f}, true);
-    Label(home, "Label", {0.5f, 0.5f}, {0, 0}, {80, 48}, "Home", 18).color = Color::Black();
-    home.AddComponent<ui::Button>().onClick.Subscribe(
-        *wiring.gameStateManager, [gsm = wiring.gameStateManager] { gsm->GoBackHome(); });
+    kit::ButtonStyle homeStyle = theme.secondaryButton;
+    homeStyle.label = homeStyle.label.Sized(18);
+    ui::Button& homeButton = kit::AddButton(
+        overlay, "HomeButton", kit::Centered({0, 1}, {60, -40}, {80, 48}), "Home", homeStyle);
+    homeButton.onClick.Subscribe(*wiring.gameStateManager,
+                                 [gsm = wiring.gameStateManager] { gsm->GoBackHome(); });
+    GameObject& home = homeButton.gameObject();
     home.SetActive(false);
     wiring.homeButton = &home;
 
-    GameObject& celebrationCanvas = ScreenCanvas(scene, "CelebrationCanvas", 15);
-    GameObject& celebration = FullScreen(celebrationCanvas, "Celebration", {1, 0.85f, 0.4f, 0.25f});
-    Label(celebration, "Text", {0.5f, 0.85f}, {0, 0}, {700, 70}, "Painting complete!", 44);
+    GameObject& celebrationCanvas = ScreenCanvas(scene, "CelebrationCanvas", 15, theme);
+    GameObject& celebration =
+        kit::AddImage(celebrationCanvas, "Celebration", kit::Filling(), {1, 0.85f, 0.4f, 0.25f})
+            .gameObject();
+    kit::AddLabel(celebration, "Text", kit::Centered({0.5f, 0.85f}, {0, 0}, {700, 70}),
+                  "Painting complete!", theme.title.Sized(44));
     auto& group = celebration.AddComponent<ui::CanvasGroup>();
     group.SetAlpha(0);
     group.blocksRaycasts = false;
     celebration.SetActive(false);
     wiring.celebration = &group;
 
-    wiring.progresBar->starsAnimation = BuildResultPanel(scene, wiring);
+    wiring.progresBar->starsAnimation = BuildResultPanel(scene, wiring, theme);
     wiring.endingCamera->eventCanvas = overlay;
 
-    GameObject& loading = ScreenCanvas(scene, "LoadingCanvas", 30);
-    GameObject& cover = FullScreen(loading, "Overlay", {0.05f, 0.05f, 0.08f, 1}, true);
-    Label(cover, "Text", {0.5f, 0.5f}, {0, 0}, {400, 60}, "Loading...", 32);
+    GameObject& loading = ScreenCanvas(scene, "LoadingCanvas", 30, theme);
+    ui::Image& cover = kit::AddImage(loading, "Overlay", kit::Filling(), {0.05f, 0.05f, 0.08f, 1});
+    cover.raycastTarget = true;
+    kit::AddLabel(cover.gameObject(), "Text", kit::Centered({0.5f, 0.5f}, {0, 0}, {400, 60}),
+                  "Loading...", theme.heading.Sized(32));
     // A card turning about its upright axis: something moves while the notes load.
-    GameObject& spinner = Panel(cover, "Spinner", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 80}, {48, 48},
-                                {0.85f, 0.2f, 0.45f, 1});
-    spinner.AddComponent<RotateAnimation>().rot = {0, 4};
+    kit::AddImage(cover.gameObject(), "Spinner", kit::Centered({0.5f, 0.5f}, {0, 80}, {48, 48}),
+                  {0.85f, 0.2f, 0.45f, 1})
+        .gameObject()
+        .AddComponent<RotateAnimation>()
+        .rot = {0, 4};
     wiring.loadingCanvas = &loading;
 }
 

@@ -1,21 +1,21 @@
-// The sandbox's UI half: a scaled canvas with a panel, outlined texts, filled images, a raw
-// image, a faded group, and a button, a toggle and a slider that work; a second canvas sorted
-// on top with a masked ticker.
+// The sandbox's UI half, built with the UI kit: a scaled canvas with a panel, outlined texts,
+// filled images, a raw image, a faded group, and a panel of every kit widget (buttons, a toggle
+// and a slider that work); a second canvas sorted on top with a masked ticker.
 
 #include "app/window/sandbox_scene.h"
 
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
-#include "platform/ui/canvas_scaler.h"
 #include "platform/ui/image.h"
-#include "platform/ui/outline.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/rect_mask_2d.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
+#include "platform/ui/ui_kit.h"
+#include "scenes/ui_sprites.h"
 
 #include <cmath>
 #include <cstdio>
@@ -27,38 +27,6 @@ namespace {
 
 using namespace engine;
 using namespace engine::ui;
-
-// A rect anchored to a corner or edge of its parent (`anchor`, also the pivot), `offset` from it.
-RectTransform& Place(GameObject& object, Vector2 anchor, Vector2 offset, Vector2 size) {
-    auto& rect = object.AddComponent<RectTransform>();
-    rect.SetAnchorMin(anchor);
-    rect.SetAnchorMax(anchor);
-    rect.SetPivot(anchor);
-    rect.SetAnchoredPosition(offset);
-    rect.SetSizeDelta(size);
-    return rect;
-}
-
-Image& AddImage(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 offset,
-                Vector2 size, Color color) {
-    GameObject& object = parent.CreateChild(name);
-    Place(object, anchor, offset, size);
-    auto& image = object.AddComponent<Image>();
-    image.color = color;
-    return image;
-}
-
-Text& AddText(GameObject& parent, const std::string& content, Vector2 anchor, Vector2 offset,
-              Vector2 size, int fontSize, TextAnchor alignment = TextAnchor::MiddleCenter) {
-    GameObject& object = parent.CreateChild("Text");
-    Place(object, anchor, offset, size);
-    auto& text = object.AddComponent<Text>();
-    text.text = content;
-    text.fontSize = fontSize;
-    text.alignment = alignment;
-    text.raycastTarget = false;
-    return text;
-}
 
 std::shared_ptr<Texture2D> Rainbow() {
     auto texture = std::make_shared<Texture2D>(64, 16);
@@ -101,108 +69,125 @@ class CanvasMotion : public Component {
 
 // A second canvas, sorted over the first: a badge across the panel's corner and a ticker clipped
 // by its mask.
-RectTransform& BuildOverlayCanvas(Engine& engine) {
-    GameObject& root = engine.CreateGameObject("Overlay Canvas");
-    root.AddComponent<RectTransform>();
-    root.AddComponent<Canvas>().sortingOrder = 1;
-    auto& scaler = root.AddComponent<CanvasScaler>();
-    scaler.uiScaleMode = ScaleMode::ScaleWithScreenSize;
-    scaler.referenceResolution = {1280, 720};
-    scaler.matchWidthOrHeight = 0.5f;
+RectTransform& BuildOverlayCanvas(Engine& engine, const kit::Theme& theme) {
+    GameObject& root =
+        kit::MakeScreenCanvas(engine.CreateGameObject("Overlay Canvas"), 1, theme).gameObject();
+    Image& badge = kit::AddPanel(root, "Badge", kit::Pinned({0, 1}, {285, -5}, {70, 40}),
+                                 {{0.98f, 0.8f, 0.1f, 1}, theme.panel.shape});
+    kit::AddLabel(badge.gameObject(), "Text", kit::Filling(), "top",
+                  theme.caption.WithColor(Color::Black()));
 
-    Image& badge = AddImage(root, "Badge", {0, 1}, {285, -5}, {70, 40}, {0.98f, 0.8f, 0.1f, 1});
-    AddText(badge.gameObject(), "top", {0.5f, 0.5f}, {0, 0}, {70, 40}, 20).color = Color::Black();
-
-    Image& window = AddImage(root, "Ticker", {1, 1}, {-150, -240}, {220, 36}, {0, 0, 0, 0.6f});
+    Image& window = kit::AddImage(root, "Ticker", kit::Pinned({1, 1}, {-150, -240}, {220, 36}),
+                                  {0, 0, 0, 0.6f});
     window.gameObject().AddComponent<RectMask2D>();
-    Text& ticker = AddText(window.gameObject(), "clipped by a RectMask2D", {0, 0.5f}, {0, 0},
-                           {300, 36}, 20, TextAnchor::MiddleLeft);
-    ticker.rectTransform().SetPivot({0, 0.5f});
+    Text& ticker =
+        kit::AddLabel(window.gameObject(), "Text", kit::Pinned({0, 0.5f}, {0, 0}, {300, 36}),
+                      "clipped by a RectMask2D", theme.caption.Aligned(TextAnchor::MiddleLeft));
     return ticker.rectTransform();
 }
 
-Slider& AddSlider(GameObject& parent, Vector2 offset) {
-    Image& track = AddImage(parent, "Slider", {0, 0}, offset, {260, 18}, {0.2f, 0.22f, 0.3f, 1});
-    GameObject& fillArea = track.gameObject().CreateChild("Fill Area");
-    fillArea.AddComponent<RectTransform>().FillParent();
-    Image& fill = AddImage(fillArea, "Fill", {0, 0}, {0, 0}, {0, 0}, {0.3f, 0.75f, 1, 1});
-    GameObject& handleArea = track.gameObject().CreateChild("Handle Area");
-    handleArea.AddComponent<RectTransform>().FillParent();
-    Image& handle = AddImage(handleArea, "Handle", {0, 0.5f}, {0, 0}, {24, 30}, Color::White());
-    auto& slider = track.gameObject().AddComponent<Slider>();
-    slider.fillRect = &fill.rectTransform();
-    slider.handleRect = &handle.rectTransform();
+// Every kit widget in one panel at the bottom centre: a heading, buttons with and without an
+// icon, a row of icons, a toggle, a slider, a label over a picture, and a status line with a
+// shadow that reports what the controls hold.
+struct KitShowcase {
+    Button* button;
+    Toggle* toggle;
+    Slider* slider;
+    Text* status;
+};
+
+KitShowcase BuildKitPanel(GameObject& root, const kit::Theme& theme) {
+    const auto star = ui_sprites::StarSprite(64);
+    constexpr float kWidth = 560, kColumnGap = 16;
+    const float row = theme.rowHeight;
+    kit::Stack rows(Axis::Vertical, theme.padding, theme.spacing);
+    const kit::Placement heading = rows.Next(30), columns = rows.Next(3 * row + 2 * theme.spacing),
+                         statusRow = rows.Next(24);
+    Image& panel = kit::AddPanel(
+        root, "Kit", kit::Pinned({0.5f, 0}, {0, 20}, {kWidth, rows.Length()}), theme.panel);
+    GameObject& box = panel.gameObject();
+    kit::AddLabel(box, "Heading", heading, "UI kit", theme.heading.Sized(26));
+
+    GameObject& area = kit::AddRect(box, "Columns", columns);
+    kit::Stack across(Axis::Horizontal, 0, kColumnGap);
+    const float columnWidth = (kWidth - 2 * theme.padding - kColumnGap) / 2;
+    GameObject& left = kit::AddRect(area, "Left", across.Next(columnWidth));
+    GameObject& right = kit::AddRect(area, "Right", across.Next(columnWidth));
+
+    kit::Stack leftRows(Axis::Vertical, 0, theme.spacing);
+    Button& play =
+        kit::AddButton(left, "Play", leftRows.Next(row), "Play", theme.primaryButton, star);
+    kit::AddButton(left, "Back", leftRows.Next(row), "Back", theme.secondaryButton);
+    GameObject& stars = kit::AddRect(left, "Stars", leftRows.Next(row));
+    for (int i = 0; i < 3; ++i) {
+        kit::AddIcon(stars, "Star",
+                     kit::Centered({0.5f, 0.5f}, {kit::CenteredOffset(i, 3, 44), 0}, {36, 36}),
+                     star, i < 2 ? Color{1, 0.82f, 0.2f, 1} : Color{0.3f, 0.32f, 0.42f, 1});
+    }
+
+    kit::Stack rightRows(Axis::Vertical, 0, theme.spacing);
+    Toggle& toggle = kit::AddToggle(right, "Sound", rightRows.Next(row), "Sound", theme.toggle);
+    toggle.SetIsOn(true);
+    Slider& slider = kit::AddSlider(right, "Music", rightRows.Next(row), "Music", theme.slider);
     slider.SetValue(0.35f);
-    return slider;
+    GameObject& picture = right.CreateChild("Picture");
+    kit::Place(picture, rightRows.Next(row));
+    picture.AddComponent<RawImage>().texture = Rainbow();
+    kit::AddLabel(picture, "Text", kit::Filling(), "over a picture",
+                  theme.body.WithEffect(kit::TextEffect::Outline));
+
+    Text& status = kit::AddLabel(box, "Status", statusRow, "",
+                                 theme.caption.WithEffect(kit::TextEffect::Shadow));
+    return {&play, &toggle, &slider, &status};
 }
 
 }  // namespace
 
 void BuildCanvas(Engine& engine) {
-    GameObject& root = engine.CreateGameObject("Canvas");
-    root.AddComponent<RectTransform>();
-    root.AddComponent<Canvas>();
-    auto& scaler = root.AddComponent<CanvasScaler>();
-    scaler.uiScaleMode = ScaleMode::ScaleWithScreenSize;
-    scaler.referenceResolution = {1280, 720};
-    scaler.matchWidthOrHeight = 0.5f;
+    const kit::Theme theme = kit::DefaultTheme();
+    GameObject& root =
+        kit::MakeScreenCanvas(engine.CreateGameObject("Canvas"), 0, theme).gameObject();
 
-    Image& panel = AddImage(root, "Panel", {0, 1}, {20, -20}, {300, 110}, kSandboxPanel);
-    Text& title =
-        AddText(panel.gameObject(), "Tidemark sandbox", {0.5f, 0.5f}, {0, 0}, {280, 60}, 30);
-    title.fontStyle = FontStyle::Bold;
-    title.gameObject().AddComponent<Outline>().effectDistance = {2, -2};
+    // The left column: title, progress bar, a faded group.
+    Image& panel = kit::AddPanel(root, "Panel", kit::Pinned({0, 1}, {20, -20}, {300, 110}),
+                                 {kSandboxPanel, theme.panel.shape});
+    kit::AddLabel(panel.gameObject(), "Text", kit::Filling(10), "Tidemark sandbox",
+                  theme.title.Sized(30).WithEffect(kit::TextEffect::Outline));
 
-    Image& bar =
-        AddImage(root, "Progress", {0.5f, 1}, {0, -30}, {420, 26}, {0.15f, 0.15f, 0.2f, 1});
+    Image& bar = kit::AddImage(root, "Progress", kit::Pinned({0, 1}, {20, -145}, {300, 26}),
+                               {0.15f, 0.15f, 0.2f, 1});
     Image& progress =
-        AddImage(bar.gameObject(), "Fill", {0, 0}, {0, 0}, {420, 26}, {0.98f, 0.75f, 0.2f, 1});
+        kit::AddImage(bar.gameObject(), "Fill", kit::Filling(), {0.98f, 0.75f, 0.2f, 1});
     progress.type = ImageType::Filled;
     progress.fillMethod = FillMethod::Horizontal;
-    Text& percent = AddText(bar.gameObject(), "0%", {0.5f, 0.5f}, {0, 0}, {120, 26}, 18);
-    percent.gameObject().AddComponent<Outline>();
+    Text& percent = kit::AddLabel(bar.gameObject(), "Text", kit::Filling(), "0%",
+                                  theme.caption.Sized(18).WithEffect(kit::TextEffect::Outline));
 
-    Image& radial = AddImage(root, "Radial", {1, 1}, {-40, -120}, {90, 90}, {0.4f, 1, 0.5f, 1});
+    GameObject& faded = kit::AddRect(root, "Faded", kit::Pinned({0, 1}, {20, -185}, {300, 50}));
+    faded.AddComponent<CanvasGroup>().SetAlpha(0.5f);
+    kit::AddImage(faded, "Backing", kit::Filling(), Color::White());
+    kit::AddLabel(faded, "Text", kit::Filling(), "half alpha group",
+                  theme.body.WithColor(Color::Black()));
+
+    // The right column: a radial fill and a raw image (the ticker is on the overlay canvas).
+    Image& radial = kit::AddImage(root, "Radial", kit::Pinned({1, 1}, {-40, -120}, {90, 90}),
+                                  {0.4f, 1, 0.5f, 1});
     radial.type = ImageType::Filled;
     radial.fillMethod = FillMethod::Radial360;
+    GameObject& raw = kit::AddRect(root, "Raw", kit::Pinned({1, 1}, {-30, -290}, {240, 40}));
+    raw.AddComponent<RawImage>().texture = Rainbow();
 
-    GameObject& rawObject = root.CreateChild("Raw");
-    Place(rawObject, {1, 0}, {-30, 30}, {240, 40});
-    rawObject.AddComponent<RawImage>().texture = Rainbow();
-
-    GameObject& faded = root.CreateChild("Faded");
-    Place(faded, {0, 0}, {20, 150}, {300, 60});
-    faded.AddComponent<CanvasGroup>().SetAlpha(0.5f);
-    AddImage(faded, "Backing", {0, 0}, {0, 0}, {300, 60}, Color::White());
-    AddText(faded, "half alpha group", {0, 0}, {0, 0}, {300, 60}, 22).color = Color::Black();
-
-    Image& buttonImage =
-        AddImage(root, "Button", {0, 0}, {20, 80}, {160, 50}, {0.25f, 0.55f, 0.9f, 1});
-    auto& button = buttonImage.gameObject().AddComponent<Button>();
-    AddText(buttonImage.gameObject(), "Button", {0.5f, 0.5f}, {0, 0}, {160, 50}, 22);
-
-    Image& toggleBox = AddImage(root, "Toggle", {0, 0}, {200, 85}, {40, 40}, Color::White());
-    Image& check = AddImage(toggleBox.gameObject(), "Check", {0.5f, 0.5f}, {0, 0}, {26, 26},
-                            {0.1f, 0.6f, 0.2f, 1});
-    check.rectTransform().SetPivot({0.5f, 0.5f});
-    auto& toggle = toggleBox.gameObject().AddComponent<Toggle>();
-    toggle.graphic = &check;
-    toggle.SetIsOn(true);
-
-    Slider& slider = AddSlider(root, {20, 30});
-
-    Text& status = AddText(root, "", {0.5f, 0}, {0, 90}, {600, 30}, 20);
-    status.gameObject().AddComponent<Outline>().effectColor = {0, 0, 0, 0.8f};
+    const KitShowcase kitPanel = BuildKitPanel(root, theme);
 
     auto& motion = root.AddComponent<CanvasMotion>();
     motion.progress = &progress;
     motion.radial = &radial;
     motion.percent = &percent;
-    motion.status = &status;
-    motion.slider = &slider;
-    motion.toggle = &toggle;
-    motion.ticker = &BuildOverlayCanvas(engine);
-    button.onClick.Subscribe(motion, [&motion] { ++motion.clicks; });
+    motion.status = kitPanel.status;
+    motion.slider = kitPanel.slider;
+    motion.toggle = kitPanel.toggle;
+    motion.ticker = &BuildOverlayCanvas(engine, theme);
+    kitPanel.button->onClick.Subscribe(motion, [&motion] { ++motion.clicks; });
 }
 
 }  // namespace tidemark::sandbox

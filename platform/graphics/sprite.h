@@ -22,6 +22,9 @@ struct Sprite {
     Rect rect;
     Vector2 pivot{0.5f, 0.5f};  // normalised within rect
     float pixelsPerUnit = 100;
+    // Texture pixels at the left, bottom, right and top edges that a sliced UI image keeps
+    // unstretched (its corners), the middle stretching to fill.
+    Vector4 border{0, 0, 0, 0};
 
     // The whole texture, named after it.
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture,

@@ -48,9 +48,9 @@ class UiPass {
         color.a *= item.group.alpha;
         if (color.a <= 0) return;
         const Placement placement{graphic.rectTransform().localToWorldMatrix()};
-        const ui::Outline* outline = graphic.gameObject().GetComponent<ui::Outline>();
-        if (outline != nullptr && outline->enabled())
-            DrawOutline(graphic, *outline, placement, color);
+        for (const ui::Shadow* effect : graphic.gameObject().GetComponents<ui::Shadow>()) {
+            if (effect->enabled()) DrawEffect(graphic, *effect, placement, color);
+        }
         DrawGraphic(graphic, placement, color);
     }
 
@@ -66,12 +66,17 @@ class UiPass {
                   static_cast<GLsizei>(std::ceil(clip.height)));
     }
 
-    // The graphic again behind itself, offset diagonally four ways.
-    void DrawOutline(ui::Graphic& graphic, const ui::Outline& outline, const Placement& placement,
-                     const Color& color) {
-        Color effect = outline.effectColor;
-        if (outline.useGraphicAlpha) effect.a *= color.a;
-        const Vector2 d = outline.effectDistance;
+    // The graphic again behind itself: once for a shadow, offset diagonally four ways for an
+    // outline.
+    void DrawEffect(ui::Graphic& graphic, const ui::Shadow& shadow, const Placement& placement,
+                    const Color& color) {
+        Color effect = shadow.effectColor;
+        if (shadow.useGraphicAlpha) effect.a *= color.a;
+        const Vector2 d = shadow.effectDistance;
+        if (dynamic_cast<const ui::Outline*>(&shadow) == nullptr) {
+            DrawGraphic(graphic, {placement.model, d}, effect);
+            return;
+        }
         for (Vector2 offset :
              {Vector2{d.x, d.y}, Vector2{d.x, -d.y}, Vector2{-d.x, d.y}, Vector2{-d.x, -d.y}}) {
             DrawGraphic(graphic, {placement.model, offset}, effect);

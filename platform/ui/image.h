@@ -1,6 +1,8 @@
 #pragma once
-// A sprite (or a plain colour when there is none) stretched over the rect. A filled image shows
-// only fillAmount of itself: a strip from one edge or a pie slice around the centre.
+// A sprite (or a plain colour when there is none) stretched over the rect. A sliced image keeps
+// the sprite's border unstretched (rounded corners stay round at any size), at one canvas unit
+// per texture pixel of a sprite of 100 pixels per unit. A filled image shows only fillAmount of
+// itself: a strip from one edge or a pie slice around the centre.
 
 #include "platform/graphics/sprite.h"
 #include "platform/ui/graphic.h"
@@ -9,7 +11,7 @@
 
 namespace engine::ui {
 
-enum class ImageType { Simple, Filled };
+enum class ImageType { Simple, Sliced, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 // fillOrigin values per method.
 enum class OriginHorizontal { Left, Right };

@@ -91,6 +91,42 @@ UiMesh RadialFill(const Image& image, const Rect& rect, const Rect& uv) {
     return mesh;
 }
 
+// Nine quads: the corners at the border's size (shrunk alike where the rect is too small for
+// both borders), the edges stretched along one axis, the middle along both.
+UiMesh SlicedMesh(const Sprite& sprite, const Rect& rect, const Rect& uv) {
+    const float unitsPerPixel = sprite.pixelsPerUnit > 0 ? 100 / sprite.pixelsPerUnit : 1;
+    const Vector4 border = sprite.border * unitsPerPixel;
+    const auto fit = [](float length, float low, float high) {
+        const float sum = low + high;
+        return sum > length && sum > 0 ? length / sum : 1.0f;
+    };
+    const float sx = fit(rect.width, border.x, border.z);
+    const float sy = fit(rect.height, border.y, border.w);
+    const float xs[] = {rect.x, rect.x + border.x * sx, rect.x + rect.width - border.z * sx,
+                        rect.x + rect.width};
+    const float ys[] = {rect.y, rect.y + border.y * sy, rect.y + rect.height - border.w * sy,
+                        rect.y + rect.height};
+    const float texelU = sprite.rect.width > 0 ? uv.width / sprite.rect.width : 0;
+    const float texelV = sprite.rect.height > 0 ? uv.height / sprite.rect.height : 0;
+    const float us[] = {uv.x, uv.x + sprite.border.x * texelU,
+                        uv.x + uv.width - sprite.border.z * texelU, uv.x + uv.width};
+    const float vs[] = {uv.y, uv.y + sprite.border.y * texelV,
+                        uv.y + uv.height - sprite.border.w * texelV, uv.y + uv.height};
+    UiMesh mesh;
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column)
+            mesh.vertices.push_back({{xs[column], ys[row]}, {us[column], vs[row]}});
+    }
+    for (uint32_t row = 0; row < 3; ++row) {
+        for (uint32_t column = 0; column < 3; ++column) {
+            const uint32_t corner = row * 4 + column;
+            mesh.indices.insert(mesh.indices.end(),
+                                {corner, corner + 4, corner + 5, corner + 5, corner + 1, corner});
+        }
+    }
+    return mesh;
+}
+
 }  // namespace
 
 UiMesh QuadMesh(const Rect& rect, const Rect& uv) {
@@ -119,7 +155,8 @@ Rect SpriteUv(const Sprite* sprite) {
 UiMesh BuildImageMesh(const Image& image, const Rect& rect) {
     const Rect drawn = image.preserveAspect && image.sprite ? FitAspect(rect, *image.sprite) : rect;
     const Rect uv = SpriteUv(image.sprite.get());
-    if (image.type == ImageType::Simple) return QuadMesh(drawn, uv);
+    if (image.type == ImageType::Sliced && image.sprite) return SlicedMesh(*image.sprite, rect, uv);
+    if (image.type != ImageType::Filled) return QuadMesh(drawn, uv);
     if (image.fillAmount() <= 0) return {};
     if (image.fillMethod == FillMethod::Radial360) {
         return image.fillAmount() >= 1 ? QuadMesh(drawn, uv) : RadialFill(image, drawn, uv);

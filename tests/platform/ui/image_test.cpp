@@ -89,5 +89,58 @@ TEST(ImageAspect, PreservedAspectFitsTheSpriteInsideTheRect) {
     EXPECT_FLOAT_EQ(mesh.vertices[2].position.x, 50);
 }
 
+// The x of each vertex column of a sliced mesh and the u of each (rows repeat them).
+struct Columns {
+    float x[4];
+    float u[4];
+};
+
+TEST(ImageSliced, CornersKeepTheBorderAndTheMiddleStretches) {
+    struct Case {
+        const char* what;
+        float rectWidth;
+        float pixelsPerUnit;
+        Columns expected;
+    };
+    // A 32-pixel sprite with an 8-pixel border all round.
+    const Case cases[] = {
+        {"wide rect", 200, 100, {{0, 8, 192, 200}, {0, 0.25f, 0.75f, 1}}},
+        {"twice the pixels per unit: half-size corners",
+         200,
+         200,
+         {{0, 4, 196, 200}, {0, 0.25f, 0.75f, 1}}},
+        {"narrower than both borders: they shrink alike",
+         10,
+         100,
+         {{0, 5, 5, 10}, {0, 0.25f, 0.75f, 1}}},
+    };
+    for (const Case& c : cases) {
+        Image image;
+        image.type = ImageType::Sliced;
+        image.sprite = Sprite::Create(std::make_shared<Texture2D>(32, 32), c.pixelsPerUnit);
+        image.sprite->border = {8, 8, 8, 8};
+        const Rect rect{0, 0, c.rectWidth, 100};
+        const UiMesh mesh = BuildImageMesh(image, rect);
+        ASSERT_EQ(mesh.vertices.size(), 16u) << c.what;
+        for (int column = 0; column < 4; ++column) {
+            EXPECT_NEAR(mesh.vertices[static_cast<size_t>(column)].position.x, c.expected.x[column],
+                        1e-4f)
+                << c.what << ", column " << column;
+            EXPECT_NEAR(mesh.vertices[static_cast<size_t>(column)].uv.x, c.expected.u[column],
+                        1e-4f)
+                << c.what << ", column " << column;
+        }
+        EXPECT_NEAR(Area(mesh), rect.width * rect.height, 1e-2f) << c.what << ": gaps or overlaps";
+    }
+}
+
+TEST(ImageSliced, WithoutASpriteItIsAPlainQuad) {
+    Image image;
+    image.type = ImageType::Sliced;
+    const UiMesh mesh = BuildImageMesh(image, {-50, -20, 100, 40});
+    EXPECT_EQ(mesh.vertices.size(), 4u);
+    EXPECT_NEAR(Area(mesh), 4000, 1e-2f);
+}
+
 }  // namespace
 }  // namespace engine::ui

@@ -11,6 +11,7 @@
 #include "platform/render/window.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/outline.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
@@ -172,6 +173,35 @@ TEST_F(SceneRendererGl, TextsPutGlyphsInTheirRect) {
     EXPECT_GT(lit, 500) << "no glyphs drawn";
     ExpectNear(At(frame, 0.02f, 0.02f), {0, 0, 0, 255}, "outside the text");
 }
+
+// A white square at the centre with a red effect 10 units down-right: a shadow lands on that
+// side only, an outline on all four.
+class TextEffectGl : public SceneRendererGl, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TextEffectGl, ShadowFallsOnOneSideAndOutlineOnEvery) {
+    const bool outline = GetParam();
+    camera->backgroundColor = Color::Black();
+    GameObject& canvas = engine->CreateGameObject("Canvas");
+    canvas.AddComponent<ui::RectTransform>();
+    canvas.AddComponent<ui::Canvas>();
+    GameObject& square = canvas.CreateChild("Square");
+    square.AddComponent<ui::RectTransform>().SetSizeDelta({40, 40});
+    square.AddComponent<ui::Image>();
+    ui::Shadow& effect =
+        outline ? square.AddComponent<ui::Outline>() : square.AddComponent<ui::Shadow>();
+    effect.effectColor = {1, 0, 0, 1};
+    effect.effectDistance = {10, -10};
+
+    const Image frame = Draw();
+    // 320 × 180: the square spans x 140..180, y 70..110 from the top; its copies reach 10 beyond.
+    auto at = [&](float x, float y) { return At(frame, x / (kWidth - 1), y / (kHeight - 1)); };
+    ExpectNear(at(160, 90), {255, 255, 255, 255}, "the square itself");
+    ExpectNear(at(185, 115), {255, 0, 0, 255}, "below right");
+    const Color32 aboveLeft = outline ? Color32{255, 0, 0, 255} : Color32{0, 0, 0, 255};
+    ExpectNear(at(135, 65), aboveLeft, "above left");
+}
+
+INSTANTIATE_TEST_SUITE_P(ShadowAndOutline, TextEffectGl, ::testing::Bool());
 
 }  // namespace
 }  // namespace engine::render
