@@ -11,9 +11,9 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdlib>
+#include <iostream>
 #include <tuple>
 #include <utility>
-#include <iostream>
 
 namespace {
 
@@ -54,16 +54,19 @@ int main(int argc, char** argv) {
     std::string autoplay;
     bool continueRun = false, declineRun = false;
     std::string reportFile, dataDir;
-    CLI::Option* autoplayOption = app.add_flag(
-        "--autoplay{perfect}", autoplay,
-        "With --headless: the bot plays a song (perfect, miss or sloppy:P)");
-    app.add_option("--song", songRun.song, "Song to play: its catalogue name or id (default: the first)");
-    CLI::Option* continueOption =
-        app.add_flag("--continue", continueRun, "Continue after the first death (as if the video was watched)");
-    app.add_flag("--decline", declineRun, "Decline the continue after the first death (the default)")
+    CLI::Option* autoplayOption =
+        app.add_flag("--autoplay{perfect}", autoplay,
+                     "With --headless: the bot plays a song (perfect, miss or sloppy:P)");
+    app.add_option("--song", songRun.song,
+                   "Song to play: its catalogue name or id (default: the first)");
+    CLI::Option* continueOption = app.add_flag(
+        "--continue", continueRun, "Continue after the first death (as if the video was watched)");
+    app.add_flag("--decline", declineRun,
+                 "Decline the continue after the first death (the default)")
         ->excludes(continueOption);
     app.add_option("--seed", songRun.seed, "Seed of the run's random choices");
-    app.add_option("--fps", songRun.framesPerSecond, "Frames per second of the virtual clock (default 60)")
+    app.add_option("--fps", songRun.framesPerSecond,
+                   "Frames per second of the virtual clock (default 60)")
         ->check(CLI::Range(1.0, 1000.0));
     app.add_option("--report", reportFile, "Write the run's JSON report here instead of stdout");
     app.add_option("--data-dir", dataDir, "Where the preference store lives");

@@ -24,7 +24,8 @@ void TenThousandSetsAndOneFlush(benchmark::State& state) {
     }
     PreferenceStore& store = opened.value();
     std::vector<std::string> keys;
-    for (int i = 0; i < kSets; ++i) keys.push_back("key" + std::to_string(i));
+    for (int i = 0; i < kSets; ++i)
+        keys.push_back("key" + std::to_string(i));
 
     std::int32_t round = 0;
     for (auto _ : state) {

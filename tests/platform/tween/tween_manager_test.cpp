@@ -233,7 +233,8 @@ class FixedStepLauncher : public Component {
     void FixedUpdate() override {
         if (startedAt >= 0) return;
         startedAt = time().time;
-        engine().GetSubsystem<TweenManager>()
+        engine()
+            .GetSubsystem<TweenManager>()
             .MoveX(transform(), 5, 0.5f)
             .SetEase(Ease::Linear)
             .OnComplete([this] { endedAt = engine().time().time; });
