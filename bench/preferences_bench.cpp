@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/engine/preference_store.h"
-#include "platform/engine/temporary_directory.h"
+#include "tests/common/temporary_directory.h"
 
 namespace engine {
 namespace {

@@ -14,8 +14,8 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
-#include "platform/engine/scoped_test_preferences.h"
 #include "scenes/game_content.h"
+#include "tests/common/scoped_test_preferences.h"
 
 #include <sys/resource.h>
 

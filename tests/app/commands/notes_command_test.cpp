@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "platform/engine/temporary_directory.h"
+#include "tests/common/temporary_directory.h"
 #include "tests/content/midi_bytes.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <limits>
 
 #include "platform/engine/log.h"
-#include "platform/engine/temporary_directory.h"
+#include "tests/common/temporary_directory.h"
 
 namespace engine {
 namespace {

@@ -1,5 +1,5 @@
 #include "platform/engine/preferences.h"
-#include "platform/engine/scoped_test_preferences.h"
+#include "tests/common/scoped_test_preferences.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "progression/custom_user_data.h"
+#include "progression/store/custom_user_data.h"
 
 #include "platform/engine/preferences.h"
-#include "platform/engine/scoped_test_preferences.h"
+#include "tests/common/scoped_test_preferences.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "app/run/headless_run.h"
 #include "platform/engine/log.h"
-#include "platform/engine/temporary_directory.h"
+#include "tests/common/temporary_directory.h"
 #include "tests/gameplay/midi_bytes.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
+#include "gameplay/catalogue_song.h"
 #include "app/run/autoplay_bot.h"
 #include "app/run/run_stats.h"
-#include "gameplay/catalogue_song.h"
 #include "platform/engine/log.h"
-#include "platform/engine/temporary_directory.h"
+#include "tests/common/temporary_directory.h"
 
 #include <gtest/gtest.h>
 
