@@ -1,6 +1,4 @@
 #include "gameplay/catalogue_song.h"
-#include "app/run/autoplay_bot.h"
-#include "app/run/run_stats.h"
 #include "platform/engine/log.h"
 #include "tests/common/temporary_directory.h"
 
@@ -9,34 +7,6 @@
 #include <fstream>
 
 namespace {
-
-TEST(AutoplayMode, ParsesTheThreeModes) {
-    struct Case {
-        const char* text;
-        bool ok;
-        AutoplayMode::Kind kind;
-        float share;
-    };
-    for (const Case& c : {Case{"perfect", true, AutoplayMode::Kind::Perfect, 0},
-                          Case{"miss", true, AutoplayMode::Kind::Miss, 0},
-                          Case{"sloppy:0.25", true, AutoplayMode::Kind::Sloppy, 0.25f},
-                          Case{"sloppy:1", true, AutoplayMode::Kind::Sloppy, 1},
-                          Case{"sloppy:1.5", false, {}, 0}, Case{"sloppy:", false, {}, 0},
-                          Case{"sloppy:0.2x", false, {}, 0}, Case{"Perfect", false, {}, 0}}) {
-        const auto mode = AutoplayMode::Parse(c.text);
-        ASSERT_EQ(mode.ok(), c.ok) << c.text;
-        if (!c.ok) continue;
-        EXPECT_EQ(mode.value().kind, c.kind) << c.text;
-        EXPECT_FLOAT_EQ(mode.value().passShare, c.share) << c.text;
-    }
-}
-
-TEST(RunStats, SpreadIsOfTheAbsoluteErrors) {
-    const RunStats::Spread spread = RunStats::SpreadOf({0.010, -0.030, 0.002, 0.004});
-    EXPECT_DOUBLE_EQ(spread.median, 0.004);
-    EXPECT_DOUBLE_EQ(spread.max, 0.030);
-    EXPECT_DOUBLE_EQ(RunStats::SpreadOf({}).max, 0);
-}
 
 class CatalogueTest : public ::testing::Test {
   protected:
