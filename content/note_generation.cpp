@@ -1,5 +1,6 @@
 #include "content/note_generation.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "content/midi_reader.h"
@@ -18,7 +19,11 @@ void NoteGeneration::GetNotes(std::span<const std::uint8_t> data, NoteTab tab,
     }
     engine::Result<NoteTimeline> timeline = BuildNoteTimeline(file.value(), tab);
     if (!timeline) {
-        errorLog("bad note file: " + timeline.error());
+        // A sound file may simply lack the tab asked for; that is no fault of the file.
+        const std::vector<NoteTab> tabs = TabsOf(file.value());
+        const bool tabMissing =
+            !tabs.empty() && std::find(tabs.begin(), tabs.end(), tab) == tabs.end();
+        errorLog(tabMissing ? timeline.error() : "bad note file: " + timeline.error());
         return;
     }
     callbackNoteData(std::move(timeline.value().notes), timeline.value().beatsPerMinute);

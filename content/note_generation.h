@@ -18,7 +18,8 @@ class NoteGeneration {
     using ErrorCallback = std::function<void(const std::string& message)>;
 
     // Calls exactly one of the callbacks, once, before returning. The error text says what is
-    // wrong with the file; the caller knows the file's name and adds it.
+    // wrong with the file ("bad note file: ..."), or that it has no track for the tab and which
+    // tabs it has; the caller knows the file's name and adds it.
     static void GetNotes(std::span<const std::uint8_t> data, NoteTab tab,
                          const NotesCallback& callbackNoteData, const ErrorCallback& errorLog);
 };

@@ -45,25 +45,35 @@ std::optional<std::string_view> TrackName(const MidiTrack& track) {
     return std::nullopt;
 }
 
+std::optional<NoteTab> TabOf(const MidiTrack& track) {
+    std::optional<std::string_view> name = TrackName(track);
+    return name ? NoteTabFromName(*name) : std::nullopt;
+}
+
+std::vector<NoteTab> TabsIn(const std::vector<const MidiTrack*>& songTracks) {
+    std::array<bool, kNoteTabNames.size()> present{};
+    for (const MidiTrack* track : songTracks) {
+        if (std::optional<NoteTab> tab = TabOf(*track)) present[static_cast<size_t>(*tab)] = true;
+    }
+    std::vector<NoteTab> tabs;
+    for (size_t i = 0; i < present.size(); ++i) {
+        if (present[i]) tabs.push_back(static_cast<NoteTab>(i));
+    }
+    return tabs;
+}
+
 engine::Result<std::vector<const MidiTrack*>> NoteTracks(
     const std::vector<const MidiTrack*>& songTracks, NoteTab tab) {
-    std::array<bool, kNoteTabNames.size()> tabPresent{};
     for (const MidiTrack* track : songTracks) {
-        std::optional<std::string_view> name = TrackName(*track);
-        std::optional<NoteTab> trackTab = name ? NoteTabFromName(*name) : std::nullopt;
-        if (!trackTab) continue;
-        if (*trackTab == tab) return std::vector<const MidiTrack*>{track};
-        tabPresent[static_cast<size_t>(*trackTab)] = true;
+        if (TabOf(*track) == tab) return std::vector<const MidiTrack*>{track};
     }
-    std::string tabsPresent;
-    for (size_t i = 0; i < tabPresent.size(); ++i) {
-        if (tabPresent[i])
-            tabsPresent += (tabsPresent.empty() ? "" : ", ") + std::string(kNoteTabNames[i]);
-    }
+    const std::vector<NoteTab> tabs = TabsIn(songTracks);
     // A plain MIDI song without tab tracks plays all its notes on every tab.
-    if (tabsPresent.empty()) return songTracks;
-    return engine::Error{"no \"" + std::string(NoteTabName(tab)) + "\" track among its tabs (" +
-                         tabsPresent + ")"};
+    if (tabs.empty()) return songTracks;
+    std::string names;
+    for (NoteTab present : tabs)
+        names += (names.empty() ? "" : ", ") + std::string(NoteTabName(present));
+    return engine::Error{"no \"" + std::string(NoteTabName(tab)) + "\" tab; the file has " + names};
 }
 
 // Pairs note-ons with note-offs, first on first off for one key on one channel.
@@ -109,6 +119,10 @@ bool SharesItsTick(const std::vector<TickNote>& notes, size_t i) {
 }
 
 }  // namespace
+
+std::vector<NoteTab> TabsOf(const MidiFile& file) {
+    return TabsIn(SongTracks(file));
+}
 
 engine::Result<NoteTimeline> BuildNoteTimeline(const MidiFile& file, NoteTab tab) {
     std::vector<const MidiTrack*> songTracks = SongTracks(file);

@@ -162,9 +162,11 @@ void GameStateManager::ResultAfterFirstDie() {
 void GameStateManager::GameFinish(bool finished) {
     GlobalInfos::screenType = GlobalEnumInfos::ScreenType::result_game;
     GlobalInfos::itemSource = GlobalEnumInfos::ItemSource::ResultSceneSuggestion;
+    // Recorded before the progress bar saves the painting's completion, so that both land in
+    // its one flush: a kill keeps the painting completed at 100, or neither.
+    if (finished) CustomUserData::AddCompletedArt(GlobalInfos::artFileName);
     DalayedFinish();
     if (!finished) return;
-    CustomUserData::AddCompletedArt(GlobalInfos::artFileName);
     paintCanvasManager->FillWholeImage();
     progres->SetProgressToComplete();
     GlobalInfos::progress = 100;

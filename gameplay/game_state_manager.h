@@ -4,7 +4,7 @@
 // the run), resumes after a continue and finishes the run. Its static flags are what the
 // framework's play state and the touch hint poll every frame.
 
-#include "gameplay/catalogue_song.h"
+#include "framework/catalogue/catalogue_song.h"
 #include "platform/engine/component.h"
 #include "platform/engine/event.h"
 #include "platform/engine/game_object.h"

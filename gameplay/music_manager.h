@@ -2,7 +2,7 @@
 // The song's audio in the game scene: prepares a run's song (analysis asset, painting, note
 // timeline request, clip) and starts the audio one lead time after the song clock.
 
-#include "gameplay/catalogue_song.h"
+#include "framework/catalogue/catalogue_song.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"

@@ -43,6 +43,7 @@ void MoveToDestinationBasedOnPath::MoveAlong(float time, PathType type,
             .Path(transform(), std::move(points), time, {.type = type, .samplesPerSegment = 10})
             .SetEase(engine::Ease::Linear)
             .SetId(ballAnimationId)
+            .SetOwner(*this)
             .OnComplete(std::move(onComplete));
     leg_ = engine::Ref<engine::tween::Tween>(tween);
 }

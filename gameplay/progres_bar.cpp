@@ -16,10 +16,10 @@ float ProgresBar::Completion(int lastNote, int notes, bool anySpawned) {
 }
 
 int ProgresBar::StarsFor(float c) {
-    if (c > 0.7f) return 3;
-    if (c > 0.3f) return 2;
-    if (c > 0.1f) return 1;
-    return 0;
+    int stars = 0;
+    for (double threshold : kStarThresholds)
+        stars += c > static_cast<float>(threshold) ? 1 : 0;
+    return stars;
 }
 
 void ProgresBar::Start() {
@@ -60,9 +60,11 @@ int ProgresBar::GetStarsComplitionInfo() {
 void ProgresBar::StarAnimatioTriger() {
     if (!starsAnimation) return;
     const float c = GetSongComplitionPercentage();
-    if (c > 0.1f) starsAnimation->ShowOneStar();
-    if (static_cast<double>(c) > 0.3) starsAnimation->ShowTwoStar();
-    if (static_cast<double>(c) > 0.7) starsAnimation->ShowThreeStar();
+    // Unlike the count, the second and third star compare in double precision: 0.3f lies just
+    // above 0.3, so a run at exactly 30 % counts one star but shows two.
+    if (c > static_cast<float>(kStarThresholds[0])) starsAnimation->ShowOneStar();
+    if (static_cast<double>(c) > kStarThresholds[1]) starsAnimation->ShowTwoStar();
+    if (static_cast<double>(c) > kStarThresholds[2]) starsAnimation->ShowThreeStar();
 }
 
 void ProgresBar::AnimateTo(int percent, float fill) {

@@ -8,6 +8,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
+#include <array>
+
 class StarsAnimation;
 class MusicManager;
 
@@ -16,6 +18,8 @@ class ProgresBar : public engine::Component {
     static constexpr const char* kTweenTag = "kk";
     static constexpr float kAnimationTime = 4.0f;
     static constexpr int kPlusValue = 10;
+    // The completion a run must pass for its first, second and third star.
+    static constexpr std::array<double, 3> kStarThresholds = {0.1, 0.3, 0.7};
 
     engine::Ref<engine::ui::Image> ImgHealtBar;
     engine::Ref<engine::ui::Image> ImgHealtBar2;

@@ -1,5 +1,6 @@
 #include "app/commands/analyze_command.h"
 
+#include "app/exit_codes.h"
 #include "platform/engine/log.h"
 
 #include <iomanip>
@@ -10,8 +11,6 @@
 #include "platform/audio/decoder.h"
 
 namespace {
-
-constexpr int kBadFile = 2;
 
 void PrintSummary(const std::string& file, const engine::analysis::AnalysisTracks& tracks,
                   std::ostream& out) {
@@ -34,8 +33,8 @@ int RunAnalyzeCommand(const std::string& file, bool json, std::ostream& out, std
         return engine::audio::DecodeFile(file);
     }();
     if (!clip) {
-        err << clip.error() << '\n';
-        return kBadFile;
+        err << "analyze: " << clip.error() << '\n';
+        return exit_code::kBadInput;
     }
     // Without a progress callback the analysis always runs to the end.
     const engine::analysis::AnalysisTracks tracks = *engine::analysis::AnalyzeClip(clip.value());
@@ -44,5 +43,5 @@ int RunAnalyzeCommand(const std::string& file, bool json, std::ostream& out, std
     } else {
         PrintSummary(file, tracks, out);
     }
-    return 0;
+    return exit_code::kSuccess;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // `tidemark analyze FILE [--json]`: decodes an audio file and prints its analysis tracks, as JSON
-// or as a short summary. Returns the process exit code: 0, or 2 when the file cannot be decoded
-// (the reason goes to `err`).
+// or as a short summary. Returns an exit code of app/exit_codes.h: 0, or 2 when the file cannot be
+// decoded (the reason goes to `err`).
 
 #include <ostream>
 #include <string>

@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "app/cli/bad_value.h"
+#include "app/exit_codes.h"
 #include "content/note_generation.h"
 #include "platform/engine/file_io.h"
 
@@ -14,8 +16,6 @@ using Kivomar::ContentReader::NoteData;
 using Kivomar::ContentReader::NoteDataTypeName;
 using Kivomar::ContentReader::NoteGeneration;
 using Kivomar::ContentReader::NoteTab;
-
-constexpr int kFailed = 2;
 
 struct Timeline {
     std::vector<NoteData> notes;
@@ -71,13 +71,13 @@ int RunNotesCommand(const std::string& file, const std::string& tab, bool json, 
                     std::ostream& err) {
     std::optional<NoteTab> noteTab = Kivomar::ContentReader::NoteTabFromName(tab);
     if (!noteTab) {
-        err << "notes: unknown tab \"" << tab << "\" (tabs: " << TabList() << ")\n";
-        return kFailed;
+        err << "notes: " << cli::BadValue("--tab", tab, "expected one of " + TabList()) << '\n';
+        return exit_code::kBadInput;
     }
     engine::Result<std::vector<std::uint8_t>> bytes = engine::ReadFileBytes(file);
     if (!bytes) {
         err << "notes: " << bytes.error() << "\n";
-        return kFailed;
+        return exit_code::kBadInput;
     }
     std::optional<Timeline> timeline;
     std::string error;
@@ -89,12 +89,12 @@ int RunNotesCommand(const std::string& file, const std::string& tab, bool json, 
         [&](const std::string& message) { error = message; });
     if (!timeline) {
         err << "notes: " << file << ": " << error << "\n";
-        return kFailed;
+        return exit_code::kBadInput;
     }
     if (json) {
         WriteJson(*timeline, out);
     } else {
         WriteTable(file, tab, *timeline, out);
     }
-    return 0;
+    return exit_code::kSuccess;
 }

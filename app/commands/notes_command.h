@@ -1,7 +1,7 @@
 #pragma once
 // `tidemark notes FILE [--tab NAME] [--json]`: decodes a note file and prints the tab's note
-// timeline, as JSON or as a table. Returns the process exit code: 0, or 2 when the file cannot be
-// read or decoded or the tab name is unknown (the reason goes to `err`).
+// timeline, as JSON or as a table. Returns an exit code of app/exit_codes.h: 0, or 2 when the file
+// cannot be read or decoded or the tab name is unknown (the reason goes to `err`).
 
 #include <ostream>
 #include <string>

@@ -36,9 +36,10 @@ class FallingDrop : public Component {
         auto& tweens = engine().GetSubsystem<engine::tween::TweenManager>();
         engine::Vector3 landing = transform().position();
         landing.y = 0;
-        tweens.Move(transform(), landing, 0.5f).SetEase(engine::Ease::InQuad).OnComplete([this] {
-            Land();
-        });
+        tweens.Move(transform(), landing, 0.5f)
+            .SetEase(engine::Ease::InQuad)
+            .SetOwner(*this)
+            .OnComplete([this] { Land(); });
     }
     void Update() override { transform().Rotate({0, 360.0f * time().deltaTime, 0}); }
 
@@ -50,6 +51,7 @@ class FallingDrop : public Component {
         engine()
             .GetSubsystem<engine::tween::TweenManager>()
             .PunchScale(transform(), {0.3f, 0.3f, 0.3f}, 0.2f)
+            .SetOwner(*this)
             .OnComplete([this] { engine().Destroy(gameObject()); });
     }
 };

@@ -1,5 +1,7 @@
 #include "app/run/autoplay_bot.h"
 
+#include "app/cli/bad_value.h"
+
 #include "gameplay/game_state_manager.h"
 #include "gameplay/tut_manager.h"
 #include "platform/engine/engine.h"
@@ -36,8 +38,8 @@ engine::Result<AutoplayMode> AutoplayMode::Parse(const std::string& text) {
             return AutoplayMode{Kind::Sloppy, value};
         }
     }
-    return engine::Error{"autoplay mode \"" + text +
-                         "\" is not perfect, miss or sloppy:P (0 <= P <= 1)"};
+    return engine::Error{
+        cli::BadValue("--autoplay", text, "expected perfect, miss or sloppy:P with P from 0 to 1")};
 }
 
 void AutoplayBot::Update() {

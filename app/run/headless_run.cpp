@@ -1,6 +1,8 @@
 #include "app/run/headless_run.h"
 
+#include "app/exit_codes.h"
 #include "app/run/run_stats.h"
+#include "app/run/song_choice.h"
 #include "gameplay/game_state_manager.h"
 #include "gameplay/global_infos.h"
 #include "gameplay/music_manager.h"
@@ -15,7 +17,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 
 namespace fs = std::filesystem;
@@ -59,15 +64,32 @@ Json Report(const CatalogueSong& song, const GameSceneHandles& scene, const RunO
     return report;
 }
 
+// Says whether the run's progress reached the store. This is the run's last save point: what
+// cannot be stored now is lost with the process.
+void SaveProgress(Json& report) {
+    const bool saved = engine::Preferences::Save();
+    report["progressSaved"] = saved;
+    if (saved) return;
+    std::vector<std::string> unsaved = engine::Preferences::UnsavedKeys();
+    std::sort(unsaved.begin(), unsaved.end());
+    report["unsavedPrefs"] = unsaved;
+}
+
 bool WriteReport(const Json& report, const HeadlessRunOptions& options, std::ostream& out) {
+    // Stored texts may hold any bytes (a damaged value, an imported song's title).
+    const std::string text =
+        report.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     if (!options.report) {
-        out << report.dump(2) << '\n';
+        out << text << '\n';
         return true;
     }
     std::ofstream file(*options.report);
-    file << report.dump(2) << '\n';
+    file << text << '\n';
+    // The bytes reach the disk at the close: a full disk shows only there.
+    file.close();
     if (!file) {
-        engine::LogError(options.report->string() + ": cannot write the report");
+        engine::LogError(options.report->string() + ": cannot write the report (" +
+                         std::strerror(errno) + ")");
         return false;
     }
     return true;
@@ -77,24 +99,15 @@ bool WriteReport(const Json& report, const HeadlessRunOptions& options, std::ost
 int PlaySong(const HeadlessRunOptions& options, const AutoplayMode& mode, std::ostream& out) {
     const fs::path assets = options.assetsDir ? *options.assetsDir : FindAssetsDirectory();
     auto catalogue = ReadCatalogue(assets / "data" / "catalogue.json");
-    if (!catalogue) return 1;
-    const CatalogueSong* song = FindCatalogueSong(catalogue.value(), options.song);
-    if (options.song.empty()) {
-        // The first song that has audio of its own (the own-songs entry has none).
-        for (const CatalogueSong& entry : catalogue.value()) {
-            if (!entry.SongLink.empty()) {
-                song = &entry;
-                break;
-            }
-        }
+    if (!catalogue) return exit_code::kRunFailed;
+    auto chosen = ChooseSong(catalogue.value(), options.song);
+    if (!chosen) {
+        engine::LogError(chosen.error());
+        return exit_code::kBadInput;
     }
-    if (song == nullptr) {
-        engine::LogError((assets / "data" / "catalogue.json").string() + ": no song named \"" +
-                         options.song + "\"");
-        return 1;
-    }
+    const CatalogueSong& song = chosen.value();
     auto content = LoadGameSceneContent(assets);
-    if (!content) return 1;
+    if (!content) return exit_code::kRunFailed;
 
     const auto wallStart = std::chrono::steady_clock::now();
     engine::Engine engine;
@@ -104,18 +117,20 @@ int PlaySong(const HeadlessRunOptions& options, const AutoplayMode& mode, std::o
     auto scene =
         LoadGameScene(engine, std::make_shared<GameSceneContent>(std::move(content).value()),
                       &analytics, mode, options.seed);
-    if (!scene) return 1;
-    if (!PrepareCatalogueSong(scene.value(), *song, assets)) return 1;
+    if (!scene) return exit_code::kRunFailed;
+    if (!PrepareCatalogueSong(scene.value(), song, assets)) return exit_code::kRunFailed;
     const double songLength = scene.value().music->GetSongLength();
     const double limit = options.seconds ? *options.seconds : 3 * songLength + 120;
     const RunOutcome outcome =
         DriveRun(engine, scene.value(), {.decision = options.decision, .maxSeconds = limit});
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    if (!WriteReport(Report(*song, scene.value(), outcome, analytics, wall), options, out))
-        return 1;
+    Json report = Report(song, scene.value(), outcome, analytics, wall);
+    SaveProgress(report);
+    if (!WriteReport(report, options, out)) return exit_code::kRunFailed;
+    if (!report["progressSaved"].get<bool>()) return exit_code::kRunFailed;
     // A run cut short by --seconds stopped as asked.
-    return outcome.ended || options.seconds ? 0 : 1;
+    return outcome.ended || options.seconds ? exit_code::kSuccess : exit_code::kRunFailed;
 }
 
 }  // namespace
@@ -124,11 +139,11 @@ int RunHeadlessSong(const HeadlessRunOptions& options, std::ostream& out) {
     auto mode = AutoplayMode::Parse(options.autoplay);
     if (!mode) {
         engine::LogError(mode.error());
-        return 1;
+        return exit_code::kBadInput;
     }
     auto dataDir = engine::OpenDataDirectory(options.dataDir);
-    if (!dataDir) return 1;
-    if (!engine::Preferences::Open(dataDir.value())) return 1;
+    if (!dataDir) return exit_code::kRunFailed;
+    if (!engine::Preferences::Open(dataDir.value())) return exit_code::kRunFailed;
     const int result = PlaySong(options, mode.value(), out);
     engine::Preferences::Close();
     return result;

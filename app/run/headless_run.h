@@ -24,5 +24,7 @@ struct HeadlessRunOptions {
     std::optional<std::filesystem::path> assetsDir;
 };
 
-// 0 when the run ended normally; errors go to the log and give 1.
+// An exit code of app/exit_codes.h: 0 when the run ended normally (or at `seconds`) and its
+// progress was saved; 2 for an unknown song or bot mode; 1 for a run, a save or a report that
+// failed (a run whose progress could not be saved still writes its report, which says so).
 int RunHeadlessSong(const HeadlessRunOptions& options, std::ostream& out);

@@ -3,7 +3,7 @@
 // needs before its clock loop, shared by the headless runner and the window shell.
 
 #include "app/run/autoplay_bot.h"
-#include "gameplay/catalogue_song.h"
+#include "framework/catalogue/catalogue_song.h"
 #include "scenes/game_content.h"
 
 #include <filesystem>

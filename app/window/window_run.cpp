@@ -1,5 +1,6 @@
 #include "app/window/window_run.h"
 
+#include "app/exit_codes.h"
 #include "app/window/frame_stats.h"
 #include "app/window/screenshot_schedule.h"
 #include "platform/engine/log.h"
@@ -62,7 +63,7 @@ class WindowRun {
         engine_->screen().width = window_->width();
         engine_->screen().height = window_->height();
         engine_->GetSubsystem<engine::render::FrameCapture>().SetWindowPresent(true);
-        if (!setup(*engine_)) return 1;
+        if (!setup(*engine_)) return exit_code::kRunFailed;
         // Drawing is the frame's render phase: end-of-frame routines then see the frame drawn.
         engine_->AddHook(engine::FramePhase::Render, [this] {
             renderer_->Draw(*engine_, window_->width(), window_->height());
@@ -111,7 +112,7 @@ class WindowRun {
             renderer_->Draw(*engine_, window_->width(), window_->height());
             ok = Save(Capture(), options_.screenshotFile, err_) && ok;
         }
-        return ok ? 0 : 1;
+        return ok ? exit_code::kSuccess : exit_code::kRunFailed;
     }
 
     engine::render::Image Capture() const {
@@ -134,7 +135,7 @@ std::optional<int> RunWindow(const WindowRunOptions& options, const SceneSetup& 
     engine::Result<ScreenshotSchedule> schedule = ScreenshotSchedule::Parse(options.screenshotAt);
     if (!schedule) {
         err << "tidemark: " << schedule.error() << '\n';
-        return 2;
+        return exit_code::kBadInput;
     }
     if (!options.screenshotAt.empty()) {
         std::error_code error;
@@ -142,7 +143,7 @@ std::optional<int> RunWindow(const WindowRunOptions& options, const SceneSetup& 
         if (error) {
             err << "tidemark: cannot make the screenshot directory " << options.screenshotDir
                 << " (" << error.message() << ")\n";
-            return 2;
+            return exit_code::kBadInput;
         }
     }
     return WindowRun(options, std::move(schedule).value(), err).Run(setup);

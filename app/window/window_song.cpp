@@ -1,5 +1,7 @@
 #include "app/window/window_song.h"
 
+#include "app/exit_codes.h"
+#include "app/run/song_choice.h"
 #include "app/run/song_run_setup.h"
 #include "gameplay/song_audio_output.h"
 #include "platform/audio/output_device.h"
@@ -41,14 +43,6 @@ struct SongSetup {
     }
 };
 
-// The first built-in song with audio (the player's own songs come first and have none).
-const CatalogueSong* FirstPlayable(const std::vector<CatalogueSong>& songs) {
-    for (const CatalogueSong& song : songs) {
-        if (!song.SongLink.empty()) return &song;
-    }
-    return nullptr;
-}
-
 std::optional<int> PlayInWindow(const WindowSongOptions& options,
                                 const tidemark::WindowRunOptions& window, std::ostream& err) {
     SongSetup setup{options, FindAssetsDirectory(), {}, nullptr, std::nullopt, {}, nullptr};
@@ -56,24 +50,21 @@ std::optional<int> PlayInWindow(const WindowSongOptions& options,
         auto mode = AutoplayMode::Parse(*options.autoplay);
         if (!mode) {
             err << "tidemark: " << mode.error() << '\n';
-            return 2;
+            return exit_code::kBadInput;
         }
         setup.bot = mode.value();
     }
     const fs::path catalogueFile = setup.assets / "data" / "catalogue.json";
     auto catalogue = ReadCatalogue(catalogueFile);
-    if (!catalogue) return 1;
-    const CatalogueSong* song = options.song.empty()
-                                    ? FirstPlayable(catalogue.value())
-                                    : FindCatalogueSong(catalogue.value(), options.song);
-    if (song == nullptr) {
-        err << "tidemark: " << catalogueFile.string() << ": no song named \"" << options.song
-            << "\"\n";
-        return 2;
+    if (!catalogue) return exit_code::kRunFailed;
+    auto song = ChooseSong(catalogue.value(), options.song);
+    if (!song) {
+        err << "tidemark: " << song.error() << '\n';
+        return exit_code::kBadInput;
     }
-    setup.song = *song;
+    setup.song = std::move(song).value();
     auto content = LoadGameSceneContent(setup.assets);
-    if (!content) return 1;
+    if (!content) return exit_code::kRunFailed;
     setup.content = std::make_shared<GameSceneContent>(std::move(content).value());
     return tidemark::RunWindow(window, std::ref(setup), err);
 }
@@ -83,9 +74,11 @@ std::optional<int> PlayInWindow(const WindowSongOptions& options,
 std::optional<int> RunWindowSong(const WindowSongOptions& options,
                                  const tidemark::WindowRunOptions& window, std::ostream& err) {
     auto dataDir = engine::OpenDataDirectory(options.dataDir);
-    if (!dataDir) return 1;
-    if (!engine::Preferences::Open(dataDir.value())) return 1;
+    if (!dataDir) return exit_code::kRunFailed;
+    if (!engine::Preferences::Open(dataDir.value())) return exit_code::kRunFailed;
     const std::optional<int> result = PlayInWindow(options, window, err);
-    engine::Preferences::Close();
+    // Progress that cannot be stored at quit is lost: the run failed, whatever it did.
+    if (!engine::Preferences::Close() && result == exit_code::kSuccess)
+        return exit_code::kRunFailed;
     return result;
 }

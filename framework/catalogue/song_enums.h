@@ -1,5 +1,5 @@
 #pragma once
-// The catalogue's song kinds and unlock conditions; their numbers are those of the catalogue JSON.
+// The catalogue's enumerations; their numbers are those of the catalogue JSON.
 
 namespace Kivomar::Framework {
 
@@ -13,6 +13,16 @@ enum class UnlockType {
     HardCurrency = 4,
     Gift = 5,
     YourSong = 6,
+};
+
+enum class AssetDataSource { Embedded = 0, SongRepository = 1 };
+
+// Where the player picked the song, for the analytics context.
+enum class SongSource { SongList = 0, Suggestion = 1, Replay = 2, Other = 3 };
+
+struct SongTypeId {
+    static constexpr const char* EmbededSong = "song_list";
+    static constexpr const char* UserSong = "user_song";
 };
 
 }  // namespace Kivomar::Framework

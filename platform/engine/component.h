@@ -8,6 +8,9 @@
 //   Update, then LateUpdate, once per frame;
 //   OnDisable   when disabled, deactivated or destroyed while enabled;
 //   OnDestroy   once, when destroyed (only if it had awoken).
+// Destroying an object ends its whole subtree: OnDisable of every component, then OnDestroy of
+// every one. Components those callbacks add to the dying tree get the same, in a further
+// round, before the tree is freed. A dying object cannot be moved out of the tree.
 // OnApplicationPause and OnApplicationQuit reach every enabled component. Routines and delayed
 // calls end when the component is destroyed or its object is deactivated.
 

@@ -194,10 +194,22 @@ void Engine::Sleep(Component& component, bool objectDeactivated) {
 }
 
 void Engine::RefreshActive(GameObject& object) {
-    const bool inBuild = buildDepth_ > 0;
+    // OnEnable and OnDisable may add components, create or move objects, or destroy them right
+    // away: walk a snapshot of handles and read each node's state when it is reached. What a
+    // callback adds on an active object has woken as it was added.
+    std::vector<Ref<GameObject>> nodes;
     object.Walk([&](GameObject& node) {
-        const bool active = node.activeInHierarchy();
-        for (const auto& component : node.components_) {
+        nodes.emplace_back(node);
+        return true;
+    });
+    const bool inBuild = buildDepth_ > 0;
+    for (const Ref<GameObject>& nodeRef : nodes) {
+        GameObject* node = nodeRef.get();
+        if (node == nullptr) continue;
+        const bool active = node->activeInHierarchy();
+        for (const Ref<Component>& ref : ComponentsOf(*node)) {
+            Component* component = ref.get();
+            if (component == nullptr) continue;
             if (active && inBuild && !component->awoken_) {
                 pendingWake_.emplace_back(*component);
             } else if (active) {
@@ -206,8 +218,15 @@ void Engine::RefreshActive(GameObject& object) {
                 Sleep(*component, true);
             }
         }
-        return true;
-    });
+    }
+}
+
+std::vector<Ref<Component>> Engine::ComponentsOf(const GameObject& object) {
+    std::vector<Ref<Component>> components;
+    components.reserve(object.components_.size());
+    for (const auto& component : object.components_)
+        components.emplace_back(component.get());
+    return components;
 }
 
 void Engine::Destroy(GameObject& object, float delay) {
@@ -256,26 +275,42 @@ void Engine::ProcessDestroys() {
 }
 
 void Engine::DestroyNow(GameObject& object) {
-    std::vector<Component*> doomed;
-    object.Walk([&](GameObject& node) {
-        for (const auto& component : node.components_)
-            doomed.push_back(component.get());
-        return true;
-    });
-    for (Component* component : doomed) {
-        component->destroyed_ = true;
-        Sleep(*component, true);
-    }
-    for (Component* component : doomed) {
-        if (component->awoken_) component->OnDestroy();
+    // OnDisable and OnDestroy may add components or children to the dying tree, or move objects
+    // into it: each pass ends what the passes before did not know of, until nothing is left.
+    for (auto doomed = UndestroyedIn(object); !doomed.empty(); doomed = UndestroyedIn(object)) {
+        // Marked before any callback runs, so every callback sees the whole pass dying.
+        for (const Ref<Component>& ref : doomed)
+            ref->destroyed_ = true;
+        for (const Ref<Component>& ref : doomed) {
+            if (Component* component = ref.get()) Sleep(*component, true);
+        }
+        for (const Ref<Component>& ref : doomed) {
+            Component* component = ref.get();
+            if (component != nullptr && component->awoken_) component->OnDestroy();
+        }
     }
     auto owned = object.scene().Detach(object);  // freed here: every Ref to it reads empty
 }
 
-void Engine::DestroyComponentNow(Component& component) {
+std::vector<Ref<Component>> Engine::UndestroyedIn(const GameObject& object) {
+    std::vector<Ref<Component>> found;
+    object.Walk([&](GameObject& node) {
+        for (const auto& component : node.components_) {
+            if (!component->destroyed_) found.emplace_back(component.get());
+        }
+        return true;
+    });
+    return found;
+}
+
+void Engine::EndComponent(Component& component) {
     component.destroyed_ = true;
     Sleep(component, true);
     if (component.awoken_) component.OnDestroy();
+}
+
+void Engine::DestroyComponentNow(Component& component) {
+    EndComponent(component);
     auto& components = component.gameObject().components_;
     std::erase_if(components, [&](const auto& c) { return c.get() == &component; });
 }

@@ -106,11 +106,20 @@ class Engine {
     void OnComponentAdded(Component& component);
     void OnComponentEnabledChanged(Component& component);
     void RefreshActive(GameObject& object);
+    // Ends `object` and its subtree at once: OnDisable of each enabled component, then OnDestroy
+    // of each that had awoken, then frees them. What those callbacks add to the dying tree is
+    // ended the same way, in further passes, before the tree is freed; each component gets each
+    // callback once.
     void DestroyNow(GameObject& object);
+    // OnDisable and OnDestroy of a component its owner is about to free (a Transform that an
+    // added Transform subclass replaced).
+    void EndComponent(Component& component);
 
   private:
     void Wake(Component& component);
     void Sleep(Component& component, bool objectDeactivated);
+    static std::vector<Ref<Component>> ComponentsOf(const GameObject& object);
+    static std::vector<Ref<Component>> UndestroyedIn(const GameObject& object);
     void RunStarts();
     void RunHooks(FramePhase phase);
     void RunFixedSteps(float scaledDelta);

@@ -26,6 +26,10 @@ Transform& GameObject::transform() const {
     return static_cast<Transform&>(*components_.front());
 }
 
+bool GameObject::dying() const {
+    return transform().destroyed_;
+}
+
 bool GameObject::activeInHierarchy() const {
     for (const GameObject* object = this; object != nullptr; object = object->parent_) {
         if (!object->activeSelf_) return false;
@@ -55,13 +59,17 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
 }
 
 void GameObject::ReplaceTransform(std::unique_ptr<Transform> transform) {
-    const Transform& old = this->transform();
-    assert(!old.destroyed_ && "a transform cannot be replaced while it is being destroyed");
-    transform->SetLocalPosition(old.localPosition());
-    transform->SetLocalRotation(old.localRotation());
-    transform->SetLocalScale(old.localScale());
+    assert(!this->transform().destroyed_ &&
+           "a transform cannot be replaced while it is being destroyed");
+    std::unique_ptr<Component> old = std::move(components_.front());
+    const auto& oldTransform = static_cast<const Transform&>(*old);
+    transform->SetLocalPosition(oldTransform.localPosition());
+    transform->SetLocalRotation(oldTransform.localRotation());
+    transform->SetLocalScale(oldTransform.localScale());
     transform->gameObject_ = this;
     components_.front() = std::move(transform);
+    // The old one may have woken (activation, reparenting): it leaves the frame before it is freed.
+    engine().EndComponent(*old);
     engine().OnComponentAdded(*components_.front());
 }
 

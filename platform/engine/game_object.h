@@ -62,6 +62,7 @@ class GameObject : public Object {
     void SendMessage(std::string_view message, const std::any& argument = {}) const;
 
     // Visits this object and its subtree depth-first; stops early when `visit` returns false.
+    // `visit` must leave the hierarchy as it is: to run callbacks, collect first.
     template <class Visit>
     bool Walk(Visit&& visit, bool includeInactive = true) const;
 
@@ -73,6 +74,8 @@ class GameObject : public Object {
     friend class Scene;
 
     void AttachComponent(std::unique_ptr<Component> component);
+    // From the moment its destruction (or its parent's) begins.
+    bool dying() const;
     void ReplaceTransform(std::unique_ptr<Transform> transform);
 
     std::string name_;

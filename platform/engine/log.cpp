@@ -1,7 +1,10 @@
 #include "platform/engine/log.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <ctime>
+#include <memory>
 
 namespace engine {
 namespace {
@@ -16,6 +19,16 @@ LogCapture*& CurrentCapture() {
     return capture;
 }
 
+LogLevel& TerminalLevel() {
+    static LogLevel lowest = LogLevel::Info;
+    return lowest;
+}
+
+std::unique_ptr<LogFile>& CurrentFile() {
+    static std::unique_ptr<LogFile> file;
+    return file;
+}
+
 const char* Prefix(LogLevel level) {
     switch (level) {
         case LogLevel::Warning:
@@ -28,21 +41,68 @@ const char* Prefix(LogLevel level) {
     return "";
 }
 
+// "2026-12-24 18:30:05.123 ": local time to the millisecond.
+std::string TimeStamp() {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    const auto millis =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() %
+        1000;
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char text[32];
+    const size_t length = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    std::snprintf(text + length, sizeof text - length, ".%03d ", static_cast<int>(millis));
+    return text;
+}
+
+void WriteToFile(LogLevel level, std::string_view message) {
+    std::unique_ptr<LogFile>& file = CurrentFile();
+    if (!file) return;
+    Result<bool> written = file->Write(TimeStamp() + Prefix(level) + std::string(message));
+    if (!written) {
+        std::fprintf(stderr, "warning: %s; the log file stops here\n", written.error().c_str());
+        file.reset();
+    }
+}
+
 }  // namespace
 
 void Log(LogLevel level, std::string_view message) {
     std::lock_guard lock(GlobalMutex());
     LogCapture* capture = CurrentCapture();
-    bool echo = true;
+    bool echo = level >= TerminalLevel();
     if (capture != nullptr) {
         std::lock_guard captureLock(capture->mutex_);
         capture->lines_.push_back({level, std::string(message)});
-        echo = capture->echo_;
+        echo = echo && capture->echo_;
     }
     if (echo) {
         std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(message.size()),
                      message.data());
     }
+    WriteToFile(level, message);
+}
+
+void SetTerminalLevel(LogLevel lowest) {
+    std::lock_guard lock(GlobalMutex());
+    TerminalLevel() = lowest;
+}
+
+Result<bool> StartLogFile(const std::filesystem::path& file, std::uintmax_t maxBytes) {
+    auto opened = LogFile::Open(file, maxBytes);
+    std::lock_guard lock(GlobalMutex());
+    if (!opened) {
+        CurrentFile().reset();
+        return Error{opened.error()};
+    }
+    CurrentFile() = std::move(opened).value();
+    return true;
+}
+
+void StopLogFile() {
+    std::lock_guard lock(GlobalMutex());
+    CurrentFile().reset();
 }
 
 void Log(std::string_view message) {

@@ -1,11 +1,18 @@
 #pragma once
-// The engine's debug log: one line per call, to stderr, with a level prefix for warnings and
-// errors. Safe to call from any thread. Tests install a LogCapture to read the lines back.
+// The engine's log: one line per call, with a level prefix for warnings and errors. Info lines
+// are the debug lines. By default every line goes to stderr; the program narrows the terminal to
+// warnings and errors and keeps every line in a log file. Safe to call from any thread. Tests
+// install a LogCapture to read the lines back.
 
+#include <cstdint>
+#include <filesystem>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/engine/log_file.h"
+#include "platform/engine/result.h"
 
 namespace engine {
 
@@ -20,6 +27,16 @@ void Log(std::string_view message);
 void LogWarning(std::string_view message);
 void LogError(std::string_view message);
 void Log(LogLevel level, std::string_view message);
+
+// Lines below `lowest` stay off stderr (the log file still gets them).
+void SetTerminalLevel(LogLevel lowest);
+
+// From now on every line is also written to `file`, after its wall-clock time; replaces an
+// earlier log file. When a write fails later, stderr says so once and the file is dropped:
+// logging never stops the program. The error names the file.
+Result<bool> StartLogFile(const std::filesystem::path& file,
+                          std::uintmax_t maxBytes = LogFile::kDefaultMaxBytes);
+void StopLogFile();
 
 // While alive, every log line is also recorded here; `echo` false keeps stderr quiet.
 // Captures nest: the innermost one records.

@@ -1,11 +1,14 @@
 #include "platform/engine/preference_database.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cassert>
+#include <cerrno>
 #include <limits>
 
 #include "platform/engine/log.h"
+#include "platform/engine/system_error_text.h"
 
 namespace engine {
 namespace {
@@ -46,15 +49,27 @@ void BindPut(sqlite3_stmt* statement, int keyParameter, const PreferencePut& put
     }
 }
 
-// Codes that describe the moment (another process, memory, disk space), not the file.
-bool IsPassing(int code) {
+// Codes that say the file's content is no usable database. Every other code is about the moment
+// or the surroundings (permissions, locks, descriptors, memory, disk space), not the file.
+bool IsDamage(int code) {
     switch (code & 0xff) {
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-        case SQLITE_NOMEM:
-        case SQLITE_FULL:
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+        case SQLITE_FORMAT:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Codes whose cause the operating system knows better than SQLite's generic text.
+bool HasSystemCause(int code) {
+    switch (code & 0xff) {
+        case SQLITE_CANTOPEN:
         case SQLITE_IOERR:
-        case SQLITE_INTERRUPT:
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_FULL:
             return true;
         default:
             return false;
@@ -63,11 +78,25 @@ bool IsPassing(int code) {
 
 struct StepError {
     std::string reason;
-    int code;
+    bool damaged;
 };
 
+// Damage is told by the step that found it; anything else by its cause alone.
 StepError Failure(sqlite3* db, std::string_view step) {
-    return {std::string(step) + ": " + sqlite3_errmsg(db), sqlite3_errcode(db)};
+    const int code = sqlite3_errcode(db);
+    if (IsDamage(code)) return {std::string(step) + ": " + sqlite3_errmsg(db), true};
+    if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED) {
+        return {"another program holds it locked", false};
+    }
+    const int system = sqlite3_system_errno(db);
+    if (HasSystemCause(code) && system != 0) return {SystemErrorText(system), false};
+    return {sqlite3_errmsg(db), false};
+}
+
+// SQLite quietly opens a file it may not write read-only; every later save would fail.
+StepError ReadOnlyFailure(const std::filesystem::path& file) {
+    if (access(file.c_str(), W_OK) != 0) return {SystemErrorText(errno), false};
+    return {"opened read-only", false};
 }
 
 // Reads one row into `rows`; false when its value fits no preference type.
@@ -110,7 +139,7 @@ std::optional<StepError> QuickCheck(sqlite3* db) {
     SqliteStatement check(raw);
     if (sqlite3_step(raw) != SQLITE_ROW) return Failure(db, "integrity check");
     std::string verdict(reinterpret_cast<const char*>(sqlite3_column_text(raw, 0)));
-    if (verdict != "ok") return StepError{"integrity check: " + verdict, SQLITE_CORRUPT};
+    if (verdict != "ok") return StepError{"integrity check: " + verdict, true};
     return std::nullopt;
 }
 
@@ -134,10 +163,21 @@ std::optional<StepError> UseWal(sqlite3* db, const std::filesystem::path& file) 
 
 std::variant<PreferenceDatabase::Opened, PreferenceDatabase::OpenFailure> PreferenceDatabase::Open(
     const std::filesystem::path& file) {
-    std::error_code ignored;
-    const bool existed = std::filesystem::exists(file, ignored);
-    auto fail = [&](const StepError& error) {
-        return OpenFailure{error.reason, existed && !IsPassing(error.code)};
+    std::error_code error;
+    // When in doubt the file existed: only a file this call created may be removed.
+    const bool existed = std::filesystem::exists(file, error) || error;
+    auto opened = OpenFile(file, existed);
+    if (!existed && std::holds_alternative<OpenFailure>(opened)) {
+        for (std::string_view suffix : {"", "-journal", "-wal", "-shm"})
+            std::filesystem::remove(file.string() + std::string(suffix), error);
+    }
+    return opened;
+}
+
+std::variant<PreferenceDatabase::Opened, PreferenceDatabase::OpenFailure>
+PreferenceDatabase::OpenFile(const std::filesystem::path& file, bool existed) {
+    auto fail = [existed](StepError error) {
+        return OpenFailure{std::move(error.reason), existed && error.damaged};
     };
 
     sqlite3* raw = nullptr;
@@ -146,6 +186,7 @@ std::variant<PreferenceDatabase::Opened, PreferenceDatabase::OpenFailure> Prefer
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     PreferenceDatabase database{SqliteDatabase(raw)};
     if (code != SQLITE_OK) return fail(Failure(raw, "open"));
+    if (sqlite3_db_readonly(raw, "main") == 1) return fail(ReadOnlyFailure(file));
     sqlite3_busy_timeout(raw, kBusyTimeoutMs);
     // Until the file passes its checks, closing must not checkpoint the WAL into it nor delete
     // the WAL: a rejected store is moved aside as it was found.
@@ -155,19 +196,19 @@ std::variant<PreferenceDatabase::Opened, PreferenceDatabase::OpenFailure> Prefer
     // header of a file in another journal mode.
     if (auto error = QuickCheck(raw)) return fail(*error);
     SqliteStatement select;
-    if (sqlite3_exec(raw, kCreateTable, nullptr, nullptr, nullptr) != SQLITE_OK ||
-        !database.Prepare(select, "SELECT key, value FROM prefs")) {
+    if (sqlite3_exec(raw, kCreateTable, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        return fail(Failure(raw, "table"));
+    }
+    if (!database.Prepare(select, "SELECT key, value FROM prefs")) {
+        // A table of that name without these columns: somebody else's file.
+        if ((sqlite3_errcode(raw) & 0xff) == SQLITE_ERROR) {
+            return fail({std::string("table: ") + sqlite3_errmsg(raw), true});
+        }
         return fail(Failure(raw, "table"));
     }
     if (auto error = UseWal(raw, file)) return fail(*error);
     if (sqlite3_exec(raw, kSynchronous, nullptr, nullptr, nullptr) != SQLITE_OK ||
-        !database.Prepare(database.begin_, "BEGIN IMMEDIATE") ||
-        !database.Prepare(database.commit_, "COMMIT") ||
-        !database.Prepare(database.rollback_, "ROLLBACK") ||
-        !database.Prepare(database.put_, BatchInsertSql(1).c_str()) ||
-        !database.Prepare(database.putBatch_, BatchInsertSql(kBatchRows).c_str()) ||
-        !database.Prepare(database.erase_, "DELETE FROM prefs WHERE key = ?") ||
-        !database.Prepare(database.eraseAll_, "DELETE FROM prefs")) {
+        !database.PrepareWrites()) {
         return fail(Failure(raw, "set up"));
     }
 
@@ -178,6 +219,14 @@ std::variant<PreferenceDatabase::Opened, PreferenceDatabase::OpenFailure> Prefer
     if (code != SQLITE_DONE) return fail(Failure(raw, "read"));
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return opened;
+}
+
+bool PreferenceDatabase::PrepareWrites() {
+    return Prepare(begin_, "BEGIN IMMEDIATE") && Prepare(commit_, "COMMIT") &&
+           Prepare(rollback_, "ROLLBACK") && Prepare(put_, BatchInsertSql(1).c_str()) &&
+           Prepare(putBatch_, BatchInsertSql(kBatchRows).c_str()) &&
+           Prepare(erase_, "DELETE FROM prefs WHERE key = ?") &&
+           Prepare(eraseAll_, "DELETE FROM prefs");
 }
 
 std::optional<Error> PreferenceDatabase::Write(bool eraseAll, std::span<const PreferencePut> puts,

@@ -31,12 +31,14 @@ class PreferenceDatabase {
     struct Opened;
     struct OpenFailure {
         std::string reason;
-        // The file exists and SQLite rejects its content (not a database, corrupt, wrong schema,
-        // not readable by us), as opposed to a passing condition such as a lock or a full disk.
-        bool unreadableFile;
+        // The file exists and holds no intact preference store (not a database, corrupt, a
+        // foreign table). Any other failure (permissions, locks, descriptors, a full disk) says
+        // nothing about the file's content, and the file is left as it was.
+        bool damaged;
     };
 
-    // Opens or creates `file`, checks it and reads every value.
+    // Opens or creates `file`, checks it and reads every value. A file this call created is
+    // removed again when the open fails.
     static std::variant<Opened, OpenFailure> Open(const std::filesystem::path& file);
 
     PreferenceDatabase(PreferenceDatabase&&) noexcept = default;
@@ -51,6 +53,9 @@ class PreferenceDatabase {
 
   private:
     explicit PreferenceDatabase(SqliteDatabase db) : db_(std::move(db)) {}
+    static std::variant<Opened, OpenFailure> OpenFile(const std::filesystem::path& file,
+                                                      bool existed);
+    bool PrepareWrites();
     bool Prepare(SqliteStatement& statement, const char* sql);
     bool Step(const SqliteStatement& statement);
     bool PutAll(std::span<const PreferencePut> puts);

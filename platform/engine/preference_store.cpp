@@ -1,5 +1,8 @@
 #include "platform/engine/preference_store.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <ctime>
 #include <vector>
@@ -46,17 +49,27 @@ Result<fs::path> MoveAside(const fs::path& file) {
 
 Result<PreferenceStore> PreferenceStore::Open(const fs::path& dataDirectory) {
     const fs::path file = dataDirectory / kFileName;
-    auto first = PreferenceDatabase::Open(file);
-    if (auto* opened = std::get_if<PreferenceDatabase::Opened>(&first)) {
-        return PreferenceStore(file, std::move(*opened));
-    }
-    const auto& failure = std::get<PreferenceDatabase::OpenFailure>(first);
+    const std::string what = "preference store " + file.string();
     auto giveUp = [&](std::string message) {
         LogError(message);
         return Error{std::move(message)};
     };
-    const std::string what = "preference store " + file.string();
-    if (!failure.unreadableFile) return giveUp("cannot open " + what + ": " + failure.reason);
+    auto cannotOpen = [&](std::string reason) {
+        if (access(dataDirectory.c_str(), W_OK) != 0 && errno != ENOENT) {
+            reason =
+                "the data directory " + dataDirectory.string() + " is read-only (" + reason + ")";
+        }
+        return giveUp("cannot open " + what + ": " + reason);
+    };
+
+    Result<InstanceLock> lock = InstanceLock::Acquire(WithSuffix(file, kLockSuffix));
+    if (!lock) return cannotOpen(lock.error());
+    auto first = PreferenceDatabase::Open(file);
+    if (auto* opened = std::get_if<PreferenceDatabase::Opened>(&first)) {
+        return PreferenceStore(file, std::move(lock).value(), std::move(*opened));
+    }
+    const auto& failure = std::get<PreferenceDatabase::OpenFailure>(first);
+    if (!failure.damaged) return cannotOpen(failure.reason);
 
     Result<fs::path> aside = MoveAside(file);
     if (!aside) return giveUp(what + " is unreadable (" + failure.reason + "); " + aside.error());
@@ -67,11 +80,13 @@ Result<PreferenceStore> PreferenceStore::Open(const fs::path& dataDirectory) {
     }
     LogError(what + " is unreadable (" + failure.reason + "); moved it to " +
              aside.value().string() + " and started a fresh store");
-    return PreferenceStore(file, std::get<PreferenceDatabase::Opened>(std::move(fresh)));
+    return PreferenceStore(file, std::move(lock).value(),
+                           std::get<PreferenceDatabase::Opened>(std::move(fresh)));
 }
 
-PreferenceStore::PreferenceStore(fs::path file, PreferenceDatabase::Opened opened)
-    : file_(std::move(file)), database_(std::move(opened.database)) {
+PreferenceStore::PreferenceStore(fs::path file, InstanceLock lock,
+                                 PreferenceDatabase::Opened opened)
+    : file_(std::move(file)), lock_(std::move(lock)), database_(std::move(opened.database)) {
     entries_.reserve(opened.rows.size());
     for (auto& [key, value] : opened.rows)
         entries_[std::move(key)].value = std::move(value);
@@ -168,6 +183,14 @@ std::map<std::string, PreferenceValue> PreferenceStore::WrittenKeys() const {
         if (entry.setSinceOpen && entry.value) written.emplace(key, *entry.value);
     }
     return written;
+}
+
+std::vector<std::string> PreferenceStore::UnsavedKeys() const {
+    std::vector<std::string> keys;
+    keys.reserve(dirty_.size());
+    for (const EntryMap::value_type* entry : dirty_)
+        keys.push_back(entry->first);
+    return keys;
 }
 
 void PreferenceStore::Set(std::string_view key, PreferenceValue value) {

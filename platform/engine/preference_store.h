@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/engine/instance_lock.h"
 #include "platform/engine/preference_database.h"
 #include "platform/engine/result.h"
 
@@ -23,10 +24,13 @@ namespace engine {
 class PreferenceStore {
   public:
     static constexpr std::string_view kFileName = "prefs.db";
+    // Held by the process that has the store open; a second one is refused.
+    static constexpr std::string_view kLockSuffix = ".lock";
 
-    // Opens the store in `dataDirectory` (which must exist). A file SQLite cannot use is moved
-    // aside under a timestamped name, with one error line, and a fresh store takes its place.
-    // The error (also logged) says why no store could be opened at all.
+    // Opens the store in `dataDirectory` (which must exist). A damaged file is moved aside under
+    // a timestamped name, with one error line, and a fresh store takes its place. A file that
+    // merely cannot be opened now (permissions, locks, descriptors, another running game) is
+    // left as it is. The error (also logged) names the file and says why it could not be opened.
     static Result<PreferenceStore> Open(const std::filesystem::path& dataDirectory);
 
     PreferenceStore(PreferenceStore&&) noexcept = default;
@@ -51,6 +55,8 @@ class PreferenceStore {
 
     // The keys set since the store was opened that still hold a value, with that value.
     std::map<std::string, PreferenceValue> WrittenKeys() const;
+    // The keys changed or deleted since the last flush that succeeded, in no order.
+    std::vector<std::string> UnsavedKeys() const;
 
     const std::filesystem::path& File() const { return file_; }
 
@@ -69,13 +75,15 @@ class PreferenceStore {
     };
     using EntryMap = std::unordered_map<std::string, Entry, TransparentStringHash, std::equal_to<>>;
 
-    PreferenceStore(std::filesystem::path file, PreferenceDatabase::Opened opened);
+    PreferenceStore(std::filesystem::path file, InstanceLock lock,
+                    PreferenceDatabase::Opened opened);
     void Set(std::string_view key, PreferenceValue value);
     void MarkDirty(EntryMap::value_type& entry);
     template <class T>
     const T* Find(std::string_view key) const;
 
     std::filesystem::path file_;
+    InstanceLock lock_;  // released after the database closed
     PreferenceDatabase database_;
     EntryMap entries_;
     // Entries changed since the last flush. Map nodes never move, and entries are only erased

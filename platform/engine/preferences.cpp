@@ -37,8 +37,11 @@ Result<std::filesystem::path> Preferences::Open(const std::filesystem::path& dat
     return global.store->File();
 }
 
-void Preferences::Close() {
-    TheGlobal().store.reset();
+bool Preferences::Close() {
+    std::optional<PreferenceStore>& store = TheGlobal().store;
+    const bool saved = !store || store->Save();
+    store.reset();
+    return saved;
 }
 
 bool Preferences::IsOpen() {
@@ -77,6 +80,9 @@ bool Preferences::Save() {
 }
 std::map<std::string, PreferenceValue> Preferences::WrittenKeys() {
     return Store().WrittenKeys();
+}
+std::vector<std::string> Preferences::UnsavedKeys() {
+    return Store().UnsavedKeys();
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/preference_store.h"
 #include "platform/engine/result.h"
@@ -20,8 +21,8 @@ class Preferences {
 
     // Opens the store in `dataDirectory`; the value is the store file. The error is logged.
     static Result<std::filesystem::path> Open(const std::filesystem::path& dataDirectory);
-    // Flushes and closes; a no-op when not open.
-    static void Close();
+    // Flushes and closes; false when the flush failed and changes were lost. True when not open.
+    static bool Close();
     static bool IsOpen();
 
     static std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0);
@@ -35,6 +36,7 @@ class Preferences {
     static void DeleteAll();
     static bool Save();
     static std::map<std::string, PreferenceValue> WrittenKeys();
+    static std::vector<std::string> UnsavedKeys();
 };
 
 }  // namespace engine

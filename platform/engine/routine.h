@@ -14,8 +14,9 @@
 //   component.StartCoroutine(Blink(light));
 //
 // A routine runs to its first wait inside StartCoroutine. It ends when it returns, when it is
-// stopped, when its component is destroyed, or when its object is deactivated. Every wait but
-// EndOfFrame resumes in a later frame than the one it started in, at the earliest.
+// stopped, when its component is destroyed, or when its object is deactivated; a routine whose
+// child stopped it ends at its await of that child. Every wait but EndOfFrame resumes in a
+// later frame than the one it started in, at the earliest.
 
 #include "platform/engine/async_operation.h"
 

@@ -59,6 +59,8 @@ std::unique_ptr<GameObject> Scene::Detach(GameObject& object) {
 }
 
 void Scene::Adopt(GameObject& object, GameObject* newParent) {
+    assert(!object.dying() &&
+           "a dying object cannot be moved: its children die with it, so move them out first");
     auto owned = object.scene_->Detach(object);
     object.parent_ = newParent;
     object.Walk([this](GameObject& node) {

@@ -42,7 +42,7 @@ AsyncOperationPtr SceneManager::LoadSceneAsync(std::string_view name, LoadSceneM
         LogError("cannot load scene \"" + std::string(name) + "\": it is not registered");
         return std::make_shared<AsyncOperation>();
     }
-    return Enqueue({Request::Kind::Load, entry, entry->name, mode, nullptr});
+    return Enqueue({Request::Kind::Load, entry->name, mode, nullptr});
 }
 
 AsyncOperationPtr SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
@@ -57,8 +57,7 @@ AsyncOperationPtr SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mod
 }
 
 AsyncOperationPtr SceneManager::UnloadSceneAsync(std::string_view name) {
-    return Enqueue(
-        {Request::Kind::Unload, nullptr, std::string(name), LoadSceneMode::Additive, nullptr});
+    return Enqueue({Request::Kind::Unload, std::string(name), LoadSceneMode::Additive, nullptr});
 }
 
 AsyncOperationPtr SceneManager::ReloadActiveScene() {
@@ -124,18 +123,19 @@ void SceneManager::ProcessRequests() {
 }
 
 void SceneManager::Load(const Request& request) {
+    // A copy: the builder may register scenes, which moves the registry under it.
+    const Entry entry = *FindEntry(request.name);
     if (request.mode == LoadSceneMode::Single) {
         while (!loaded_.empty())
             Unload(*loaded_.front());
     }
-    loaded_.push_back(
-        std::make_unique<Scene>(engine_, request.entry->name, request.entry->buildIndex));
+    loaded_.push_back(std::make_unique<Scene>(engine_, entry.name, entry.buildIndex));
     Scene& scene = *loaded_.back();
     // An additive load keeps the active scene; while building, objects made by name land here.
     Scene* keepActive =
         request.mode == LoadSceneMode::Additive && active_ != nullptr ? active_ : &scene;
     active_ = &scene;
-    engine_.Build([&] { request.entry->builder(scene); });
+    engine_.Build([&] { entry.builder(scene); });
     active_ = keepActive;
     scene.loaded_ = true;
     sceneLoaded.Invoke(scene, request.mode);

@@ -60,9 +60,9 @@ class SceneManager {
         int buildIndex;
         Builder builder;
     };
+    // By name: the registry may grow (and move) between the request and its frame.
     struct Request {
         enum class Kind { Load, Unload } kind;
-        const Entry* entry;
         std::string name;
         LoadSceneMode mode;
         AsyncOperationPtr operation;

@@ -60,9 +60,11 @@ ChildRoutineAwaiter StartChildRoutine(Scheduler& scheduler, Routine child) {
 }
 
 Scheduler::~Scheduler() {
+    std::vector<Routine::Handle> frames;
     for (auto& entry : routines_) {
-        if (entry->handle) entry->handle.destroy();
+        if (entry->handle) frames.push_back(std::exchange(entry->handle, {}));
     }
+    FreeFrames(frames);
 }
 
 RoutineHandle Scheduler::Start(Component& owner, Routine routine) {
@@ -75,7 +77,11 @@ ChildRoutineAwaiter Scheduler::StartChild(Routine child) {
         // Awaited outside a running routine: nothing owns it, so it completes immediately.
         return ChildRoutineAwaiter{std::make_shared<bool>(true)};
     }
-    Adopt(current_->owner, current_->ownerKey, std::move(child), &done);
+    Entry& parent = *current_;
+    Adopt(parent.owner, parent.ownerKey, std::move(child), &done);
+    // The child may have stopped its parent (StopAllCoroutines, deactivation): the parent must
+    // not run on past its await, so it suspends on a wait that never ends and is freed.
+    if (parent.stopped) return ChildRoutineAwaiter{std::make_shared<bool>(false)};
     return ChildRoutineAwaiter{done};
 }
 
@@ -111,22 +117,34 @@ void Scheduler::Resume(Entry& entry) {
     }
 }
 
+void Scheduler::MarkStopped(Entry& entry, std::vector<Routine::Handle>& framesToFree) {
+    if (entry.stopped) return;
+    entry.stopped = true;
+    *entry.done = true;
+    // A running routine is freed by Resume once it yields.
+    if (!entry.running && entry.handle) framesToFree.push_back(std::exchange(entry.handle, {}));
+}
+
+void Scheduler::FreeFrames(const std::vector<Routine::Handle>& frames) {
+    // Outside every loop over the routines: a frame's locals may start or stop routines as they go.
+    for (Routine::Handle frame : frames)
+        frame.destroy();
+}
+
 void Scheduler::Stop(RoutineHandle handle) {
+    std::vector<Routine::Handle> frames;
     for (auto& entry : routines_) {
-        if (entry->id != handle.id || entry->stopped) continue;
-        entry->stopped = true;
-        *entry->done = true;
-        if (!entry->running && entry->handle) {
-            entry->handle.destroy();
-            entry->handle = {};
-        }
+        if (entry->id == handle.id) MarkStopped(*entry, frames);
     }
+    FreeFrames(frames);
 }
 
 void Scheduler::StopAll(const Component& owner) {
+    std::vector<Routine::Handle> frames;
     for (auto& entry : routines_) {
-        if (entry->ownerKey == &owner) Stop(RoutineHandle{entry->id});
+        if (entry->ownerKey == &owner) MarkStopped(*entry, frames);
     }
+    FreeFrames(frames);
 }
 
 size_t Scheduler::RunningCount(const Component& owner) const {
@@ -190,6 +208,12 @@ void Scheduler::RunWaits(WaitSpec::Kind onlyKind) {
     for (size_t i = 0; i < count; ++i) {
         Entry& entry = *routines_[i];
         if (entry.stopped || entry.running || !entry.handle) continue;
+        if (!entry.owner) {  // freed without being stopped: its frame may point into it
+            std::vector<Routine::Handle> frames;
+            MarkStopped(entry, frames);
+            FreeFrames(frames);
+            continue;
+        }
         const WaitSpec& wait = entry.handle.promise().wait;
         const bool framePass = onlyKind == WaitSpec::Kind::None;
         const bool kindMatches = framePass ? (wait.kind != WaitSpec::Kind::FixedStep &&
@@ -229,13 +253,12 @@ void Scheduler::RunEndOfFrame() {
 
 void Scheduler::Compact() {
     if (current_ != nullptr) return;  // a routine is running: entries must stay where they are
-    std::erase_if(routines_, [](const auto& entry) {
-        if (!entry->stopped && !entry->owner) {
-            if (entry->handle) entry->handle.destroy();
-            return true;
-        }
-        return entry->stopped && !entry->running;
-    });
+    std::vector<Routine::Handle> frames;
+    for (auto& entry : routines_) {
+        if (!entry->owner) MarkStopped(*entry, frames);
+    }
+    std::erase_if(routines_, [](const auto& entry) { return entry->stopped && !entry->running; });
+    FreeFrames(frames);
 }
 
 }  // namespace engine

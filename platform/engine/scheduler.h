@@ -68,6 +68,9 @@ class Scheduler {
     RoutineHandle Adopt(Ref<Component> owner, const Component* ownerKey, Routine routine,
                         std::shared_ptr<bool>* doneOut);
     void Resume(Entry& entry);
+    // Marks `entry` stopped; a frame that is not running goes to `framesToFree`.
+    void MarkStopped(Entry& entry, std::vector<Routine::Handle>& framesToFree);
+    static void FreeFrames(const std::vector<Routine::Handle>& frames);
     bool IsDue(const WaitSpec& wait) const;
     void RunWaits(WaitSpec::Kind onlyKind);
     void Compact();

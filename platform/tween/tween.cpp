@@ -59,6 +59,12 @@ Tween& Tween::SetTarget(Object& target) {
     return *this;
 }
 
+Tween& Tween::SetOwner(const Object& owner) {
+    owner_ = owner.Lifetime();
+    hasOwner_ = true;
+    return *this;
+}
+
 Tween& Tween::OnComplete(std::function<void()> call) {
     onComplete_ = std::move(call);
     return *this;

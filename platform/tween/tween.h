@@ -5,7 +5,7 @@
 //
 // Lifetime: the TweenManager owns every tween. Keep a Ref<Tween> to reach one later; it reads
 // as empty once the tween has completed or been killed and the tween phase has removed it.
-// A tween whose target is destroyed dies silently: no further apply, no callbacks.
+// A tween whose target or owner is destroyed dies silently: no further apply, no callbacks.
 //
 // A tween created during a frame first advances in the next frame's tween phase, so it takes
 // its full duration measured from the frame it was created in.
@@ -15,6 +15,7 @@
 #include "platform/tween/ease.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,10 @@ class Tween : public Object {
     // Ties the tween to an object: it dies with it and Kill(object) finds it. Value tweens and
     // transform shortcuts set this themselves; use it on delayed calls owned by a component.
     Tween& SetTarget(Object& target);
+    // Ties the callbacks to the object they reach into, when that is not the target (a
+    // component whose transform is tweened): once it is destroyed no callback runs and the
+    // tween dies.
+    Tween& SetOwner(const Object& owner);
     Tween& OnComplete(std::function<void()> call);
     Tween& OnUpdate(std::function<void()> call);  // after every applied step
 
@@ -67,7 +72,9 @@ class Tween : public Object {
     void Advance(float delta);  // called once per tween phase
     void ApplyLoop(int loop, float fraction);
     void Finish();
-    bool TargetLost() const { return hasTarget_ && !target_; }
+    bool TargetLost() const {  // the target or the owner
+        return (hasTarget_ && !target_) || (hasOwner_ && owner_.expired());
+    }
 
     float duration_;
     Begin begin_;
@@ -82,6 +89,8 @@ class Tween : public Object {
     std::function<void()> onUpdate_;
     Ref<Object> target_;
     bool hasTarget_ = false;
+    std::weak_ptr<const void> owner_;
+    bool hasOwner_ = false;
     std::string stringId_;
     int intId_ = 0;
     bool hasStringId_ = false;

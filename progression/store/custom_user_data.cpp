@@ -3,6 +3,9 @@
 #include "platform/engine/log.h"
 #include "platform/engine/preferences.h"
 
+#include <algorithm>
+#include <limits>
+
 using engine::Preferences;
 
 namespace {
@@ -15,8 +18,11 @@ bool Contains(const std::string& key, const std::string& item) {
     return Preferences::GetString(key).find(item) != std::string::npos;
 }
 
+// Saturates: a hand-edited or damaged store may already hold a counter at its limit.
 std::int32_t AddTo(const std::string& key, std::int32_t value) {
-    const std::int32_t sum = Preferences::GetInt(key) + value;
+    const std::int64_t wide = std::int64_t{Preferences::GetInt(key)} + value;
+    const auto sum = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        wide, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
     Preferences::SetInt(key, sum);
     return sum;
 }

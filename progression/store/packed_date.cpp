@@ -9,6 +9,7 @@ constexpr std::int64_t kTicksPerSecond = 10'000'000;
 constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;  // 1970-01-01 in ticks
 constexpr std::uint64_t kTicksMask = (std::uint64_t{1} << 62) - 1;
 constexpr std::uint64_t kLocalKind = std::uint64_t{2} << 62;
+using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, kTicksPerSecond>>;
 
 }  // namespace
 
@@ -29,10 +30,35 @@ std::optional<Clock::time_point> DecodePackedTimeText(const std::string& text) {
     if (error != std::errc() || end != text.data() + text.size() || text.empty())
         return std::nullopt;
     const auto ticks = static_cast<std::int64_t>(static_cast<std::uint64_t>(packed) & kTicksMask);
-    const std::int64_t sinceEpochTicks = ticks - kUnixEpochTicks;
     // Ticks are UTC whatever the kind, so differences need no time-zone conversion.
-    return Clock::time_point(std::chrono::duration_cast<Clock::duration>(
-        std::chrono::nanoseconds(sinceEpochTicks) * 100));
+    const Ticks sinceEpoch(ticks - kUnixEpochTicks);
+    // The clock spans fewer years than the ticks (about 1677 to 2262 in nanoseconds).
+    if (sinceEpoch < std::chrono::duration_cast<Ticks>(Clock::duration::min()) ||
+        sinceEpoch > std::chrono::duration_cast<Ticks>(Clock::duration::max())) {
+        return std::nullopt;
+    }
+    return Clock::time_point(std::chrono::duration_cast<Clock::duration>(sinceEpoch));
+}
+
+std::int64_t WholeSecondsBetween(Clock::time_point from, Clock::time_point to) {
+    // Seconds and their rests apart: the difference itself may not fit the clock's duration.
+    constexpr std::int64_t perSecond =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)).count();
+    const std::int64_t fromCount = from.time_since_epoch().count();
+    const std::int64_t toCount = to.time_since_epoch().count();
+    std::int64_t whole = toCount / perSecond - fromCount / perSecond;
+    std::int64_t rest = toCount % perSecond - fromCount % perSecond;  // within two seconds
+    if (rest >= perSecond) {
+        ++whole;
+        rest -= perSecond;
+    } else if (rest <= -perSecond) {
+        --whole;
+        rest += perSecond;
+    }
+    // Truncate toward zero.
+    if (whole > 0 && rest < 0) --whole;
+    if (whole < 0 && rest > 0) ++whole;
+    return whole;
 }
 
 }  // namespace progression

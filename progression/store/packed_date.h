@@ -14,7 +14,10 @@ using Clock = std::chrono::system_clock;
 
 std::int64_t EncodeLocalTime(Clock::time_point when);
 std::string EncodeLocalTimeText(Clock::time_point when);
-// Empty for text that is not a decimal 64-bit number of a packed date.
+// Empty for text that is not a decimal 64-bit number of a packed date, or whose date lies
+// beyond what the clock can hold.
 std::optional<Clock::time_point> DecodePackedTimeText(const std::string& text);
+// `to` - `from` in whole seconds, truncated toward zero, for any two points of the clock.
+std::int64_t WholeSecondsBetween(Clock::time_point from, Clock::time_point to);
 
 }  // namespace progression

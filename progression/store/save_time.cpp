@@ -32,9 +32,7 @@ std::optional<float> SaveTime::GetTimeDifferenceInSeconds(const std::string& tim
     currentDateOffline = progression::Clock::now();
     const auto stored = progression::DecodePackedTimeText(Preferences::GetString(timeName));
     if (!stored) return std::nullopt;
-    const auto seconds =
-        std::chrono::duration_cast<std::chrono::seconds>(currentDateOffline - *stored);
-    return static_cast<float>(seconds.count());
+    return static_cast<float>(progression::WholeSecondsBetween(*stored, currentDateOffline));
 }
 
 void SaveTime::SaveCurrentTimeForDailyRewards() {

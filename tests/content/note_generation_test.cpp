@@ -239,9 +239,8 @@ TEST(NoteGeneration, TabSelectsItsOwnTrack) {
         Decoded decoded = Decode(FileWithTabTracks(), c.tab);
         if (c.keys.empty()) {
             EXPECT_FALSE(decoded.delivered);
-            EXPECT_NE(decoded.error.find("no \"Expert\" track among its tabs (Easy, Hard)"),
-                      std::string::npos)
-                << decoded.error;
+            // The file is sound: the error is not a bad-file one.
+            EXPECT_EQ(decoded.error, "no \"Expert\" tab; the file has Easy, Hard");
             continue;
         }
         ASSERT_TRUE(decoded.delivered) << decoded.error;

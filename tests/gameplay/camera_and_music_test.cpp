@@ -6,6 +6,7 @@
 #include "gameplay/paddle_controller.h"
 #include "gameplay/songs_data.h"
 #include "gameplay/tut_manager.h"
+#include "progression/store/custom_user_data.h"
 #include "song_run_fixture.h"
 
 namespace gameplay_test {
@@ -42,9 +43,9 @@ TEST_F(SceneRunTest, QuickStrikesPullTheCameraInUntilASecondAndAHalfAfterTheLast
         engine.RunFor(0.1);
     }
     engine.RunFor(0.5);
-    EXPECT_NEAR(camera->transform().localPosition().z, CameraMenager::kNearZ, 1e-3);
+    EXPECT_NEAR(camera->transform().localPosition().z, -8, 1e-3);
     engine.RunFor(1.5);
-    EXPECT_NEAR(camera->transform().localPosition().z, CameraMenager::kFarZ, 1e-3);
+    EXPECT_NEAR(camera->transform().localPosition().z, -10, 1e-3);
 }
 
 TEST_F(SceneRunTest, SongDataByTitleTakesTheLastMatchOrElseTheFirst) {
@@ -88,6 +89,30 @@ TEST_F(SceneRunTest, HintIgnoresTouchesWhileTheRunDiesOrEnds) {
     EXPECT_EQ(engine.time().timeScale, 0)
         << "the continue screen cannot be skipped through the hint";
     EXPECT_FALSE(hint->tutCanvas->activeSelf());
+}
+
+TEST_F(SceneRunTest, UntilTheTutorialIsCompletedLiftingTheFingerFreezesTheRun) {
+    auto* hint = engine.FindObjectOfType<TutManager>();
+    const auto& audio = *handles.music->delayedAudioSource;
+    ASSERT_EQ(CustomUserData::TutorialCompleted(), 0) << "an own song does not set the flag";
+    hint->OnButtonDown();
+    engine.RunFor(3.0);
+    ASSERT_TRUE(audio.isPlaying());
+    hint->OnButtonUp();
+    EXPECT_EQ(engine.time().timeScale, 0);
+    EXPECT_TRUE(hint->tutCanvas->activeSelf());
+    EXPECT_FALSE(audio.isPlaying());
+    hint->OnButtonDown();
+    EXPECT_EQ(engine.time().timeScale, 1);
+    EXPECT_FALSE(hint->tutCanvas->activeSelf());
+    EXPECT_TRUE(audio.isPlaying());
+
+    // The flag is read when the finger lifts, not when the hint was made.
+    CustomUserData::AddPlayTimes();
+    hint->OnButtonUp();
+    EXPECT_EQ(engine.time().timeScale, 1) << "with the tutorial completed a release plays on";
+    EXPECT_FALSE(hint->tutCanvas->activeSelf());
+    EXPECT_TRUE(audio.isPlaying());
 }
 
 TEST_F(SceneRunTest, AfterAContinueTheNextTouchResumesWithoutRestartingTheSong) {

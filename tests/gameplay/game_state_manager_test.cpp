@@ -4,9 +4,12 @@
 #include "gameplay/music_manager.h"
 #include "gameplay/progres_bar.h"
 #include "gameplay/rhytmization_manager.h"
+#include "gameplay/run_analytics.h"
 #include "gameplay/stars_animation.h"
+#include "platform/engine/preference_store.h"
 #include "platform/engine/preferences.h"
 #include "song_run_fixture.h"
+#include "tests/common/stored_preference.h"
 
 #include <algorithm>
 
@@ -90,6 +93,45 @@ TEST_F(RunControllerTest, EveryEndStoresTheCompletionUnderThePainting) {
     EXPECT_FLOAT_EQ(engine::Preferences::GetFloat(GlobalInfos::artFileName), 5);
     EXPECT_EQ(engine::Preferences::GetInt("progress"), 5);
     EXPECT_NEAR(engine::Preferences::GetFloat("progressFloat"), 0.05f, 1e-6f);
+}
+
+// At every engagement event, what the store file holds of the painting's progress.
+class StoreFileProbe : public RunAnalytics {
+  public:
+    struct Seen {
+        std::string event;
+        std::optional<std::string> completedArts, paintingProgress;
+    };
+    explicit StoreFileProbe(std::filesystem::path file) : file_(std::move(file)) {}
+    void LogEvent(const std::string& eventName) override { seen.push_back(Look(eventName)); }
+    Seen Look(const std::string& moment) const {
+        return {moment, test_common::StoredPreference(file_, "CompletedArts"),
+                test_common::StoredPreference(file_, GlobalInfos::artFileName)};
+    }
+    std::vector<Seen> seen;
+
+  private:
+    std::filesystem::path file_;
+};
+
+// A kill at any moment must leave the painting both completed and at 100, or neither.
+TEST_F(RunControllerTest, FinishedRunSavesThePaintingsCompletionAndItsEntryInOneFlush) {
+    StoreFileProbe probe(preferences.Directory() / engine::PreferenceStore::kFileName);
+    handles.controller->analytics = &probe;
+    handles.controller->GameStart();
+    engine.RunFor(3.0);
+    GlobalInfos::note_midi =
+        static_cast<int>(RhytmizationManager::currentKivoBinTimestamps.size()) - 1;
+    handles.controller->GameFinish(true);
+    probe.seen.push_back(probe.Look("after GameFinish"));
+
+    for (const StoreFileProbe::Seen& seen : probe.seen) {
+        SCOPED_TRACE(seen.event);
+        EXPECT_EQ(seen.completedArts.has_value(), seen.paintingProgress.has_value());
+    }
+    const StoreFileProbe::Seen& last = probe.seen.back();
+    EXPECT_EQ(last.completedArts, "," + GlobalInfos::artFileName);
+    EXPECT_EQ(last.paintingProgress, "100.0");
 }
 
 }  // namespace

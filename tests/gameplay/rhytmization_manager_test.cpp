@@ -88,11 +88,11 @@ TEST_F(WalkTest, EarlyNotesFlyTheLeadTimeAndLaterOnesMeetTheAudio) {
     Start({0.0f, 0.5f, 4.0f, 5.0f});
     engine.RunFor(9.0);
     ASSERT_EQ(launches.size(), 4u);
-    EXPECT_FLOAT_EQ(launches[0].flightTime, RhytmizationManager::kLeadTime);
-    EXPECT_FLOAT_EQ(launches[1].flightTime, RhytmizationManager::kLeadTime);
+    EXPECT_FLOAT_EQ(launches[0].flightTime, 2.3f);
+    EXPECT_FLOAT_EQ(launches[1].flightTime, 2.3f);
     EXPECT_TRUE(driver->setupSong) << "the audio was realigned once it passed the lead time";
     for (size_t i = 2; i < 4; ++i) {
-        EXPECT_NEAR(launches[i].flightTime, RhytmizationManager::kLeadTime, 0.02f) << "note " << i;
+        EXPECT_NEAR(launches[i].flightTime, 2.3f, 0.02f) << "note " << i;
     }
     EXPECT_EQ(GlobalInfos::note_midi, 3);
     EXPECT_EQ(GlobalInfos::playtime_midi, 5);
@@ -106,8 +106,7 @@ TEST_F(WalkTest, TheAudioReadInAFixedStepIsAtTheStepsMoment) {
     engine.AddHook(engine::FramePhase::FixedStep, [&] {
         if (!driver->setupSong || !RhytmizationManager::kivoRhythmInitialized) return;
         // After the realignment the audio is one lead time behind the clock at every step.
-        worst = std::max(worst, std::abs(driver->SongPositionNow() -
-                                         (driver->currentTime - RhytmizationManager::kLeadTime)));
+        worst = std::max(worst, std::abs(driver->SongPositionNow() - (driver->currentTime - 2.3f)));
         ++checked;
     });
     engine.RunFor(10.0);
@@ -128,8 +127,7 @@ TEST_F(WalkTest, AfterADeathInAFixedStepTheAudioResumesOneLeadTimeBehindTheClock
             return;
         }
         if (!resumed || !RhytmizationManager::kivoRhythmInitialized) return;
-        worst = std::max(worst, std::abs(driver->SongPositionNow() -
-                                         (driver->currentTime - RhytmizationManager::kLeadTime)));
+        worst = std::max(worst, std::abs(driver->SongPositionNow() - (driver->currentTime - 2.3f)));
         ++checked;
     });
     engine.RunFor(6.0);
@@ -150,7 +148,7 @@ TEST_F(WalkTest, TheRunFinishesThreeSecondsAfterTheLastNote) {
     const double last = engine.time().time;
     while (!GameStateManager::finish && engine.time().unscaledTime < 20)
         engine.Step();
-    EXPECT_NEAR(engine.time().time - last, RhytmizationManager::kFinishDelay, 0.05);
+    EXPECT_NEAR(engine.time().time - last, 3.0, 0.05);
     EXPECT_FALSE(RhytmizationManager::kivoRhythmInitialized) << "further steps walk nothing";
 }
 

@@ -75,8 +75,10 @@ TEST_F(NotesCommand, FailsWithExitCodeTwoAndSaysWhy) {
         {"BadFile", broken, "Easy", broken + ": bad note file: at byte 8"},
         {"MissingFile", song + ".missing", "Easy", song + ".missing"},
         {"Directory", directory_.Path().string(), "Easy", directory_.Path().string()},
-        {"TabMissingFromFile", song, "Hard", song + ": bad note file: no \"Hard\" track"},
-        {"UnknownTabName", song, "easy", "unknown tab \"easy\""},
+        {"TabMissingFromFile", song, "Hard",
+         "notes: " + song + ": no \"Hard\" tab; the file has Easy\n"},
+        {"UnknownTabName", song, "easy",
+         "notes: --tab \"easy\": expected one of SupperEasy, Easy, Medium, Hard, Expert\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -3,12 +3,16 @@
 
 #include "app/run/headless_run.h"
 #include "platform/engine/log.h"
+#include "platform/engine/preference_store.h"
+#include "tests/common/stored_preference.h"
 #include "tests/common/temporary_directory.h"
 #include "tests/gameplay/midi_bytes.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -68,10 +72,22 @@ class HeadlessRunTest : public ::testing::Test {
         options.dataDir = folder.Path() / "data";
     }
 
-    nlohmann::json Run() {
+    nlohmann::json Run(int exitCode = 0) {
         std::ostringstream out;
-        EXPECT_EQ(RunHeadlessSong(options, out), 0);
+        EXPECT_EQ(RunHeadlessSong(options, out), exitCode);
         return nlohmann::json::parse(out.str());
+    }
+
+    fs::path StoreFile() const { return *options.dataDir / engine::PreferenceStore::kFileName; }
+
+    // A store from an earlier session, closed.
+    void StoreEarlierProgress(const std::string& completedArts) {
+        fs::create_directories(*options.dataDir);
+        engine::Result<engine::PreferenceStore> store =
+            engine::PreferenceStore::Open(*options.dataDir);
+        ASSERT_TRUE(store.ok());
+        store.value().SetInt("Gold", 4242);
+        store.value().SetString("CompletedArts", completedArts);
     }
 
     engine::LogCapture log;
@@ -89,6 +105,8 @@ TEST_F(HeadlessRunTest, PerfectRunReportsTheWholeSong) {
     EXPECT_EQ(report["stars"], 3);
     EXPECT_EQ(report["splashes"], 12);
     EXPECT_EQ(report["paintingUncovered"], true);
+    EXPECT_EQ(report["progressSaved"], true);
+    EXPECT_FALSE(report.contains("unsavedPrefs"));
     EXPECT_EQ(report["prefs"]["CompletedArts"], ",DawnHills");
     EXPECT_EQ(report["prefs"]["LastSong"], "Test Tone");
     EXPECT_EQ(report["events"],
@@ -107,14 +125,72 @@ TEST_F(HeadlessRunTest, MissBotDeclinedEndsAfterOneDeath) {
     EXPECT_FALSE(report["prefs"].contains("CompletedArts"));
 }
 
-TEST_F(HeadlessRunTest, UnknownSongOrModeFails) {
+TEST_F(HeadlessRunTest, ProgressThatCannotBeSavedIsReportedAndFailsTheRun) {
+    StoreEarlierProgress(",Harbor");
+    // Another program holds the write lock for the whole run: every flush fails.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(StoreFile().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const nlohmann::json report = Run(1);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    EXPECT_EQ(report["progressSaved"], false);
+    const auto unsaved = report["unsavedPrefs"].get<std::vector<std::string>>();
+    EXPECT_NE(std::find(unsaved.begin(), unsaved.end(), "CompletedArts"), unsaved.end());
+    EXPECT_NE(std::find(unsaved.begin(), unsaved.end(), "DawnHills"), unsaved.end());
+    EXPECT_EQ(test_common::StoredPreference(StoreFile(), "CompletedArts"), ",Harbor");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "cannot save preference store"));
+}
+
+TEST_F(HeadlessRunTest, StoredTextThatIsNotUtf8IsReplacedInTheReport) {
+    StoreEarlierProgress(
+        ",Har\xff\xfe"
+        "bor");
+    const nlohmann::json report = Run();
+    EXPECT_EQ(report["prefs"]["CompletedArts"],
+              ",Har\uFFFD\uFFFD"
+              "bor,DawnHills");
+    // The store keeps the bytes it was given.
+    EXPECT_EQ(test_common::StoredPreference(StoreFile(), "CompletedArts"),
+              ",Har\xff\xfe"
+              "bor,DawnHills");
+}
+
+TEST_F(HeadlessRunTest, StoreThatCannotBeOpenedFailsTheRunAndIsKept) {
+    StoreEarlierProgress(",Harbor");
+    fs::create_directory(StoreFile().string() + "-wal");  // SQLite cannot open its log
     std::ostringstream out;
-    options.song = "Nothing";
-    EXPECT_EQ(RunHeadlessSong(options, out), 1);
-    options.song = "Test Tone";
-    options.autoplay = "sloppy:2";
     EXPECT_EQ(RunHeadlessSong(options, out), 1);
     EXPECT_TRUE(out.str().empty());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "cannot open preference store " + StoreFile().string() + ": "));
+    fs::remove(StoreFile().string() + "-wal");
+    EXPECT_EQ(test_common::StoredPreference(StoreFile(), "Gold"), "4242");
+    EXPECT_EQ(test_common::StoredPreference(StoreFile(), "CompletedArts"), ",Harbor");
+}
+
+TEST_F(HeadlessRunTest, UnknownSongOrModeIsBadInput) {
+    std::ostringstream out;
+    options.song = "Nothing";
+    EXPECT_EQ(RunHeadlessSong(options, out), 2);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "--song \"Nothing\": expected a song's name or id (in any case): "
+                             "Test Tone"));
+    options.song = "test tone";
+    options.autoplay = "sloppy:2";
+    EXPECT_EQ(RunHeadlessSong(options, out), 2);
+    EXPECT_TRUE(out.str().empty());
+}
+
+TEST_F(HeadlessRunTest, AReportThatCannotBeWrittenFailsTheRunNamingTheFile) {
+    options.seconds = 0.5;
+    options.report = "/dev/full";
+    std::ostringstream out;
+    EXPECT_EQ(RunHeadlessSong(options, out), 1);
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "/dev/full: cannot write the report (No space left"))
+        << "the report's write error";
 }
 
 }  // namespace

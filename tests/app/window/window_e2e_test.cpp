@@ -116,7 +116,8 @@ class WindowEndToEnd : public ::testing::Test {
 TEST_F(WindowEndToEnd, SandboxScreenshotShowsEachPieceInItsPlace) {
     const fs::path shot = directory.Path() / "sandbox.png";
     const fs::path log = directory.Path() / "sandbox.log";
-    ASSERT_EQ(RunTidemark("--demo --seconds 1.5 --screenshot '" + shot.string() + "'", log), 0)
+    ASSERT_EQ(
+        RunTidemark("--demo --verbose --seconds 1.5 --screenshot '" + shot.string() + "'", log), 0)
         << ReadAll(log);
     auto image = Load(shot);
     ASSERT_TRUE(image);

@@ -80,6 +80,22 @@ TEST(Frame, TimeScaleZeroStopsFixedStepsAndScaledWaitsButNotRealTimeWaits) {
     EXPECT_EQ(counter.fixedSteps, 50);  // 1 s of 0.02 s steps
 }
 
+TEST(Frame, TimeScaleZeroSetInAFixedStepEndsThatFramesSteps) {
+    struct Pauser : Component {
+        int fixedSteps = 0;
+        void FixedUpdate() override {
+            ++fixedSteps;
+            engine().SetTimeScale(0);
+        }
+    };
+    Engine engine;
+    Pauser& pauser = engine.CreateGameObject("p").AddComponent<Pauser>();
+    engine.Step(0.1);  // five steps' worth
+    EXPECT_EQ(pauser.fixedSteps, 1);
+    engine.RunFrames(3);
+    EXPECT_EQ(pauser.fixedSteps, 1);
+}
+
 TEST(Frame, LongFrameAddsAtMostTheMaximumDelta) {
     Engine engine;
     Counter& counter = engine.CreateGameObject("c").AddComponent<Counter>();

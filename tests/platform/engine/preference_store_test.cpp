@@ -3,12 +3,20 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
+#include <optional>
 
 #include "platform/engine/log.h"
+#include "tests/common/stored_preference.h"
 #include "tests/common/temporary_directory.h"
 
 namespace engine {
@@ -129,8 +137,7 @@ TEST_F(PreferenceStoreTest, RefusedFlushIsReportedAndKeepsTheChangesForTheNextSa
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     EXPECT_TRUE(store.Save());
-    PreferenceStore reopened = OpenStore();
-    EXPECT_EQ(reopened.GetInt("Gold"), 1);
+    EXPECT_EQ(test_common::StoredPreference(StoreFile(), "Gold"), "1");
 }
 
 // A store file SQLite cannot use is kept for inspection and replaced by a fresh store.
@@ -225,6 +232,183 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedStoreTest,
                                            DamagedFile{"Truncated", TruncateHealthyStore},
                                            DamagedFile{"ForeignTable", CreateForeignTable}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// A healthy store that merely cannot be opened now (permissions, locks, descriptors) holds the
+// player's progress: it is left exactly as it is, and the error names the file and the reason.
+struct OpeningFault {
+    const char* name;
+    const char* reason;         // a fragment of the error
+    bool blockedByPermissions;  // root ignores permission bits
+    // Calls `open` while the fault is in place.
+    void (*around)(const fs::path& directory, const std::function<void()>& open);
+};
+
+void PrintTo(const OpeningFault& fault, std::ostream* out) {
+    *out << fault.name;
+}
+
+// Allows the process `more` further open files until destroyed.
+class FileDescriptorLimit {
+  public:
+    explicit FileDescriptorLimit(int more) {
+        getrlimit(RLIMIT_NOFILE, &saved_);
+        int limit = 0;
+        for (int free = 0;; ++limit) {
+            const bool isFree = fcntl(limit, F_GETFD) == -1 && errno == EBADF;
+            if (isFree && free++ == more) break;
+        }
+        rlimit lowered = saved_;
+        lowered.rlim_cur = static_cast<rlim_t>(limit);
+        setrlimit(RLIMIT_NOFILE, &lowered);
+    }
+    ~FileDescriptorLimit() { setrlimit(RLIMIT_NOFILE, &saved_); }
+    FileDescriptorLimit(const FileDescriptorLimit&) = delete;
+    FileDescriptorLimit& operator=(const FileDescriptorLimit&) = delete;
+
+  private:
+    rlimit saved_{};
+};
+
+void WithMode(const fs::path& path, fs::perms mode, const std::function<void()>& open) {
+    const fs::perms before = fs::status(path).permissions();
+    fs::permissions(path, mode);
+    open();
+    fs::permissions(path, before);
+}
+
+void ReadOnlyStoreFile(const fs::path& directory, const std::function<void()>& open) {
+    WithMode(directory / PreferenceStore::kFileName, fs::perms::owner_read, open);
+}
+
+void ReadOnlyDataDirectory(const fs::path& directory, const std::function<void()>& open) {
+    WithMode(directory, fs::perms::owner_read | fs::perms::owner_exec, open);
+}
+
+// What a run as another user (root) leaves behind.
+void SideFilesOfAnotherUser(const fs::path& directory, const std::function<void()>& open) {
+    const fs::path shm = directory / "prefs.db-shm";
+    std::ofstream(shm).put('\0');
+    WithMode(shm, fs::perms::none, open);
+    fs::remove(shm);
+}
+
+void DirectoryInPlaceOfTheWal(const fs::path& directory, const std::function<void()>& open) {
+    fs::create_directory(directory / "prefs.db-wal");
+    open();
+    fs::remove(directory / "prefs.db-wal");
+}
+
+void ExclusivelyLocked(const fs::path& directory, const std::function<void()>& open) {
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((directory / PreferenceStore::kFileName).c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(other);
+    open();
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+}
+
+template <int kMore>
+void FileDescriptorsLeft(const fs::path&, const std::function<void()>& open) {
+    FileDescriptorLimit limit(kMore);
+    open();
+}
+
+class UnopenableStoreTest : public PreferenceStoreTest,
+                            public ::testing::WithParamInterface<OpeningFault> {
+  protected:
+    void SetUp() override {
+        if (GetParam().blockedByPermissions && geteuid() == 0)
+            GTEST_SKIP() << "runs as root, which permission bits do not stop";
+        PreferenceStore store = OpenStore();
+        store.SetInt("Gold", 4242);
+        store.SetString("CompletedArts", ",DawnHills,Harbor,Orchard");
+    }
+    // Names of files moved aside.
+    std::vector<std::string> MovedAside() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(directory.Path())) {
+            const std::string name = entry.path().filename().string();
+            if (name.find(".unreadable-") != std::string::npos) names.push_back(name);
+        }
+        return names;
+    }
+};
+
+TEST_P(UnopenableStoreTest, IsLeftAloneAndTheErrorNamesTheFileAndTheReason) {
+    const std::string before = ReadAll(StoreFile());
+    LogCapture capture;
+    std::optional<Result<PreferenceStore>> opened;
+    GetParam().around(directory.Path(),
+                      [&] { opened.emplace(PreferenceStore::Open(directory.Path())); });
+    ASSERT_TRUE(opened);
+    if (opened->ok()) {
+        ADD_FAILURE() << "a store opened while the fault was in place";
+    } else {
+        const std::string& error = opened->error();
+        EXPECT_NE(error.find("cannot open preference store " + StoreFile().string() + ": "),
+                  std::string::npos)
+            << error;
+        EXPECT_NE(error.find(GetParam().reason), std::string::npos) << error;
+        EXPECT_EQ(capture.Count(LogLevel::Error), 1u);
+    }
+    opened.reset();
+
+    EXPECT_EQ(MovedAside(), std::vector<std::string>{});
+    EXPECT_TRUE(ReadAll(StoreFile()) == before) << "the store file changed";
+    PreferenceStore store = OpenStore();
+    EXPECT_EQ(store.GetInt("Gold"), 4242);
+    EXPECT_EQ(store.GetString("CompletedArts"), ",DawnHills,Harbor,Orchard");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, UnopenableStoreTest,
+    ::testing::Values(
+        OpeningFault{"ReadOnlyStoreFile", "permission denied", true, ReadOnlyStoreFile},
+        OpeningFault{"ReadOnlyDataDirectory", "the data directory", true, ReadOnlyDataDirectory},
+        OpeningFault{"SideFilesOfAnotherUser", "permission denied", true, SideFilesOfAnotherUser},
+        OpeningFault{"DirectoryInPlaceOfTheWal", "is a directory", false, DirectoryInPlaceOfTheWal},
+        OpeningFault{"ExclusivelyLocked", "locked", false, ExclusivelyLocked},
+        OpeningFault{"NoFileDescriptorLeft", "too many open files", false, FileDescriptorsLeft<0>},
+        OpeningFault{"OneFileDescriptorLeft", "too many open files", false, FileDescriptorsLeft<1>},
+        OpeningFault{"TwoFileDescriptorsLeft", "too many open files", false,
+                     FileDescriptorsLeft<2>}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(PreferenceStoreTest, FailedFirstOpenLeavesNoEmptyStoreBehind) {
+    for (int more = 0; more < 6; ++more) {
+        SCOPED_TRACE(std::to_string(more) + " file descriptors left");
+        fs::remove_all(directory.Path());
+        fs::create_directory(directory.Path());
+        std::optional<Result<PreferenceStore>> opened;
+        {
+            LogCapture capture;
+            FileDescriptorLimit limit(more);
+            opened.emplace(PreferenceStore::Open(directory.Path()));
+        }
+        if (opened->ok()) continue;
+        EXPECT_FALSE(fs::exists(StoreFile())) << opened->error();
+    }
+}
+
+// Two games on one data directory would each flush their own copy of every list and counter.
+TEST_F(PreferenceStoreTest, SecondInstanceIsRefusedUntilTheFirstCloses) {
+    std::optional<PreferenceStore> first(OpenStore());
+    first->SetString("CompletedArts", ",DawnHills");
+    {
+        LogCapture capture;
+        Result<PreferenceStore> second = PreferenceStore::Open(directory.Path());
+        ASSERT_FALSE(second.ok());
+        EXPECT_NE(second.error().find("another running copy of the game"), std::string::npos)
+            << second.error();
+        EXPECT_EQ(capture.Count(LogLevel::Error), 1u);
+    }
+    first->SetString("CompletedArts", ",DawnHills,Harbor");
+    first.reset();
+    EXPECT_EQ(OpenStore().GetString("CompletedArts"), ",DawnHills,Harbor");
+}
 
 TEST_F(PreferenceStoreTest, HandEditedValuesOfNoPreferenceTypeAreSkippedWithAWarning) {
     { PreferenceStore store = OpenStore(); }

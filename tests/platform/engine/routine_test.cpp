@@ -88,6 +88,76 @@ TEST(Routine, WaitUntilAndFixedStepAndEndOfFrame) {
     EXPECT_GT(endOfFrame, 5);
 }
 
+TEST(Routine, ChildStoppingAllRoutinesStopsItsParentAtItsAwait) {
+    Engine engine;
+    Host& host = engine.CreateGameObject("host").AddComponent<Host>();
+    int pastAwait = 0;
+    auto child = [&]() -> Routine {
+        host.StopAllCoroutines();
+        co_await NextFrame{};
+    };
+    auto parent = [&]() -> Routine {
+        co_await child();
+        ++pastAwait;
+        co_await NextFrame{};
+        ++pastAwait;
+    };
+    host.StartCoroutine(parent());
+    engine.RunFrames(3);
+    EXPECT_EQ(pastAwait, 0);
+    EXPECT_EQ(engine.scheduler().RunningCount(host), 0u);
+}
+
+// Runs `call` when the routine frame holding it is destroyed.
+struct OnFrameEnd {
+    std::function<void()> call;
+    ~OnFrameEnd() { call(); }
+};
+
+TEST(Routine, StopAllSurvivesFramesThatStartRoutinesAsTheyEnd) {
+    Engine engine;
+    Host& host = engine.CreateGameObject("host").AddComponent<Host>();
+    Host& other = engine.CreateGameObject("other").AddComponent<Host>();
+    int ticks = 0;
+    auto tick = [&]() -> Routine {
+        for (;;) {
+            ++ticks;
+            co_await NextFrame{};
+        }
+    };
+    auto guarded = [&]() -> Routine {
+        OnFrameEnd startMore{[&] {
+            for (int i = 0; i < 16; ++i)
+                other.StartCoroutine(tick());
+        }};
+        co_await NextFrame{};
+    };
+    for (int i = 0; i < 3; ++i)
+        host.StartCoroutine(guarded());
+    host.StopAllCoroutines();
+    EXPECT_EQ(engine.scheduler().RunningCount(host), 0u);
+    EXPECT_EQ(engine.scheduler().RunningCount(other), 48u);
+    engine.Step();
+    EXPECT_EQ(ticks, 96);
+}
+
+// A routine whose owner is freed without being stopped first (torn down by hand here).
+TEST(Scheduler, NeverResumesARoutineWhoseOwnerIsGone) {
+    Time time;
+    Scheduler scheduler(time);
+    auto owner = std::make_unique<Host>();
+    int resumed = 0;
+    auto waiter = [&]() -> Routine {
+        co_await NextFrame{};
+        ++resumed;
+    };
+    scheduler.Start(*owner, waiter());
+    owner.reset();
+    time.frameCount = 1;
+    scheduler.RunDue();
+    EXPECT_EQ(resumed, 0);
+}
+
 TEST(DelayedCall, RunsOnceOrRepeatsUntilCancelled) {
     Engine engine;
     Host& host = engine.CreateGameObject("host").AddComponent<Host>();

@@ -18,7 +18,10 @@ class SceneTest : public ::testing::Test {
             "ads", 2, [](Scene& s) { s.CreateGameObject("adsRoot").AddComponent<Marker>(); });
         engine.scenes().sceneLoaded.Subscribe(
             [this](Scene& s, LoadSceneMode) { loads.push_back(s.name()); });
+        engine.scenes().sceneUnloaded.Subscribe(
+            [this](const std::string& name) { unloads.push_back(name); });
     }
+    std::vector<std::string> unloads;  // outlives the engine, which unloads as it goes
     Engine engine;
     std::vector<std::string> loads;
 };
@@ -58,6 +61,51 @@ TEST_F(SceneTest, SingleLoadReplacesScenesButKeepsPersistentObjects) {
     engine.Step();
     EXPECT_EQ(loads, (std::vector<std::string>{"menu", "ads", "ads"}));
     EXPECT_TRUE(keeperRef);
+}
+
+TEST_F(SceneTest, SingleLoadOverTwoLoadedScenesUnloadsBoth) {
+    engine.scenes().Register("game", 3, [](Scene& s) { s.CreateGameObject("gameRoot"); });
+    engine.scenes().LoadSceneAsync("menu");
+    engine.scenes().LoadSceneAsync("ads", LoadSceneMode::Additive);
+    engine.Step();
+    ASSERT_EQ(engine.scenes().sceneCount(), 2u);
+    Marker::destroyed = 0;
+
+    engine.scenes().LoadSceneAsync("game");
+    engine.Step();
+    EXPECT_EQ(unloads, (std::vector<std::string>{"menu", "ads"}));
+    EXPECT_EQ(Marker::destroyed, 1);
+    ASSERT_EQ(engine.scenes().sceneCount(), 1u);
+    EXPECT_EQ(engine.scenes().GetActiveScene()->name(), "game");
+    EXPECT_EQ(engine.Find("menuRoot"), nullptr);
+    EXPECT_EQ(engine.Find("adsRoot"), nullptr);
+}
+
+TEST_F(SceneTest, ARequestedLoadSurvivesLaterRegistrations) {
+    auto game = engine.scenes().LoadSceneAsync("menu");
+    for (int i = 0; i < 8; ++i)
+        engine.scenes().Register("extra" + std::to_string(i), 10 + i, [](Scene&) {});
+    engine.Step();
+    EXPECT_TRUE(game->isDone());
+    EXPECT_EQ(loads, (std::vector<std::string>{"menu"}));
+    EXPECT_NE(engine.Find("menuRoot"), nullptr);
+}
+
+TEST_F(SceneTest, ABuilderMayRegisterScenes) {
+    engine.scenes().Register("hub", 4, [this](Scene& s) {
+        for (int i = 0; i < 8; ++i) {
+            engine.scenes().Register("room" + std::to_string(i), 20 + i,
+                                     [](Scene& room) { room.CreateGameObject("roomRoot"); });
+        }
+        s.CreateGameObject("hubRoot");
+    });
+    engine.scenes().LoadSceneAsync("hub");
+    engine.Step();
+    EXPECT_NE(engine.Find("hubRoot"), nullptr);
+    engine.scenes().LoadSceneAsync("room7", LoadSceneMode::Additive);
+    engine.Step();
+    EXPECT_EQ(loads, (std::vector<std::string>{"hub", "room7"}));
+    EXPECT_NE(engine.Find("roomRoot"), nullptr);
 }
 
 TEST_F(SceneTest, UnknownSceneLogsAndNeverCompletes) {

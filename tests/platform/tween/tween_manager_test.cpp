@@ -131,6 +131,53 @@ TEST_F(TweenManagerTest, TweenOfADestroyedTargetStopsWithoutTouchingIt) {
     EXPECT_EQ(tweens.ActiveCount(), 0);
 }
 
+// A drop's flight: the tween moves the transform, its callbacks reach into a component that
+// may be destroyed before the transform is.
+TEST_F(TweenManagerTest, CallbacksOfADestroyedOwnerAreSkippedAndTheTweenDies) {
+    struct Flyer : Component {
+        int calls = 0;
+    };
+    bool dead = false;
+    int callsAfterDeath = 0;
+    auto call = [&](Flyer& flyer) {
+        return [&] {
+            ++flyer.calls;
+            if (dead) ++callsAfterDeath;
+        };
+    };
+    struct Case {
+        const char* name;
+        std::function<Tween&(Flyer&)> start;
+    };
+    const Case cases[] = {
+        {"OnComplete of a move",
+         [&](Flyer& f) -> Tween& {
+             return tweens.MoveX(object.transform(), 5, 0.5f).OnComplete(call(f));
+         }},
+        {"OnUpdate of a move",
+         [&](Flyer& f) -> Tween& {
+             return tweens.MoveX(object.transform(), 5, 0.5f).OnUpdate(call(f));
+         }},
+        {"delayed call", [&](Flyer& f) -> Tween& { return tweens.DelayedCall(0.5f, call(f)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dead = false;
+        object.transform().SetPosition({0, 0, 0});
+        Flyer& flyer = object.AddComponent<Flyer>();
+        c.start(flyer).SetOwner(flyer);
+        engine.RunFor(0.2);
+        engine.Destroy(flyer);
+        engine.Step();
+        dead = true;
+        const float x = object.transform().position().x;
+        engine.RunFor(1);  // ASan reports a call into the freed component
+        EXPECT_EQ(callsAfterDeath, 0);
+        EXPECT_EQ(tweens.ActiveCount(), 0);
+        EXPECT_EQ(object.transform().position().x, x);
+    }
+}
+
 TEST_F(TweenManagerTest, TimeScaleZeroFreezesScaledTweensWhileUnscaledOnesRunOn) {
     Gauge& scaled = object.AddComponent<Gauge>();
     Gauge& unscaled = object.AddComponent<Gauge>();

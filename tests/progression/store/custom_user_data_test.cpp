@@ -1,7 +1,9 @@
 #include "progression/store/custom_user_data.h"
 
+#include "platform/engine/preference_store.h"
 #include "platform/engine/preferences.h"
 #include "tests/common/scoped_test_preferences.h"
+#include "tests/common/stored_preference.h"
 
 #include <gtest/gtest.h>
 
@@ -59,10 +61,28 @@ TEST_F(CustomUserDataTest, GoldGoesDownOnlyByWhatIsAddedAndTellsListeners) {
     EXPECT_EQ(told, 2);
 }
 
+TEST_F(CustomUserDataTest, CountersStopAtTheirLimitsWhateverTheStoreHolds) {
+    struct Case {
+        std::int32_t stored, added, sum;
+    };
+    const Case cases[] = {{2147483647, 10, 2147483647},
+                          {-2147483647 - 1, -10, -2147483647 - 1},
+                          {2147483600, 100, 2147483647},
+                          {120, -50, 70}};
+    for (const Case& c : cases) {
+        engine::Preferences::SetInt("Gold", c.stored);
+        CustomUserData::AddGoldNumber(c.added);
+        EXPECT_EQ(CustomUserData::GetGoldNumber(), c.sum) << c.stored << " + " << c.added;
+    }
+}
+
 TEST_F(CustomUserDataTest, DaysAreFlushedAtOnce) {
-    CustomUserData::AddDaysNumber(1);
-    prefs.Reopen();  // a restart without an explicit Save
-    EXPECT_EQ(CustomUserData::GetDaysNumber(), 1);
+    CustomUserData::AddDaysNumber(2);
+    // Read the file as another program would, while the store is still open: closing it would
+    // flush anyway.
+    EXPECT_EQ(test_common::StoredPreference(prefs.Directory() / engine::PreferenceStore::kFileName,
+                                            "days"),
+              "2");
 }
 
 }  // namespace

@@ -25,6 +25,43 @@ TEST(PackedDate, LocalTimesAreNegativeAndRoundTrip) {
     }
 }
 
+// Local dates at midnight, 1 January of the year named.
+constexpr const char* kYear1600 = "-8718777028854775808";
+constexpr const char* kYear1700 = "-8687219428854775808";
+constexpr const char* kYear2200 = "-8529434884854775808";
+constexpr const char* kYear2300 = "-8497878148854775808";
+
+TEST(PackedDate, DatesTheClockCannotHoldAreUnreadable) {
+    for (const char* beyond : {"0", kYear1600, kYear2300, "-9223372036854775808"}) {
+        EXPECT_FALSE(progression::DecodePackedTimeText(beyond)) << beyond;
+    }
+    const auto year1700 = progression::DecodePackedTimeText(kYear1700);
+    ASSERT_TRUE(year1700);
+    EXPECT_EQ(progression::EncodeLocalTimeText(*year1700), kYear1700);
+}
+
+TEST(PackedDate, WholeSecondsBetweenTruncateTowardZeroOverAnySpan) {
+    using progression::Clock;
+    const Clock::time_point base{};
+    struct Case {
+        Clock::time_point from, to;
+        std::int64_t seconds;
+    };
+    const Case cases[] = {
+        {base + 900ms, base + 10s + 100ms, 9},
+        {base + 100ms, base + 10s + 900ms, 10},
+        {base + 10s + 100ms, base + 900ms, -9},
+        {base + 10s + 900ms, base + 100ms, -10},
+        {base + 300ms, base + 800ms, 0},
+        // Wider apart than a difference of two clock points can hold.
+        {Clock::time_point::min(), Clock::time_point::max(), 18'446'744'073},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(progression::WholeSecondsBetween(c.from, c.to), c.seconds)
+            << (c.to - c.from).count();
+    }
+}
+
 class SaveTimeTest : public ::testing::Test {
   protected:
     SaveTime& StartMenu() {
@@ -55,7 +92,7 @@ TEST_F(SaveTimeTest, DayTicksOnlyAfterTwentyFourHoursAndAtMostOnce) {
         std::chrono::seconds sinceTick;
         int days;
     };
-    const Case cases[] = {{23h + 59min, 0}, {72h, 1}, {-1h, 0}};
+    const Case cases[] = {{23h + 59min, 0}, {24h + 1min, 1}, {72h, 1}, {-1h, 0}};
     for (const Case& c : cases) {
         Preferences::DeleteAll();
         Preferences::SetInt("FirstAppOpening", 1);
@@ -89,6 +126,40 @@ TEST_F(SaveTimeTest, OfflineGoldIsCreditedOnlyForMeasurableTimeAway) {
     Preferences::SetString("SystemTime", "garbage");
     StartMenu();
     EXPECT_TRUE(credited.empty());
+}
+
+TEST_F(SaveTimeTest, StoredDatesFarFromNowNeitherOverflowNorTick) {
+    struct Case {
+        const char* stored;
+        bool readable;
+        bool dayTicks;
+    };
+    // 1700 lies further back than a clock difference can reach; 1600 and 2300 lie beyond the
+    // clock itself; "0" is the first tick of year 1.
+    const Case cases[] = {{kYear1700, true, true},
+                          {kYear2200, true, false},
+                          {kYear1600, false, false},
+                          {kYear2300, false, false},
+                          {"0", false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Preferences::DeleteAll();
+        credited.clear();
+        Preferences::SetInt("FirstAppOpening", 1);
+        Preferences::SetString("SystemTime", c.stored);
+        Preferences::SetString("DailyRewardTime", c.stored);
+        StartMenu();
+        EXPECT_EQ(CustomUserData::GetDaysNumber(), c.dayTicks ? 1 : 0);
+        // Gold is owed only for a readable past.
+        EXPECT_EQ(credited.size(), c.dayTicks ? 1u : 0u);
+        if (c.dayTicks) {
+            EXPECT_GT(credited[0], 1e10f);
+        }
+        // An unreadable date restarts the daily timer now.
+        if (!c.readable) {
+            EXPECT_NE(Preferences::GetString("DailyRewardTime"), c.stored);
+        }
+    }
 }
 
 TEST_F(SaveTimeTest, LeavingTheSceneOrQuittingStoresTheTime) {

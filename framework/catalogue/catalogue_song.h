@@ -1,6 +1,6 @@
 #pragma once
-// One song of the built-in catalogue, as much of it as a song run needs. The framework's full
-// song record will replace it; the field names are the same.
+// One song of the built-in catalogue, as much of it as a song run needs, until the run takes
+// the framework's song record (SongData). Both are read by the same catalogue reader.
 
 #include "framework/catalogue/song_enums.h"
 #include "platform/engine/result.h"
@@ -19,10 +19,11 @@ struct CatalogueSong {
     std::string SongLink;  // audio path relative to the assets folder
 };
 
-// Reads catalogue.json ({"songs": [{name, level, id, type, songLink, fileName}]}), where `type`
-// is the unlock condition. A bad file is an error naming it.
+// Reads catalogue.json (see song_list_json.h), where `type` is the unlock condition; a run also
+// needs every song to have its name, id, level, type and fileName. A bad file is an error naming
+// it.
 engine::Result<std::vector<CatalogueSong>> ReadCatalogue(const std::filesystem::path& file);
 
-// The song whose Name or Id is `nameOrId`, or null.
+// The song whose Name, Id or FileName is `nameOrId` in any letter case, or null.
 const CatalogueSong* FindCatalogueSong(const std::vector<CatalogueSong>& songs,
                                        const std::string& nameOrId);

@@ -1,4 +1,4 @@
-#include "gameplay/catalogue_song.h"
+#include "framework/catalogue/catalogue_song.h"
 #include "platform/engine/log.h"
 #include "tests/common/temporary_directory.h"
 
@@ -32,6 +32,8 @@ TEST_F(CatalogueTest, ReadsSongsWithTheirUnlockConditions) {
     EXPECT_EQ(kites.Type, Kivomar::Framework::SongType::SongList);
     EXPECT_EQ(FindCatalogueSong(songs.value(), "song_copper_kites"), &kites);
     EXPECT_EQ(FindCatalogueSong(songs.value(), "Copper Kites"), &kites);
+    EXPECT_EQ(FindCatalogueSong(songs.value(), "copper KITES"), &kites);
+    EXPECT_EQ(FindCatalogueSong(songs.value(), "SONG_copper_kites"), &kites);
     EXPECT_EQ(FindCatalogueSong(songs.value(), "Nothing"), nullptr);
 }
 

@@ -1,0 +1,290 @@
+#include "app/cli/command_line.h"
+
+#include "app/cli/bad_value.h"
+#include "app/cli/number_text.h"
+#include "app/exit_codes.h"
+#include "app/run/autoplay_bot.h"
+#include "app/window/screenshot_schedule.h"
+
+#include <CLI/CLI.hpp>
+
+#include <limits>
+
+namespace {
+
+constexpr cli::NumberRange kSecondsRange{0, 24 * 60 * 60, false};  // a day of run time at most
+constexpr cli::NumberRange kFramesPerSecondRange{1, 1000};
+constexpr std::uint64_t kMaxWindowSide = 16384;  // beyond any display and most GL limits
+
+const std::string kFooter = std::string(R"(Playing:
+  Drag the mouse (or a finger) to swing the paddle; the first press starts the run.
+  Esc leaves, F11 toggles fullscreen. --autoplay lets the bot play, in the window as well as
+  with --headless.
+
+Logs:
+  Debug lines go to tidemark.log in the data directory (kept to about 4 MB) and to the terminal
+  only with --verbose or TIDEMARK_LOG=debug; warnings and errors go to stderr. Reports and
+  --json output go to stdout alone.
+
+Environment:
+  TIDEMARK_DATA_DIR    the data directory when --data-dir is not given
+  TIDEMARK_ASSETS_DIR  where the built-in songs and paintings are
+  TIDEMARK_LOG=debug   debug lines on the terminal too
+
+)") + exit_code::kTable;
+
+std::string Joined(const CLI::results_t& values) {
+    std::string text;
+    for (const std::string& value : values)
+        text += (text.empty() ? "" : " ") + value;
+    return text;
+}
+
+// An option whose text `read` turns into its target; `read` returns what would be accepted
+// when the text does not fit, and the command line ends there.
+template <class Read>
+CLI::Option* AddRead(CLI::App& app, const std::string& name, const std::string& help, Read read) {
+    return app.add_option(
+        name,
+        [name, read](const CLI::results_t& values) {
+            if (std::optional<std::string> expected = read(values)) {
+                throw CLI::ValidationError(cli::BadValue(name, Joined(values), *expected));
+            }
+            return true;
+        },
+        help);
+}
+
+template <class Target>
+CLI::Option* AddNumber(CLI::App& app, const std::string& name, Target& target,
+                       const cli::NumberRange& range, const std::string& help) {
+    return AddRead(app, name, help,
+                   [&target, range](const CLI::results_t& values) -> std::optional<std::string> {
+                       auto number = cli::ParseNumber(values.at(0), range);
+                       if (!number) return number.error();
+                       target = number.value();
+                       return std::nullopt;
+                   });
+}
+
+void AddSeed(CLI::App& app, std::uint64_t& seed) {
+    AddRead(app, "--seed", "Seed of the run's random choices: a whole number (default 1)",
+            [&seed](const CLI::results_t& values) -> std::optional<std::string> {
+                auto number = cli::ParseWholeNumber(values.at(0), 0,
+                                                    std::numeric_limits<std::uint64_t>::max());
+                if (!number) return number.error();
+                seed = number.value();
+                return std::nullopt;
+            })
+        ->type_name("N");
+}
+
+void AddWindowSize(CLI::App& app, tidemark::WindowRunOptions& window) {
+    AddRead(app, "--window-size", "Window width and height in pixels: 1280 720",
+            [&window](const CLI::results_t& values) -> std::optional<std::string> {
+                auto width = cli::ParseWholeNumber(values.at(0), 1, kMaxWindowSide);
+                auto height = cli::ParseWholeNumber(values.at(1), 1, kMaxWindowSide);
+                if (!width || !height) {
+                    return "expected a width and a height from 1 to " +
+                           std::to_string(kMaxWindowSide) + " pixels";
+                }
+                window.width = static_cast<int>(width.value());
+                window.height = static_cast<int>(height.value());
+                return std::nullopt;
+            })
+        ->type_size(2)
+        ->type_name("WIDTH HEIGHT");
+}
+
+void AddScreenshotMoments(CLI::App& app, tidemark::WindowRunOptions& window) {
+    AddRead(app, "--screenshot-at", "Seconds of run time to capture, as a list: 5,18",
+            [&window](const CLI::results_t& values) -> std::optional<std::string> {
+                if (!tidemark::ScreenshotSchedule::Parse(values.at(0))) {
+                    return "expected a list of seconds like 5,18";
+                }
+                window.screenshotAt = values.at(0);
+                return std::nullopt;
+            })
+        ->type_name("LIST");
+}
+
+void AddPlayOptions(CLI::App& app, CommandLine& line) {
+    app.add_flag("--headless", line.headless,
+                 "Run without a window or sound device, on a virtual clock");
+    AddNumber(app, "--seconds", line.seconds, kSecondsRange,
+              "Seconds of run time before the program ends")
+        ->type_name("SECONDS");
+    app.add_flag("--demo", line.demo,
+                 "Open the sandbox scene that shows everything the renderer draws");
+    app.add_option("--screenshot", line.window.screenshotFile,
+                   "Write a PNG of the last frame at exit")
+        ->type_name("FILE");
+    AddScreenshotMoments(app, line.window);
+    app.add_option("--screenshot-dir", line.window.screenshotDir,
+                   "Where --screenshot-at writes T.png (default: the current directory)")
+        ->type_name("DIR");
+    app.add_flag("--debug-keys", line.window.debugKeys,
+                 "Let the game's debug shortcut keys answer");
+    AddWindowSize(app, line.window);
+
+    HeadlessRunOptions& run = line.songRun;
+    app.add_flag("--autoplay{perfect}", run.autoplay,
+                 "The bot plays, in the window or with --headless: perfect, miss, or sloppy:P "
+                 "(a share P of the drops passes)");
+    app.add_option("--song", run.song,
+                   "Song to play: its catalogue name or id, in any case (default: the first)")
+        ->type_name("NAME");
+    CLI::Option* continueOption = app.add_flag_callback(
+        "--continue", [&run] { run.decision = DeathDecision::Continue; },
+        "Continue after the first death (as if the video was watched)");
+    app.add_flag_callback(
+           "--decline", [&run] { run.decision = DeathDecision::Decline; },
+           "Decline the continue after the first death (the default)")
+        ->excludes(continueOption);
+    AddSeed(app, run.seed);
+    AddNumber(app, "--fps", run.framesPerSecond, kFramesPerSecondRange,
+              "With --headless --autoplay: frames per second of the virtual clock (default 60)")
+        ->type_name("N");
+    app.add_option_function<std::string>(
+           "--report", [&run](const std::string& file) { run.report = file; },
+           "With --headless --autoplay: write the run's JSON report here, not to stdout")
+        ->type_name("FILE");
+    app.add_option_function<std::string>(
+           "--data-dir", [&run](const std::string& directory) { run.dataDir = directory; },
+           "Where the preference store and the log live")
+        ->type_name("DIR");
+    app.add_flag("--verbose", line.verbose, "Debug lines on the terminal too");
+}
+
+CLI::App* AddNotes(CLI::App& app, CommandLine& line) {
+    CLI::App* notes = app.add_subcommand("notes", "Print the note timeline of a note file");
+    notes->add_option("FILE", line.file, "Note file (.bin, a Standard MIDI File)")->required();
+    notes->add_option("--tab", line.tab,
+                      "Difficulty tab: SupperEasy, Easy, Medium, Hard, Expert (default Easy)");
+    notes->add_flag("--json", line.json, "Print JSON");
+    notes->footer(exit_code::kTable);
+    return notes;
+}
+
+CLI::App* AddAnalyze(CLI::App& app, CommandLine& line) {
+    CLI::App* analyze = app.add_subcommand("analyze", "Print the analysis tracks of an audio file");
+    analyze->add_option("FILE", line.file, "Audio file (mp3, wav, flac, ogg, opus)")->required();
+    analyze->add_flag("--json", line.json, "Print JSON");
+    analyze->footer(exit_code::kTable);
+    return analyze;
+}
+
+// What an option needs of the others to mean anything; without it the option would be quietly
+// ignored and the program would do something else than asked.
+enum class Needs { HeadlessBot, BotWhenHeadless, Window };
+
+struct OptionNeed {
+    const char* option;
+    Needs needs;
+};
+
+constexpr OptionNeed kOptionNeeds[] = {
+    {"--report", Needs::HeadlessBot},
+    {"--fps", Needs::HeadlessBot},
+    {"--song", Needs::BotWhenHeadless},
+    {"--seed", Needs::BotWhenHeadless},
+    {"--continue", Needs::BotWhenHeadless},
+    {"--decline", Needs::BotWhenHeadless},
+    {"--demo", Needs::Window},
+    {"--screenshot", Needs::Window},
+    {"--screenshot-at", Needs::Window},
+    {"--screenshot-dir", Needs::Window},
+    {"--window-size", Needs::Window},
+    {"--debug-keys", Needs::Window},
+};
+
+// `--song "Orbix"`, or `--continue` for a flag.
+std::string AsGiven(const CLI::Option& option) {
+    const std::string value = option.get_expected_max() == 0 ? "" : Joined(option.results());
+    return option.get_name() + (value.empty() ? "" : " \"" + value + "\"");
+}
+
+std::optional<std::string> MissingNeed(const CLI::App& app, const CommandLine& line) {
+    for (const OptionNeed& need : kOptionNeeds) {
+        const CLI::Option& option = *app.get_option(need.option);
+        if (option.count() == 0) continue;
+        switch (need.needs) {
+            case Needs::HeadlessBot:
+                if (!line.headless || !line.autoplay) {
+                    return AsGiven(option) +
+                           ": only a headless run of the bot takes it; add "
+                           "--headless --autoplay";
+                }
+                break;
+            case Needs::BotWhenHeadless:
+                if (line.headless && !line.autoplay) {
+                    return AsGiven(option) +
+                           ": a headless run has no player; add "
+                           "--autoplay[=perfect|miss|sloppy:P] so the bot plays";
+                }
+                break;
+            case Needs::Window:
+                if (line.headless) {
+                    return AsGiven(option) +
+                           ": a headless run has no window; leave out "
+                           "--headless";
+                }
+                break;
+        }
+    }
+    return std::nullopt;
+}
+
+// Checks that need the whole command line; the reason when it does not hold together.
+std::optional<std::string> CheckPlay(const CLI::App& app, CommandLine& line) {
+    line.autoplay = app.count("--autoplay") > 0;
+    if (line.autoplay) {
+        if (auto mode = AutoplayMode::Parse(line.songRun.autoplay); !mode) return mode.error();
+    }
+    return MissingNeed(app, line);
+}
+
+// "tidemark", or the subcommand whose part of the line was being read.
+std::string CommandName(const CLI::App& app, const CLI::App& notes, const CLI::App& analyze) {
+    if (notes.parsed()) return "notes";
+    if (analyze.parsed()) return "analyze";
+    return app.get_name();
+}
+
+}  // namespace
+
+std::variant<CommandLine, int> ReadCommandLine(int argc, const char* const* argv, std::ostream& out,
+                                               std::ostream& err) {
+    CommandLine line;
+    CLI::App app{"Tidemark: bat paint drops onto a canvas in time with the music.", "tidemark"};
+    app.require_subcommand(0, 1);
+    app.footer(kFooter);
+    AddPlayOptions(app, line);
+    CLI::App* notes = AddNotes(app, line);
+    CLI::App* analyze = AddAnalyze(app, line);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) {
+            app.exit(error, out, err);
+            return exit_code::kSuccess;
+        }
+        const std::string command = CommandName(app, *notes, *analyze);
+        err << command << ": " << error.what();
+        // Our own checks say what would be accepted; the library's point at the options.
+        if (dynamic_cast<const CLI::ValidationError*>(&error) == nullptr) {
+            err << " (see " << (command == "tidemark" ? "" : "tidemark ") << command << " --help)";
+        }
+        err << '\n';
+        return exit_code::kBadInput;
+    }
+    if (notes->parsed()) {
+        line.command = CommandLine::Command::Notes;
+    } else if (analyze->parsed()) {
+        line.command = CommandLine::Command::Analyze;
+    } else if (std::optional<std::string> problem = CheckPlay(app, line)) {
+        err << "tidemark: " << *problem << '\n';
+        return exit_code::kBadInput;
+    }
+    return line;
+}

@@ -1,0 +1,89 @@
+#include "app/cli/run_command.h"
+
+#include "app/commands/analyze_command.h"
+#include "app/commands/notes_command.h"
+#include "app/demo/headless_demo.h"
+#include "app/exit_codes.h"
+#include "app/run/song_choice.h"
+#include "app/run/song_run_setup.h"
+#include "app/window/sandbox_scene.h"
+#include "app/window/window_song.h"
+
+#include <cstdlib>
+
+namespace {
+
+constexpr double kDemoSeconds = 6.0;
+
+bool HasDisplay() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
+}
+
+// A song the catalogue does not have is a bad value, told before anything opens. Nothing when
+// the song is known (or none was asked for), else the exit code.
+std::optional<int> CheckSong(const std::string& song, std::ostream& err) {
+    if (song.empty()) return std::nullopt;
+    auto catalogue = ReadCatalogue(FindAssetsDirectory() / "data" / "catalogue.json");
+    if (!catalogue) return exit_code::kRunFailed;  // the reader logged why
+    auto chosen = ChooseSong(catalogue.value(), song);
+    if (chosen) return std::nullopt;
+    err << "tidemark: " << chosen.error() << '\n';
+    return exit_code::kBadInput;
+}
+
+std::optional<int> RunInWindow(const CommandLine& line, std::ostream& err) {
+    tidemark::WindowRunOptions window = line.window;
+    window.seconds = line.seconds.value_or(0);
+    if (line.demo) {
+        return tidemark::RunWindow(
+            window,
+            [](engine::Engine& engine) {
+                tidemark::BuildSandboxScene(engine);
+                return true;
+            },
+            err);
+    }
+    WindowSongOptions play;
+    play.song = line.songRun.song;
+    if (line.autoplay) play.autoplay = line.songRun.autoplay;
+    play.decision = line.songRun.decision;
+    play.seed = line.songRun.seed;
+    play.dataDir = line.songRun.dataDir;
+    return RunWindowSong(play, window, err);
+}
+
+int Play(const CommandLine& line, std::ostream& out, std::ostream& err) {
+    const bool songRun = !line.demo && (!line.headless || line.autoplay);
+    if (songRun) {
+        if (std::optional<int> failed = CheckSong(line.songRun.song, err)) return *failed;
+    }
+    if (line.headless && line.autoplay) {
+        HeadlessRunOptions run = line.songRun;
+        run.seconds = line.seconds;
+        return RunHeadlessSong(run, out);
+    }
+    if (!line.headless && !HasDisplay()) {
+        err << "tidemark: no display found (DISPLAY and WAYLAND_DISPLAY are unset); "
+               "running the headless demo instead\n";
+    } else if (!line.headless) {
+        if (std::optional<int> code = RunInWindow(line, err)) return *code;
+        err << "tidemark: running the headless demo instead\n";
+    }
+    return tidemark::RunHeadlessDemo(line.seconds.value_or(kDemoSeconds), out);
+}
+
+}  // namespace
+
+int RunCommand(const CommandLine& line, std::ostream& out, std::ostream& err) {
+    switch (line.command) {
+        case CommandLine::Command::Notes:
+            return RunNotesCommand(line.file, line.tab, line.json, out, err);
+        case CommandLine::Command::Analyze:
+            return RunAnalyzeCommand(line.file, line.json, out, err);
+        case CommandLine::Command::Play:
+            break;
+    }
+    return Play(line, out, err);
+}

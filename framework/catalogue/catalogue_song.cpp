@@ -1,0 +1,80 @@
+#include "framework/catalogue/catalogue_song.h"
+
+#include "framework/catalogue/song_list_json.h"
+#include "platform/engine/file_io.h"
+#include "platform/engine/log.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+// A run needs to know a song by name, id and file name; the catalogue reader alone would let
+// them default to empty.
+std::string MissingKey(const nlohmann::json& root) {
+    if (!root.is_object() || !root.contains("songs") || !root["songs"].is_array()) return {};
+    for (const nlohmann::json& row : root["songs"]) {
+        if (!row.is_object()) return {};
+        for (const char* key : {"name", "id", "level", "type", "fileName"}) {
+            if (!row.contains(key)) return "a song has no \"" + std::string(key) + "\"";
+        }
+    }
+    return {};
+}
+
+CatalogueSong FromObject(const Kivomar::Framework::SongObject& object) {
+    CatalogueSong song;
+    song.Name = object.name;
+    song.Id = object.id;
+    song.Level = object.level;
+    song.UnlockCondition = object.type;
+    song.FileName = object.fileName;
+    song.SongLink = object.songLink;
+    return song;
+}
+
+}  // namespace
+
+engine::Result<std::vector<CatalogueSong>> ReadCatalogue(const std::filesystem::path& file) {
+    auto json = engine::ReadJsonFile(file);
+    if (!json) {
+        engine::LogError(json.error());
+        return engine::Error{json.error()};
+    }
+    if (const std::string missing = MissingKey(json.value()); !missing.empty()) {
+        const std::string message = file.string() + ": " + missing;
+        engine::LogError(message);
+        return engine::Error{message};
+    }
+    auto list = Kivomar::Framework::ReadSongList(json.value(), file.string());
+    if (!list) {
+        engine::LogError(list.error());
+        return engine::Error{list.error()};
+    }
+    std::vector<CatalogueSong> songs;
+    for (const Kivomar::Framework::SongObject& object : list.value().songs)
+        songs.push_back(FromObject(object));
+    return songs;
+}
+
+namespace {
+
+bool SameLetters(const std::string& a, const std::string& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) ==
+               std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+}  // namespace
+
+const CatalogueSong* FindCatalogueSong(const std::vector<CatalogueSong>& songs,
+                                       const std::string& nameOrId) {
+    for (const CatalogueSong& song : songs) {
+        if (SameLetters(song.Name, nameOrId) || SameLetters(song.Id, nameOrId) ||
+            SameLetters(song.FileName, nameOrId)) {
+            return &song;
+        }
+    }
+    return nullptr;
+}

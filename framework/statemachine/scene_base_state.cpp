@@ -1,0 +1,86 @@
+#include "framework/statemachine/scene_base_state.h"
+
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "services/registry/banner_ads.h"
+#include "services/registry/bootstrap.h"
+#include "services/registry/development.h"
+
+#include <string>
+
+namespace Kivomar::Framework {
+
+void SceneBaseState::Enter(IntentPtr i) {
+    HarborSDK::Development::Log("Enter " + name());
+    Invoke("ResetLoadedAdScenesCount", 3, [this] { ResetLoadedAdScenesCount(); });
+    CState::Enter(std::move(i));
+    RequestScene();
+    Subscribe();
+    if (m_IsShowBannerAds) RequestBanner();
+}
+
+void SceneBaseState::RequestScene() {
+    if (m_sceneName.empty()) return;
+    engine::Log("LOADING SCENE: " + std::to_string(loadedAdScenesCount_TM));
+    if (m_sceneName == kAdsSceneName) {
+        if (loadedAdScenesCount_TM <= 0)
+            engine().scenes().LoadSceneAsync(m_sceneName, m_LoadSceneMode);
+        ++loadedAdScenesCount_TM;
+    } else {
+        engine().scenes().LoadSceneAsync(m_sceneName, m_LoadSceneMode);
+    }
+}
+
+void SceneBaseState::RequestBanner() {
+    if (auto* banner = HarborSDK::Bootstrap::GetService<HarborSDK::IBannerAds>()) {
+        banner->LoadBanner(HarborSDK::BannerPosition::BOTTOM);
+    } else {
+        engine::LogWarning("Service IBannerAds is not found.");
+    }
+}
+
+void SceneBaseState::Subscribe() {
+    Unsubscribe();
+    engine::SceneManager& scenes = engine().scenes();
+    loadedSubscription_ = scenes.sceneLoaded.Subscribe(
+        *this,
+        [this](engine::Scene& scene, engine::LoadSceneMode mode) { _OnSceneLoaded(scene, mode); });
+    unloadedSubscription_ = scenes.sceneUnloaded.Subscribe(*this, [this](const std::string& name) {
+        if (name == m_sceneName) m_scene = nullptr;
+    });
+}
+
+void SceneBaseState::Unsubscribe() {
+    if (loadedSubscription_ == 0) return;
+    engine().scenes().sceneLoaded.Unsubscribe(loadedSubscription_);
+    engine().scenes().sceneUnloaded.Unsubscribe(unloadedSubscription_);
+    loadedSubscription_ = 0;
+    unloadedSubscription_ = 0;
+}
+
+void SceneBaseState::_OnSceneLoaded(engine::Scene& scene, engine::LoadSceneMode mode) {
+    if (scene.name() != m_sceneName) return;
+    m_scene = &scene;
+    OnSceneLoaded(scene, mode);
+}
+
+void SceneBaseState::OnSceneLoaded(engine::Scene&, engine::LoadSceneMode) {
+    if (m_scene != nullptr) m_scene->SendMessageToRoots("OnSceneLoaded", m_stateData);
+}
+
+void SceneBaseState::Pause() {
+    if (m_scene != nullptr) m_scene->SendMessageToRoots("OnPause");
+}
+
+void SceneBaseState::Resume(IntentPtr result) {
+    if (!result) result = std::make_shared<StateIntentData>();
+    if (m_scene != nullptr) m_scene->SendMessageToRoots("OnResume", result);
+}
+
+void SceneBaseState::Exit() {
+    Unsubscribe();
+    if (!m_sceneName.empty()) engine().scenes().UnloadSceneAsync(m_sceneName);
+    m_scene = nullptr;
+}
+
+}  // namespace Kivomar::Framework

@@ -1,0 +1,59 @@
+// The paddle's strike volume on the game scene.
+
+#include "gameplay/paddle_contacts.h"
+#include "gameplay/camera_menager.h"
+#include "platform/physics/box_collider.h"
+#include "song_run_fixture.h"
+
+namespace gameplay_test {
+namespace {
+
+class StrikeTest : public SongRunTest {
+  protected:
+    void SetUp() override {
+        Prepare(EvenNotes(6), std::nullopt);
+        engine.SetTimeScale(1);
+        engine.RunFor(0.5);  // well past the camera's quick-strike window from time 0
+        sensor = engine.FindObjectOfType<Sensor>();
+        camera = engine.FindObjectOfType<CameraMenager>();
+        ASSERT_NE(sensor, nullptr);
+        ASSERT_NE(camera, nullptr);
+    }
+    engine::Collider& Drop(const std::string& name) {
+        engine::GameObject& object = engine.CreateGameObject(name);
+        object.SetTag("paint");
+        return object.AddComponent<engine::BoxCollider>();
+    }
+    engine::anim::AnimatorStateInfo Strike() const {
+        return sensor->shotAnimationControler->GetCurrentAnimatorStateInfo(0);
+    }
+    bool Striking() const {
+        return Strike().IsName("ShotAnimation") || Strike().IsName("ShotAnimation2");
+    }
+
+    Sensor* sensor = nullptr;
+    CameraMenager* camera = nullptr;
+};
+
+TEST_F(StrikeTest, TheSameDropEnteringTwiceStrikesOnce) {
+    engine::Collider& drop = Drop("drop");
+    sensor->OnTriggerEnter(drop);
+    ASSERT_TRUE(Striking());
+    engine.RunFor(0.1);  // half of the 0.2 s strike
+    const engine::anim::AnimatorStateInfo before = Strike();
+    ASSERT_GT(before.normalizedTime, 0.3f);
+    sensor->OnTriggerEnter(drop);
+    EXPECT_EQ(Strike().name, before.name);
+    EXPECT_FLOAT_EQ(Strike().normalizedTime, before.normalizedTime) << "the strike plays on";
+    engine.RunFor(0.5);
+    EXPECT_NEAR(camera->transform().localPosition().z, -10, 1e-3)
+        << "a single strike does not pull the camera in";
+
+    ASSERT_FALSE(Striking()) << "the strike is over";
+    sensor->OnTriggerEnter(Drop("next drop"));
+    EXPECT_TRUE(Striking()) << "another drop strikes again";
+    EXPECT_EQ(Strike().normalizedTime, 0);
+}
+
+}  // namespace
+}  // namespace gameplay_test
