@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/engine/preference_store.h"
-#include "platform/engine/temporary_directory.h"
+#include "tests/common/temporary_directory.h"
 
 namespace engine {
 namespace {
@@ -24,7 +24,8 @@ void TenThousandSetsAndOneFlush(benchmark::State& state) {
     }
     PreferenceStore& store = opened.value();
     std::vector<std::string> keys;
-    for (int i = 0; i < kSets; ++i) keys.push_back("key" + std::to_string(i));
+    for (int i = 0; i < kSets; ++i)
+        keys.push_back("key" + std::to_string(i));
 
     std::int32_t round = 0;
     for (auto _ : state) {

@@ -3,7 +3,7 @@
 // The song is the player's own: decoded and analysed first (not timed), then played as an
 // own-song run, its onsets being the notes. Targets: 500x real time, 150 MB peak.
 //
-//   song_run_bench [AUDIO_FILE]    (default $TIDEMARK_BENCH_SONG or the 3-minute evaluation mp3)
+//   song_run_bench [AUDIO_FILE]    (default $TIDEMARK_BENCH_SONG or the build's 3-minute mp3)
 
 #include "app/run/run_driver.h"
 #include "app/run/run_stats.h"
@@ -14,8 +14,8 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
-#include "platform/engine/scoped_test_preferences.h"
 #include "scenes/game_content.h"
+#include "tests/common/scoped_test_preferences.h"
 
 #include <sys/resource.h>
 
@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
     const char* fromEnvironment = std::getenv("TIDEMARK_BENCH_SONG");
     const std::string file = argc > 1                     ? argv[1]
                              : fromEnvironment != nullptr ? fromEnvironment
-                                                          : "/work/eval-analysis/three_minutes.mp3";
+                                                          : TIDEMARK_BENCH_SONG_FILE;
     engine::LogCapture quiet;
     engine::ScopedTestPreferences preferences;
     auto content = LoadGameSceneContent(FindAssetsDirectory());

@@ -13,7 +13,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/tween/shortcuts.h"
-#include "progression/custom_user_data.h"
+#include "progression/store/custom_user_data.h"
 
 namespace Kivomar::Framework {
 

@@ -6,7 +6,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
 #include "platform/engine/transform.h"
-#include "progression/custom_user_data.h"
+#include "progression/store/custom_user_data.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include "gameplay/music_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
-#include "progression/custom_user_data.h"
+#include "progression/store/custom_user_data.h"
 
 using Kivomar::Framework::GameStateManager;
 

@@ -32,7 +32,7 @@ using Json = nlohmann::ordered_json;
 Json PreferencesJson() {
     Json prefs = Json::object();
     for (const auto& [key, value] : engine::Preferences::WrittenKeys()) {
-        std::visit([&prefs, &key](const auto& held) { prefs[key] = held; }, value);
+        std::visit([&prefs, &name = key](const auto& held) { prefs[name] = held; }, value);
     }
     return prefs;
 }

@@ -1,7 +1,8 @@
-// Decode plus analysis of one song. The song is $TIDEMARK_BENCH_SONG (default: the 3-minute song
-// that make_eval_set.py writes). Reports the real-time factor (song seconds per second of CPU).
+// Decode plus analysis of one song. The song is $TIDEMARK_BENCH_SONG (default: the 3-minute mp3
+// the build makes beside the benchmarks). Reports the real-time factor (song seconds per second
+// of CPU).
 //
-//   TIDEMARK_BENCH_SONG=/work/eval-analysis/three_minutes.mp3 analysis_benchmark
+//   [TIDEMARK_BENCH_SONG=FILE] analysis_benchmark
 
 #include <cstdlib>
 #include <string>
@@ -15,7 +16,7 @@ namespace {
 
 std::string SongPath() {
     const char* path = std::getenv("TIDEMARK_BENCH_SONG");
-    return path ? path : "/work/eval-analysis/three_minutes.mp3";
+    return path ? path : TIDEMARK_BENCH_SONG_FILE;
 }
 
 void DecodeAndAnalyze(benchmark::State& state) {

@@ -4,7 +4,7 @@ encoded to mp3 with lame. For each song NAME it writes NAME.mid, NAME.wav, NAME.
 NAME.truth.json (note-on times, beat times, whether the song has a steady pulse); then
 three_minutes.mp3 and seven_mb.mp3 for the speed and memory measurements.
 
-usage: make_eval_set.py [OUT_DIR]   (default /work/eval-analysis)
+usage: make_eval_set.py [OUT_DIR]   (default build/release/bench/analysis/eval in this tree)
 """
 
 import json
@@ -12,6 +12,9 @@ import os
 import struct
 import subprocess
 import sys
+
+DEFAULT_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "build",
+                           "release", "bench", "analysis", "eval")
 
 SOUNDFONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
 TICKS = 480  # per quarter note
@@ -319,7 +322,7 @@ def long_song(out_dir, name, seconds, kbps):
 
 
 def main():
-    out_dir = sys.argv[1] if len(sys.argv) > 1 else "/work/eval-analysis"
+    out_dir = sys.argv[1] if len(sys.argv) > 1 else DEFAULT_DIR
     os.makedirs(out_dir, exist_ok=True)
     for index, make in enumerate(SONGS):
         build(make, 1000 + index, out_dir)

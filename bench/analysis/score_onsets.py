@@ -5,7 +5,7 @@ is a hit within +-50 ms of a true onset (each truth matched at most once).
 
 usage: score_onsets.py ANALYZE_TRACKS [EVAL_DIR]
   ANALYZE_TRACKS: the analyze_tracks program of a release build (bench/analysis)
-  EVAL_DIR: what make_eval_set.py wrote (default /work/eval-analysis)
+  EVAL_DIR: what make_eval_set.py wrote (default build/release/bench/analysis/eval in this tree)
 """
 
 import glob
@@ -13,6 +13,9 @@ import json
 import os
 import subprocess
 import sys
+
+DEFAULT_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "build",
+                           "release", "bench", "analysis", "eval")
 
 WINDOW = 0.05
 MERGE = 0.03
@@ -54,7 +57,7 @@ def aubio_onsets(path):
 
 def main():
     analyze = sys.argv[1]
-    eval_dir = sys.argv[2] if len(sys.argv) > 2 else "/work/eval-analysis"
+    eval_dir = sys.argv[2] if len(sys.argv) > 2 else DEFAULT_DIR
     rows = []
     for truth_path in sorted(glob.glob(os.path.join(eval_dir, "*.truth.json"))):
         with open(truth_path) as f:

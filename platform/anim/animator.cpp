@@ -52,7 +52,8 @@ bool Animator::HasState(std::string_view stateName) const {
     return controller_ && controller_->FindState(stateName) != nullptr;
 }
 
-void Animator::Play(std::string_view stateName, int layer, std::optional<float> normalizedTime) {
+void Animator::Play(std::string_view stateName, [[maybe_unused]] int layer,
+                    std::optional<float> normalizedTime) {
     assert((layer == -1 || layer == 0) && "Animator has one layer: pass 0 or -1");
     const AnimatorState* state = controller_ ? controller_->FindState(stateName) : nullptr;
     if (state == nullptr) {
@@ -76,7 +77,7 @@ float Animator::NormalizedTime() const {
     return stateTime_ / StateLength();
 }
 
-AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo([[maybe_unused]] int layer) const {
     assert((layer == -1 || layer == 0) && "Animator has one layer: pass 0 or -1");
     if (!controller_ || controller_->states().empty()) return {};
     const AnimatorState& state = controller_->states()[state_];
@@ -90,7 +91,7 @@ float Animator::Get(std::string_view name) const {
     return values_[static_cast<size_t>(parameter - controller_->parameters().data())];
 }
 
-void Animator::Set(std::string_view name, ParameterType type, float value) {
+void Animator::Set(std::string_view name, [[maybe_unused]] ParameterType type, float value) {
     const AnimatorParameter* parameter = controller_ ? controller_->FindParameter(name) : nullptr;
     if (parameter == nullptr) {
         WarnOnce("parameter", name);

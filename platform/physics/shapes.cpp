@@ -10,7 +10,7 @@ namespace {
 constexpr float kParallelSlack = 1e-5f;
 
 template <class>
-constexpr bool kAlwaysFalse = false;
+[[maybe_unused]] constexpr bool kAlwaysFalse = false;
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 // Draws what one camera sees: opaque meshes first with depth, then everything that blends
-// (sprites, trails, particles, textured or see-through meshes) by sortingOrder, far to near within an order.
+// (sprites, trails, particles, textured or see-through meshes) by sortingOrder, far to near within
+// an order.
 
 #include "platform/engine/engine.h"
 #include "platform/graphics/camera.h"

@@ -6,7 +6,7 @@
 #include "gameplay/paddle_controller.h"
 #include "gameplay/songs_data.h"
 #include "gameplay/tut_manager.h"
-#include "progression/custom_user_data.h"
+#include "progression/store/custom_user_data.h"
 #include "song_run_fixture.h"
 
 namespace gameplay_test {

@@ -3,7 +3,7 @@
 #include "gameplay/run_state_reset.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
-#include "platform/engine/temporary_directory.h"
+#include "tests/common/temporary_directory.h"
 #include "tests/gameplay/midi_bytes.h"
 
 #include <gtest/gtest.h>

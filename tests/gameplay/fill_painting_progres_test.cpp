@@ -1,8 +1,8 @@
 #include "gameplay/fill_painting_progres.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/preferences.h"
-#include "platform/engine/scoped_test_preferences.h"
 #include "platform/ui/rect_transform.h"
+#include "tests/common/scoped_test_preferences.h"
 
 #include <gtest/gtest.h>
 

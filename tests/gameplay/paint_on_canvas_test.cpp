@@ -4,9 +4,9 @@
 #include "gameplay/run_state_reset.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/random.h"
-#include "platform/engine/scoped_test_preferences.h"
-#include "progression/custom_user_data.h"
+#include "progression/store/custom_user_data.h"
 #include "song_run_fixture.h"
+#include "tests/common/scoped_test_preferences.h"
 
 #include <gtest/gtest.h>
 

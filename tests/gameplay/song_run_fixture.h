@@ -12,8 +12,8 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
-#include "platform/engine/scoped_test_preferences.h"
-#include "progression/custom_user_data.h"
+#include "progression/store/custom_user_data.h"
+#include "tests/common/scoped_test_preferences.h"
 
 #include <gtest/gtest.h>
 

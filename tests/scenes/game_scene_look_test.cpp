@@ -5,11 +5,11 @@
 #include "gameplay/splash_manager.h"
 #include "gameplay/tut_manager.h"
 #include "platform/engine/log.h"
-#include "platform/engine/scoped_test_preferences.h"
 #include "platform/engine/transform.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "scenes/game_scene.h"
+#include "tests/common/scoped_test_preferences.h"
 #include "tests/gameplay/song_run_fixture.h"
 
 #include <gtest/gtest.h>

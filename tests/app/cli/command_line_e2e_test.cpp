@@ -1,6 +1,6 @@
 // The program end to end: its exit codes, what it prints where, and its log file.
 
-#include "platform/engine/temporary_directory.h"
+#include "tests/common/temporary_directory.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -203,7 +203,7 @@ TEST_F(Tidemark, DebugLinesGoToTheLogFileAndToTheTerminalOnlyWhenAsked) {
         fs::remove_all(dataDir);
         const Ran ran = Run(c.arguments, c.environment);
         EXPECT_EQ(ran.code, 0) << ran.err;
-        EXPECT_NO_THROW(nlohmann::json::parse(ran.out)) << "stdout holds the report alone";
+        EXPECT_TRUE(nlohmann::json::accept(ran.out)) << "stdout holds the report alone";
         EXPECT_EQ(ran.err.find("Tidemark: GAME Initialize") != std::string::npos, c.debugOnTerminal)
             << ran.err;
         // A run cut short by --seconds warns that it did not end.
@@ -234,7 +234,7 @@ TEST_F(Tidemark, ALogFileThatCannotBeWrittenCostsTheRunNothing) {
         c.prepare(dataDir / "tidemark.log");
         const Ran ran = Run("--headless --autoplay --song Orbix --seconds 0.5");
         EXPECT_EQ(ran.code, 0) << ran.err;
-        EXPECT_NO_THROW(nlohmann::json::parse(ran.out));
+        EXPECT_TRUE(nlohmann::json::accept(ran.out));
         EXPECT_NE(ran.err.find(c.warning), std::string::npos) << ran.err;
     }
 }

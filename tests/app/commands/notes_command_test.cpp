@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "platform/engine/temporary_directory.h"
+#include "tests/common/temporary_directory.h"
 #include "tests/content/midi_bytes.h"
 
 namespace {
@@ -52,7 +52,7 @@ TEST_F(NotesCommand, PrintsTheTimelineAsJson) {
               "\"numberNoteID\": 1, \"nodeID\": 60, \"type\": \"Single\"}, "
               "{\"timeAppear\": 0.2, \"duration\": 0.08, \"stringIndex\": 3, \"noteOrder\": 1, "
               "\"numberNoteID\": 2, \"nodeID\": 62, \"type\": \"Single\"}]}\n");
-    EXPECT_NO_THROW(nlohmann::json::parse(out_.str()));
+    EXPECT_TRUE(nlohmann::json::accept(out_.str()));
     EXPECT_TRUE(err_.str().empty());
 }
 

@@ -2,8 +2,8 @@
 // judged by its screenshots.
 
 #include "app/window/sandbox_scene.h"
-#include "platform/engine/temporary_directory.h"
 #include "platform/graphics/texture2d.h"
+#include "tests/common/temporary_directory.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>

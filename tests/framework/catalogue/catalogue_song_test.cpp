@@ -1,6 +1,6 @@
 #include "framework/catalogue/catalogue_song.h"
 #include "platform/engine/log.h"
-#include "platform/engine/temporary_directory.h"
+#include "tests/common/temporary_directory.h"
 
 #include <gtest/gtest.h>
 

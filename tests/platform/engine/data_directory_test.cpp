@@ -6,7 +6,7 @@
 #include <map>
 
 #include "platform/engine/log.h"
-#include "platform/engine/temporary_directory.h"
+#include "tests/common/temporary_directory.h"
 
 namespace engine {
 namespace {

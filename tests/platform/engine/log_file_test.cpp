@@ -1,6 +1,6 @@
 #include "platform/engine/log_file.h"
 #include "platform/engine/log.h"
-#include "platform/engine/temporary_directory.h"
+#include "tests/common/temporary_directory.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,7 @@
 
 #include "platform/engine/log.h"
 #include "platform/engine/preference_store.h"
-#include "platform/engine/temporary_directory.h"
+#include "tests/common/temporary_directory.h"
 
 namespace engine {
 namespace {

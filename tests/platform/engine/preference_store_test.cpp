@@ -16,8 +16,8 @@
 #include <optional>
 
 #include "platform/engine/log.h"
-#include "platform/engine/temporary_directory.h"
 #include "tests/common/stored_preference.h"
+#include "tests/common/temporary_directory.h"
 
 namespace engine {
 namespace {

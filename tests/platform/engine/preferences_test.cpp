@@ -1,6 +1,6 @@
 #include "platform/engine/preferences.h"
 #include "platform/engine/log.h"
-#include "platform/engine/scoped_test_preferences.h"
+#include "tests/common/scoped_test_preferences.h"
 
 #include "tests/common/stored_preference.h"
 

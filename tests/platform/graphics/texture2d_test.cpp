@@ -1,7 +1,7 @@
 #include "platform/graphics/texture2d.h"
 
 #include "platform/engine/log.h"
-#include "platform/engine/temporary_directory.h"
+#include "tests/common/temporary_directory.h"
 
 #include <gtest/gtest.h>
 #include <stb/stb_image_write.h>

@@ -1,7 +1,7 @@
 #include "platform/render/screenshot.h"
 
-#include "platform/engine/temporary_directory.h"
 #include "platform/graphics/texture2d.h"
+#include "tests/common/temporary_directory.h"
 
 #include <gtest/gtest.h>
 

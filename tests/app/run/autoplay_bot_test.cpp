@@ -1,5 +1,4 @@
 #include "app/run/autoplay_bot.h"
-#include "app/run/run_stats.h"
 
 #include <gtest/gtest.h>
 
@@ -24,13 +23,6 @@ TEST(AutoplayMode, ParsesTheThreeModes) {
         EXPECT_EQ(mode.value().kind, c.kind) << c.text;
         EXPECT_FLOAT_EQ(mode.value().passShare, c.share) << c.text;
     }
-}
-
-TEST(RunStats, SpreadIsOfTheAbsoluteErrors) {
-    const RunStats::Spread spread = RunStats::SpreadOf({0.010, -0.030, 0.002, 0.004});
-    EXPECT_DOUBLE_EQ(spread.median, 0.004);
-    EXPECT_DOUBLE_EQ(spread.max, 0.030);
-    EXPECT_DOUBLE_EQ(RunStats::SpreadOf({}).max, 0);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "progression/custom_user_data.h"
+#include "progression/store/custom_user_data.h"
 
 #include "platform/engine/log.h"
 #include "platform/engine/preferences.h"

@@ -1,4 +1,4 @@
-#include "platform/engine/temporary_directory.h"
+#include "tests/common/temporary_directory.h"
 
 #include <stdlib.h>
 

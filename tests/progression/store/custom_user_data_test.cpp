@@ -1,8 +1,8 @@
-#include "progression/custom_user_data.h"
+#include "progression/store/custom_user_data.h"
 
 #include "platform/engine/preference_store.h"
 #include "platform/engine/preferences.h"
-#include "platform/engine/scoped_test_preferences.h"
+#include "tests/common/scoped_test_preferences.h"
 #include "tests/common/stored_preference.h"
 
 #include <gtest/gtest.h>

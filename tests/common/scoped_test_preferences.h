@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "platform/engine/temporary_directory.h"
+#include "tests/common/temporary_directory.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "progression/packed_date.h"
+#include "progression/store/packed_date.h"
 
 #include <charconv>
 

@@ -1,10 +1,10 @@
-#include "progression/save_time.h"
+#include "progression/store/save_time.h"
 
 #include "platform/engine/engine.h"
 #include "platform/engine/preferences.h"
-#include "platform/engine/scoped_test_preferences.h"
-#include "progression/custom_user_data.h"
-#include "progression/packed_date.h"
+#include "progression/store/custom_user_data.h"
+#include "progression/store/packed_date.h"
+#include "tests/common/scoped_test_preferences.h"
 
 #include <gtest/gtest.h>
 

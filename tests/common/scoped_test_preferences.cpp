@@ -1,4 +1,4 @@
-#include "platform/engine/scoped_test_preferences.h"
+#include "tests/common/scoped_test_preferences.h"
 
 #include <stdexcept>
 

@@ -1,8 +1,8 @@
-#include "progression/save_time.h"
+#include "progression/store/save_time.h"
 
 #include "platform/engine/log.h"
 #include "platform/engine/preferences.h"
-#include "progression/custom_user_data.h"
+#include "progression/store/custom_user_data.h"
 
 #include <chrono>
 #include <cmath>

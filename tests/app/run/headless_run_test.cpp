@@ -4,8 +4,8 @@
 #include "app/run/headless_run.h"
 #include "platform/engine/log.h"
 #include "platform/engine/preference_store.h"
-#include "platform/engine/temporary_directory.h"
 #include "tests/common/stored_preference.h"
+#include "tests/common/temporary_directory.h"
 #include "tests/gameplay/midi_bytes.h"
 
 #include <gtest/gtest.h>

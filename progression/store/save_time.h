@@ -5,7 +5,7 @@
 // nothing: no gold, no day.
 
 #include "platform/engine/component.h"
-#include "progression/packed_date.h"
+#include "progression/store/packed_date.h"
 
 #include <functional>
 #include <optional>
