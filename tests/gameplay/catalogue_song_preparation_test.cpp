@@ -1,8 +1,8 @@
 // Preparing a catalogue song run: its audio and its note file come from the assets folder.
 
 #include "app/run/song_run_setup.h"
-#include "platform/engine/temporary_directory.h"
 #include "song_run_fixture.h"
+#include "tests/common/temporary_directory.h"
 
 #include <chrono>
 #include <cstdint>

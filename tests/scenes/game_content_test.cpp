@@ -3,7 +3,7 @@
 #include "scenes/game_content.h"
 
 #include "platform/engine/log.h"
-#include "platform/engine/temporary_directory.h"
+#include "tests/common/temporary_directory.h"
 
 #include <gtest/gtest.h>
 #include <stb/stb_image_write.h>
