@@ -24,8 +24,8 @@ class HomeUI : public engine::Component {
     Kivomar::Framework::IUserData* m_UserData = nullptr;  // found at start
     ScreenAnalytics* analytics = nullptr;                 // events only logged without it
 
+    // Fills the list; the catalogue's later loads refill it while the screen lives.
     void Start() override;
-    void OnDestroy() override;
 
     // The catalogue was loaded again.
     void OnRefreshSongList(const Kivomar::Framework::SongList& songs);
@@ -40,7 +40,4 @@ class HomeUI : public engine::Component {
     void Hide();
     void UI_SettingClick();
     void NextSkin();
-
-  private:
-    int refreshSubscription_ = 0;  // 0: none
 };

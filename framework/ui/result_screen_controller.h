@@ -12,6 +12,9 @@
 #include "platform/ui/text.h"
 
 class EndingAnimationCanvasController;
+namespace Kivomar::Framework {
+struct SongPerformance;
+}
 class ScreenAnalytics;
 class SongList;
 class StarList;
@@ -40,4 +43,8 @@ class ResultScreenController : public engine::Component {
     void Home();
     void Restart();  // nothing after a run of the player's own song
     void Unlock() {}
+
+  private:
+    void ShowOutcome(const Kivomar::Framework::SongPerformance& perf);
+    void ShowSuggestions(const Kivomar::Framework::SongPerformance& perf);
 };
