@@ -5,6 +5,7 @@
 #include "platform/physics/sweep.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -24,10 +25,10 @@ Bounds Around(const Bounds& a, const Bounds& b) {
     return {(low + high) * 0.5f, (high - low) * 0.5f};
 }
 
-// Whether the two met anywhere on their ways since the previous step.
-bool MetOnTheWay(const Posed& a, const Posed& b) {
+// Whether the two met anywhere on their ways since the previous step, and how far along.
+std::optional<float> MetOnTheWay(const Posed& a, const Posed& b) {
     const Vector3 relative = b.motion - a.motion;
-    return OverlapsAlong(a.shape, Moved(b.shape, -relative), relative);
+    return ContactAlong(a.shape, Moved(b.shape, -relative), relative);
 }
 
 bool CanTouch(const Posed& a, const Posed& b) {
@@ -113,21 +114,28 @@ void PhysicsWorld::Step() {
                 if (Overlaps(first.shape, second.shape)) touching.push_back(*known);
                 continue;  // else its exit follows below
             }
-            if (!MetOnTheWay(first, second)) continue;
+            const std::optional<float> met = MetOnTheWay(first, second);
+            if (!met) continue;
             const bool trigger = a->isTrigger || b->isTrigger;
             const bool stays = Overlaps(first.shape, second.shape);
             if (stays) touching.push_back({a, b, trigger});
             const Kind kind = !trigger ? Kind::CollisionEnter
                               : stays  ? Kind::TriggerEnter
                                        : Kind::TriggerPass;
-            events.push_back({kind, a, b});
+            events.push_back({kind, a, b, *met});
         }
     }
+    // A collider that went through several volumes meets them in the order of its way: a
+    // handler of the first may change its course.
+    std::stable_sort(events.begin(), events.end(),
+                     [](const Event& x, const Event& y) { return x.when < y.when; });
     for (const Contact& old : contacts_) {
         const bool still = std::any_of(touching.begin(), touching.end(), [&](const Contact& c) {
             return c.first == old.first && c.second == old.second;
         });
-        if (!still && old.trigger) events.push_back({Kind::TriggerExit, old.first, old.second});
+        if (!still && old.trigger) {
+            events.push_back({Kind::TriggerExit, old.first, old.second, 1});
+        }
     }
     contacts_ = std::move(touching);
     Dispatch(events);

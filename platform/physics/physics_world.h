@@ -14,7 +14,8 @@
 // Only pairs where at least one side has a Rigidbody count, and never two colliders of the same
 // body or object. A collider that is disabled, deactivated or destroyed while touching sends
 // the exits at once, while both colliders still exist. Callbacks of one step are sent after
-// all pairs are tested, in collider registration order.
+// all pairs are tested: the enters in the order the pairs met along their ways (those touching
+// from the start in collider registration order), then the exits.
 
 #include "platform/engine/engine.h"
 #include "platform/physics/collider.h"
@@ -50,6 +51,7 @@ class PhysicsWorld : public Subsystem {
         Kind kind;
         Collider* first;
         Collider* second;
+        float when = 0;  // share of the step's way at which the pair met
     };
 
     bool IsRegistered(const Collider& collider) const;

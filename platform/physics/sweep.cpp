@@ -27,21 +27,33 @@ float SquaredDistanceToBox(Vector3 point, Vector3 half) {
     return glm::dot(outside, outside);
 }
 
-}  // namespace
-
-bool OverlapsAlong(const SphereShape& a, const SphereShape& b, Vector3 motion) {
-    const Vector3 start = b.center - a.center;
-    const float length = glm::dot(motion, motion);
-    const float t = length > 0 ? std::clamp(-glm::dot(start, motion) / length, 0.0f, 1.0f) : 0;
-    const Vector3 closest = start + motion * t;
-    const float reach = a.radius + b.radius;
-    return glm::dot(closest, closest) <= reach * reach;
+// The first t in [from, to] where a t² + b t + c comes down to `limit`, for a convex quadratic
+// that starts above it. A nearer root before `from` means it is moving away.
+std::optional<float> FirstReach(float a, float b, float c, float limit, float from, float to) {
+    if (a <= 0) return std::nullopt;  // moving along the faces: the distance stays
+    const float discriminant = b * b - 4 * a * (c - limit);
+    if (discriminant < 0) return std::nullopt;
+    const float t = (-b - std::sqrt(discriminant)) / (2 * a);
+    if (t < from || t > to) return std::nullopt;
+    return t;
 }
 
-bool OverlapsAlong(const OrientedBox& box, const SphereShape& sphere, Vector3 motion) {
+}  // namespace
+
+std::optional<float> ContactAlong(const SphereShape& a, const SphereShape& b, Vector3 motion) {
+    const Vector3 start = b.center - a.center;
+    const float reach = a.radius + b.radius;
+    if (glm::dot(start, start) <= reach * reach) return 0.0f;
+    // |start + t motion|² = reach²: the nearer root, if it lies on the way.
+    return FirstReach(glm::dot(motion, motion), 2 * glm::dot(start, motion), glm::dot(start, start),
+                      reach * reach, 0, 1);
+}
+
+std::optional<float> ContactAlong(const OrientedBox& box, const SphereShape& sphere,
+                                  Vector3 motion) {
     // The centre's path in the box's frame. Its squared distance to the box is convex along the
-    // path and, between the moments the path crosses a face plane, one quadratic: the least
-    // value of each piece is at its vertex or an end.
+    // path and, between the moments the path crosses a face plane, one quadratic: the first
+    // piece that comes within the radius holds the first touch.
     const glm::mat3 toBox = glm::transpose(box.axes);
     const Vector3 start = toBox * (sphere.center - box.center);
     const Vector3 move = toBox * motion;
@@ -55,24 +67,25 @@ bool OverlapsAlong(const OrientedBox& box, const SphereShape& sphere, Vector3 mo
         }
     }
     std::sort(cuts.begin(), cuts.end());
-    const float reach = sphere.radius * sphere.radius;
+    const float limit = sphere.radius * sphere.radius;
     for (size_t piece = 0; piece + 1 < cuts.size(); ++piece) {
         const float from = cuts[piece], to = cuts[piece + 1];
+        if (SquaredDistanceToBox(start + move * from, half) <= limit) return from;
         const Vector3 middle = start + move * ((from + to) / 2);
-        float slope = 0, pull = 0;  // the piece's quadratic: its vertex is at -pull / slope
+        float a = 0, b = 0, c = 0;  // the piece's quadratic over the faces it lies beyond
         for (int i = 0; i < 3; ++i) {
             if (std::abs(middle[i]) <= half[i]) continue;
-            const float face = middle[i] > 0 ? half[i] : -half[i];
-            slope += move[i] * move[i];
-            pull += move[i] * (start[i] - face);
+            const float beyond = start[i] - (middle[i] > 0 ? half[i] : -half[i]);
+            a += move[i] * move[i];
+            b += 2 * move[i] * beyond;
+            c += beyond * beyond;
         }
-        const float t = slope > 0 ? std::clamp(-pull / slope, from, to) : from;
-        if (SquaredDistanceToBox(start + move * t, half) <= reach) return true;
+        if (const auto t = FirstReach(a, b, c, limit, from, to)) return t;
     }
-    return false;
+    return std::nullopt;
 }
 
-bool OverlapsAlong(const OrientedBox& a, const OrientedBox& b, Vector3 motion) {
+std::optional<float> ContactAlong(const OrientedBox& a, const OrientedBox& b, Vector3 motion) {
     std::array<Vector3, 15> axes;
     size_t count = 0;
     for (int i = 0; i < 3; ++i) {
@@ -95,29 +108,30 @@ bool OverlapsAlong(const OrientedBox& a, const OrientedBox& b, Vector3 motion) {
         const float gap = glm::dot(offset, axis);
         const float speed = glm::dot(motion, axis);
         if (speed == 0) {
-            if (std::abs(gap) > reach) return false;
+            if (std::abs(gap) > reach) return std::nullopt;
             continue;
         }
         const float t1 = (-reach - gap) / speed, t2 = (reach - gap) / speed;
         enter = std::max(enter, std::min(t1, t2));
         leave = std::min(leave, std::max(t1, t2));
-        if (enter > leave) return false;
+        if (enter > leave) return std::nullopt;
     }
-    return true;
+    return enter;
 }
 
-bool OverlapsAlong(const CollisionShape& a, const CollisionShape& b, Vector3 motion) {
-    if (motion == Vector3(0)) return Overlaps(a, b);
+std::optional<float> ContactAlong(const CollisionShape& a, const CollisionShape& b,
+                                  Vector3 motion) {
+    if (motion == Vector3(0)) return Overlaps(a, b) ? std::optional<float>(0) : std::nullopt;
     return std::visit(
         [motion](const auto& x, const auto& y) {
             using X = std::decay_t<decltype(x)>;
             using Y = std::decay_t<decltype(y)>;
             if constexpr (std::is_same_v<X, Y>) {
-                return OverlapsAlong(x, y, motion);
+                return ContactAlong(x, y, motion);
             } else if constexpr (std::is_same_v<X, OrientedBox>) {
-                return OverlapsAlong(x, y, motion);
+                return ContactAlong(x, y, motion);
             } else if constexpr (std::is_same_v<Y, OrientedBox>) {
-                return OverlapsAlong(y, x, -motion);  // the box stands, the sphere moves back
+                return ContactAlong(y, x, -motion);  // the box stands, the sphere moves back
             } else {
                 static_assert(kAlwaysFalse<X>, "a shape pair without a sweep test");
             }

@@ -171,6 +171,20 @@ INSTANTIATE_TEST_SUITE_P(
         PassCase{"VolumeMeetsBallOnTheWay", {0, 0, 1}, {0, 0, -1}, {-1, 0, 0}, {1, 0, 0}, true}),
     [](const testing::TestParamInfo<PassCase>& param) { return std::string(param.param.name); });
 
+// A handler of the first volume may change the collider's course (a bat sends a drop back), so
+// volumes passed in one step are met in the order of the way, not in the order they were made.
+TEST_F(PhysicsWorldTest, VolumesPassedInOneStepAreMetInTheOrderOfTheWay) {
+    AddBox("far", {0, 0, -5}, {2, 2, 1}, true);
+    AddBox("near", {0, 0, -1}, {2, 2, 1}, true);
+    GameObject& ball = AddBall("ball", {0, 0, 1}, 0.1f);
+    engine.Step(0.02);
+    ball.transform().SetPosition({0, 0, -8});
+    engine.Step(0.02);
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "near enter:ball", "ball enter:near", "near exit:ball", "ball exit:near",
+                         "far enter:ball", "ball enter:far", "far exit:ball", "ball exit:far"}));
+}
+
 struct LeaveCase {
     const char* name;
     void (*leave)(Engine&, GameObject& ball);
