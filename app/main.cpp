@@ -63,8 +63,18 @@ int main(int argc, char** argv) {
     app.add_flag("--decline", declineRun, "Decline the continue after the first death (the default)")
         ->excludes(continueOption);
     app.add_option("--seed", songRun.seed, "Seed of the run's random choices");
-    app.add_option("--fps", songRun.framesPerSecond, "Frames per second of the virtual clock (default 60)")
-        ->check(CLI::Range(1.0, 1000.0));
+    CLI::Option* fpsOption = app.add_option("--fps", songRun.framesPerSecond,
+                                            "Frames per second of the virtual clock (default 60)")
+                                 ->check(CLI::Range(1.0, 1000.0));
+    std::string frameMs;
+    CLI::Option* frameMsOption =
+        app.add_option("--frame-ms", frameMs,
+                       "With --headless, instead of --fps: each frame lasts MIN-MAX ms (by --seed)")
+            ->check([](const std::string& text) {
+                auto range = FrameRange::Parse(text);
+                return range ? std::string() : range.error();
+            })
+            ->excludes(fpsOption);
     app.add_option("--report", reportFile, "Write the run's JSON report here instead of stdout");
     app.add_option("--data-dir", dataDir, "Where the preference store lives");
 
@@ -90,6 +100,7 @@ int main(int argc, char** argv) {
     if (headless && autoplayOption->count() > 0) {
         songRun.autoplay = autoplay;
         if (secondsOption->count() > 0) songRun.seconds = seconds;
+        if (frameMsOption->count() > 0) songRun.frameMs = FrameRange::Parse(frameMs).value();
         songRun.decision = continueRun ? DeathDecision::Continue : DeathDecision::Decline;
         if (!reportFile.empty()) songRun.report = reportFile;
         if (!dataDir.empty()) songRun.dataDir = dataDir;

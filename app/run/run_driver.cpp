@@ -40,7 +40,7 @@ RunOutcome DriveRun(engine::Engine& engine, const GameSceneHandles& scene,
     RunReferee referee(scene, settings);
     const double giveUp = engine.time().unscaledTime + settings.maxSeconds;
     while (engine.time().unscaledTime < giveUp) {
-        engine.Step();
+        engine.Step(settings.frameLength ? settings.frameLength() : engine.virtualFrameDelta);
         if (referee.Tick(engine.time().unscaledTime)) break;
     }
     if (!referee.outcome().ended) {

@@ -6,6 +6,7 @@
 #include "app/run/song_run_setup.h"
 #include "gameplay/run_analytics.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ struct RunDriverSettings {
     double videoSeconds = 1.0;   // the rewarded video before a continue, real time
     double endingSeconds = 5.0;  // the ending's animations after the run ends, real time
     double maxSeconds = 600;     // virtual seconds before giving up
+    // Each virtual frame's length in seconds; empty: the engine's virtualFrameDelta.
+    std::function<double()> frameLength = {};
 };
 
 // The play state's part, one frame at a time on whatever clock drives the engine: call Tick
