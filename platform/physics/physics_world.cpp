@@ -61,16 +61,17 @@ void PhysicsWorld::Add(Collider& collider) {
 void PhysicsWorld::Remove(Collider& collider) {
     std::erase(colliders_, &collider);
     lastCentres_.erase(&collider);
-    std::vector<Event> exits;
+    std::vector<Collider*> left;  // the trigger partners it leaves behind
     std::erase_if(contacts_, [&](const Contact& contact) {
         if (contact.first != &collider && contact.second != &collider) return false;
-        if (contact.trigger) exits.push_back({Kind::TriggerExit, contact.first, contact.second});
+        if (contact.trigger)
+            left.push_back(contact.first == &collider ? contact.second : contact.first);
         return true;
     });
-    // The leaving collider still exists here, so both sides can be told.
-    for (const Event& exit : exits) {
-        SendTo(*exit.first, [&](Component& c) { c.OnTriggerExit(*exit.second); });
-        SendTo(*exit.second, [&](Component& c) { c.OnTriggerExit(*exit.first); });
+    // Only the side that stays is told: the leaving collider's own components may have had
+    // their OnDisable already (an object's components are disabled one by one).
+    for (Collider* other : left) {
+        SendTo(*other, [&](Component& c) { c.OnTriggerExit(collider); });
     }
 }
 

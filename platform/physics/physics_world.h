@@ -13,9 +13,10 @@
 // no earlier path.
 // Only pairs where at least one side has a Rigidbody count, and never two colliders of the same
 // body or object. A collider that is disabled, deactivated or destroyed while touching sends
-// the exits at once, while both colliders still exist. Callbacks of one step are sent after
-// all pairs are tested: the enters in the order the pairs met along their ways (those touching
-// from the start in collider registration order), then the exits.
+// the exits at once, while both colliders still exist, to the other side only: its own object
+// hears nothing more of the contact. Callbacks of one step are sent after all pairs are tested:
+// the enters in the order the pairs met along their ways (those touching from the start in
+// collider registration order), then the exits.
 
 #include "platform/engine/engine.h"
 #include "platform/physics/collider.h"

@@ -193,17 +193,31 @@ struct LeaveCase {
 class TouchingColliderLeaves : public PhysicsWorldTest,
                                public testing::WithParamInterface<LeaveCase> {};
 
-TEST_P(TouchingColliderLeaves, TheVolumeHearsTheExit) {
+// The leaving side's own components may have had their OnDisable already (an object's components
+// are disabled one by one, and its collider need not be the first): it hears nothing more.
+class DisableLog : public Component {
+  public:
+    std::vector<std::string>* lines = nullptr;
+    void OnDisable() override { lines->push_back(gameObject().name() + " disabled"); }
+    void OnTriggerExit(Collider& other) override {
+        lines->push_back(gameObject().name() + " exit:" + other.gameObject().name());
+    }
+};
+
+TEST_P(TouchingColliderLeaves, OnlyTheVolumeHearsTheExit) {
     AddBox("volume", {0, 0, 0}, {2, 2, 2}, true);
-    GameObject& ball = AddBall("ball", {0, 0, 0});
+    GameObject& ball = engine.CreateGameObject("ball");
+    ball.AddComponent<DisableLog>().lines = &lines;  // before its collider
+    ball.AddComponent<SphereCollider>();
+    ball.AddComponent<Rigidbody>();
     engine.Step(0.02);
-    ASSERT_EQ(lines.size(), 2u);
+    ASSERT_EQ(lines, (std::vector<std::string>{"volume enter:ball"}));
     lines.clear();
 
     GetParam().leave(engine, ball);
     engine.Step(0.02);
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.front(), "volume exit:ball");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "volume exit:ball"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "ball exit:volume"), 0);
     EXPECT_EQ(engine.GetSubsystem<PhysicsWorld>().contactCount(), 0u);
     engine.Step(0.02);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "volume exit:ball"), 1);
