@@ -6,7 +6,21 @@
 
 using Kivomar::Framework::GameStateManager;
 
+RunReferee::RunReferee(const GameSceneHandles& scene, const RunDriverSettings& settings)
+    : scene_(scene), settings_(settings), controller_(*scene.controller) {
+    homeListener_ = scene.controller->homeRequested.Subscribe([this] { homeRequested_ = true; });
+}
+
+RunReferee::~RunReferee() {
+    if (controller_) controller_->homeRequested.Unsubscribe(homeListener_);
+}
+
 bool RunReferee::Tick(double now) {
+    if (homeRequested_) {
+        outcome_.ended = true;
+        outcome_.wentHome = true;
+        return true;
+    }
     if (endAt_ >= 0) {
         outcome_.ended = now >= endAt_;
         return outcome_.ended;

@@ -133,6 +133,37 @@ INSTANTIATE_TEST_SUITE_P(
                       Pacing{"LoadedThirdSeed", {4, 333}, 3}),
     [](const ::testing::TestParamInfo<Pacing>& param) { return std::string(param.param.name); });
 
+// The run before was left with all its notes launched and its finish pending (the play state
+// may prepare the next run at any moment): the next run in the same scene walks its own notes
+// from the first, and ends when they end.
+TEST_F(SongRunTest, ARunPreparedWhileTheLastOneIsFinishingIsNotFinishedByIt) {
+    Prepare(EvenNotes(4), AutoplayMode{AutoplayMode::Kind::Perfect});
+    while (handles.stats->spawned < 4 && engine.time().unscaledTime < 30)
+        engine.Step();
+    engine.RunFor(0.5);  // the last run's finish is due 2.5 s from now
+    ASSERT_FALSE(GameStateManager::finish);
+
+    auto tracks = std::make_shared<engine::analysis::AnalysisTracks>();
+    for (float t : EvenNotes(10))
+        tracks->onsets.push_back({t, 1});
+    GlobalInfos::playerSongRhythmData = tracks;
+    handles.controller->PlayingOwnSong();
+    engine.RunFor(4.0);  // the bot's touch starts it; its clock is near 3.9 s
+    EXPECT_FALSE(GameStateManager::finish);
+    EXPECT_EQ(handles.stats->spawned, 4 + 6) << "its notes up to 3.6 s, from its first";
+}
+
+TEST_F(SongRunTest, TheHomeButtonEndsTheRunAtOnce) {
+    Prepare(EvenNotes(10), AutoplayMode{AutoplayMode::Kind::Perfect});
+    RunReferee referee(handles, {});
+    engine.RunFor(3.0);
+    ASSERT_FALSE(referee.Tick(engine.time().unscaledTime));
+    handles.controller->GoBackHome();
+    EXPECT_TRUE(referee.Tick(engine.time().unscaledTime)) << "no ending to play first";
+    EXPECT_TRUE(referee.outcome().ended);
+    EXPECT_TRUE(referee.outcome().wentHome);
+}
+
 TEST_F(SongRunTest, MissBotDiesAfterThreeMissesAndDeclinedRecordsNoCompletion) {
     Prepare(EvenNotes(10), AutoplayMode{AutoplayMode::Kind::Miss});
     const RunOutcome outcome = Drive(DeathDecision::Decline);
