@@ -92,7 +92,10 @@ void AutoplayBot::Observe(double now) {
 void AutoplayBot::See(Seen& seen, engine::Vector3 position, double now) const {
     if (seen.bounced) {
         if (position.z > seen.last.z) seen.batted = true;  // flying back up the table
-        if (position.z <= feel.paddleLine.z + kAtTheLine) seen.arrived = true;
+        // Its moment has come, on the line or batted just before it (which shows a frame later).
+        if (position.z <= feel.paddleLine.z + kAtTheLine || now >= seen.arrival) {
+            seen.arrived = true;
+        }
         return;
     }
     const float rise = position.y - seen.last.y;
@@ -107,8 +110,8 @@ void AutoplayBot::See(Seen& seen, engine::Vector3 position, double now) const {
     seen.arrivalX = feel.paddleLine.x + kAfterBounceReach * (seen.last.x - feel.paddleLine.x);
 }
 
-// A drop seen on the line is tested before a touch given now could move the paddle's volumes:
-// the paddle goes on to the next one.
+// A drop due by now is tested before a touch given now could move the paddle's volumes: the
+// paddle goes on to the next one.
 float AutoplayBot::TargetX() const {
     const Seen* next = nullptr;
     for (const auto& [name, seen] : seen_) {

@@ -6,7 +6,7 @@
 //
 // What it sees and what it does are a frame apart, like a player's eyes and finger: a touch
 // moves the paddle the next frame, and the paddle's volumes follow it one short tween later.
-// So it leaves a drop for the next one once it sees the first on the line, not once it sees it
+// So it leaves a drop for the next one once the first is due on the line, not once it sees it
 // batted: the paddle's volumes move only after the physics steps that test it there.
 
 #include "platform/engine/component.h"
@@ -67,7 +67,7 @@ class AutoplayBot : public engine::Component {
         double arrival = 0;  // at the paddle line
         float arrivalX = 0;
         bool letPass = false;
-        bool arrived = false;  // seen on the paddle line
+        bool arrived = false;  // on the paddle line by now
         bool batted = false;
     };
 
