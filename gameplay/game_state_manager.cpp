@@ -10,6 +10,7 @@
 #include "gameplay/progres_bar.h"
 #include "gameplay/rhytmization_manager.h"
 #include "gameplay/run_analytics.h"
+#include "gameplay/run_state_reset.h"
 #include "gameplay/tut_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
@@ -37,10 +38,14 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
 
 }  // namespace
 
-void GameStateManager::ResetStaticState() {
+void GameStateManager::ResetRunFlags() {
     gameStarted = false;
     die = false;
     finish = false;
+}
+
+void GameStateManager::ResetStaticState() {
+    ResetRunFlags();
     isRestart = false;
 }
 
@@ -54,10 +59,11 @@ void GameStateManager::LogEvent(const std::string& eventName, const std::string&
     engine::Log("LogEvent: " + eventName + detail);
 }
 
-void GameStateManager::ClearRunFlags() {
-    die = false;
-    gameStarted = false;
-    finish = false;
+// Before the song is set up: the last run's timeline must be gone before this one's arrives.
+void GameStateManager::StartClean() {
+    ResetRunState();
+    StopAllCoroutines();  // the last run's dead reset would end this run's first death early
+    if (rhytmizationManager) rhytmizationManager->StopWalk();
     alreadyDiedThisGame = false;
 }
 
@@ -71,10 +77,10 @@ PaintingAnimationControler* GameStateManager::EndingAnimation() const {
 
 void GameStateManager::ReInitializeGame(const CatalogueSong& songData) {
     engine::Log("Tidemark: GAME Initialize");
+    StartClean();
     if (CustomUserData::TutorialCompleted() == 0) CustomUserData::AddPlayTimes();
     musicManager->UpdateSongDatas(musicManager->GetSongDataBySongTitle(songData.Name), songData);
     UpdateAllInfos(songData);
-    ClearRunFlags();
     tutManager->ShTut();
     SetHomeButton(true);
 }
@@ -89,8 +95,8 @@ void GameStateManager::UpdateAllInfos(const CatalogueSong& songData) {
 
 void GameStateManager::PlayingOwnSong() {
     engine::Log("PLAYING OWN SONG - GAME STATE MANAGER");
+    StartClean();
     musicManager->UpdateSongDataForPlayerLocalSong();
-    ClearRunFlags();
     tutManager->ShTut();
     SetHomeButton(true);
     GlobalInfos::songId = "Player_Song";
@@ -223,7 +229,8 @@ void GameStateManager::IfGameRestarted() {
 
 void GameStateManager::GoBackHome() {
     engine::Log("Tidemark: GAME HOME");
-    alreadyDiedThisGame = false;
+    // The run's deaths stay counted: the next run's preparation clears them. Cleared here, a run
+    // that goes on (nobody took it home) would offer every death as a first one.
     auto* machine = HarborSDK::Bootstrap::GetService<CStateMachine>();
     if (machine == nullptr || !machine->GoHome()) homeRequested.Invoke();
     SetHomeButton(false);

@@ -40,6 +40,9 @@ class GameStateManager : public engine::Component {
     static inline bool die = false;
     static inline bool finish = false;
     static inline bool isRestart = false;
+    // What a prepared run starts with: not started, no death, not finished. A restart from the
+    // result screen keeps isRestart for the run it prepares.
+    static void ResetRunFlags();
     // Tests: the flags of a fresh process.
     static void ResetStaticState();
 
@@ -83,7 +86,7 @@ class GameStateManager : public engine::Component {
 
   private:
     void UpdateAllInfos(const CatalogueSong& songData);
-    void ClearRunFlags();
+    void StartClean();
     void SetHomeButton(bool shown);
     void LogEvent(const std::string& eventName, const std::string& detail = {});
     PaintingAnimationControler* EndingAnimation() const;

@@ -1,6 +1,7 @@
 #include "gameplay/miss_shot_cather.h"
 
 #include "gameplay/game_state_manager.h"
+#include "gameplay/paint_drop.h"
 #include "gameplay/splash_manager.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
@@ -9,6 +10,7 @@
 void MissShotCather::OnTriggerEnter(engine::Collider& other) {
     const engine::GameObject& entering = other.gameObject();
     if (!entering.CompareTag("paint") && !entering.CompareTag("paint2")) return;
+    if (IsBattedDrop(entering)) return;
     missBall += 1;
     missCounted.Invoke();
     if (missBall >= static_cast<float>(lives)) {

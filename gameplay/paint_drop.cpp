@@ -56,8 +56,6 @@ void MoveToDestinationBasedOnPath::MoveToDestinationCurve(float time,
 void MoveToDestinationBasedOnPath::SetupPath(float spawnPosition, float animationTime) {
     animTime = animationTime;
     flightTime_ = animationTime;
-    // Tweens run from the time they were made at: a fixed step's own time inside a step.
-    arrivalTime_ = engine().time().time + animationTime;
     startingPosition = transform().position();
     waypoints = pathLogic->GetBouncePathToTable(spawnPosition);
     ballAnimationId = "PaintMoveAnimation" + gameObject().name();
@@ -82,7 +80,9 @@ void MoveToDestinationBasedOnPath::UpdateEndPos() {
 
 void MoveToDestinationBasedOnPath::ManageBallOnEndPointReached() {
     if (PaintDrop* drop = GetComponent<PaintDrop>()) drop->CreatSplash(2, 0);
-    engine().Destroy(gameObject());
+    // After the next physics step: one long frame can carry a missed drop along its whole last
+    // leg, and the miss volumes behind the paddle see that way only at a step.
+    engine().Destroy(gameObject(), engine().time().fixedDeltaTime);
 }
 
 void MoveToDestinationBasedOnPath::GetPathToCanvas(Vector3 blobPoint) {
@@ -188,4 +188,10 @@ void PaintDrop::CreatSplash(float zCorrection, float yCorrection) {
     if (auto* system = burst.GetComponentInChildren<engine::ParticleSystem>(true)) {
         system->startColor = dropColor;
     }
+}
+
+bool IsBattedDrop(const engine::GameObject& object) {
+    const auto* view = object.GetComponent<PaintDropViewManager>();
+    return view != nullptr && view->paintDrop && view->paintDrop->movingLogic &&
+           view->paintDrop->movingLogic->flyingToCanvas();
 }

@@ -52,8 +52,6 @@ class MoveToDestinationBasedOnPath : public engine::Component {
     void MoveToDestinationCurve(float time, std::function<void()> onPathComplete);
 
     bool flyingToCanvas() const { return flyingToCanvas_; }
-    // Engine time (scaled) at which the flight puts the drop on the paddle line.
-    double arrivalTime() const { return arrivalTime_; }
 
   private:
     // Tweens run in whole frames; the time a leg overran is taken off the next one, so the drop
@@ -62,7 +60,6 @@ class MoveToDestinationBasedOnPath : public engine::Component {
     void MoveAlong(float time, engine::tween::PathType type, std::function<void()> onComplete);
 
     float flightTime_ = 0;
-    double arrivalTime_ = 0;
     engine::Ref<engine::tween::Tween> leg_;
     float legDuration_ = 0;
     bool flyingToCanvas_ = false;
@@ -114,3 +111,7 @@ class PaintDrop : public engine::Component {
     void TrailColor();
     void DisableTrail();
 };
+
+// A drop the paddle batted, on its way to the canvas. Behind the paddle it is no miss: one long
+// frame can carry it there before the step that bats it.
+bool IsBattedDrop(const engine::GameObject& object);

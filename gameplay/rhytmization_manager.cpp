@@ -159,6 +159,17 @@ void RhytmizationManager::UnpauseSpawner() {
     timeAtStart += static_cast<float>(time().time) - pausedTimer;
 }
 
+void RhytmizationManager::StopWalk() {
+    CancelInvoke("FinishingGame");
+    initialized = false;
+    pause = false;
+    setupSong = false;  // the next run's audio starts afresh and is aligned again
+    onsetsId = 0;
+    chromasId = 0;
+    savedTime = 0;
+    savedXPos = 0;
+}
+
 void RhytmizationManager::FinishingGame() {
     if (gameStateManager) gameStateManager->GameFinish(true);
 }

@@ -60,6 +60,8 @@ class RhytmizationManager : public engine::Component {
     void SetupSongTrack(std::shared_ptr<const SongsData> songData);
     void PauseSpawner();
     void UnpauseSpawner();
+    // Ends the walk of the last run: no clock until SetupSongTrack, no pending finish.
+    void StopWalk();
     void FinishingGame();
     int CheckAndSetupFinalXDestinationAccordingly(float time);
     static int GetAllBeatsInSong() { return allbeats; }

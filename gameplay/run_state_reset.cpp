@@ -5,9 +5,14 @@
 #include "gameplay/paint_on_canvas.h"
 #include "gameplay/rhytmization_manager.h"
 
-void ResetRunStaticState() {
-    GlobalInfos::Reset();
-    Kivomar::Framework::GameStateManager::ResetStaticState();
+void ResetRunState() {
+    Kivomar::Framework::GameStateManager::ResetRunFlags();
     RhytmizationManager::ResetStaticState();
     PaintOnCanvas::splashId = 0;
+}
+
+void ResetRunStaticState() {
+    ResetRunState();
+    Kivomar::Framework::GameStateManager::ResetStaticState();
+    GlobalInfos::Reset();
 }

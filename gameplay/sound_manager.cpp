@@ -2,6 +2,18 @@
 
 #include "gameplay/song_audio_output.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/preferences.h"
+
+namespace {
+
+// The player record's sound switch: stored 1 or 0, on while it was never stored.
+constexpr const char* kSoundOnKey = "snd_on";
+
+bool SoundSettingOn() {
+    return engine::Preferences::GetInt(kSoundOnKey, 1) > 0;
+}
+
+}  // namespace
 
 SoundManager* SoundManager::getInstance(engine::Engine& engine) {
     for (SoundManager* manager : engine.FindObjectsOfType<SoundManager>(true)) {
@@ -22,7 +34,7 @@ void SoundManager::Awake() {
 }
 
 void SoundManager::playSfx(int id) {
-    if (soundOn && !soundOn()) return;
+    if (!SoundSettingOn()) return;
     if (id < 0 || id >= static_cast<int>(m_clips.size()) || !m_audioSource) return;
     m_audioSource->Stop();
     m_audioSource->SetClip(m_clips[static_cast<size_t>(id)]);

@@ -7,7 +7,6 @@
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -15,8 +14,6 @@ class SoundManager : public engine::Component {
   public:
     std::vector<std::shared_ptr<const engine::audio::AudioClip>> m_clips;
     std::unique_ptr<engine::audio::AudioSource> m_audioSource;
-    // The player's sound setting (the player record's); sound is on while it is unset.
-    std::function<bool()> soundOn;
 
     // The instance kept across scenes, if one exists in `engine`.
     static SoundManager* getInstance(engine::Engine& engine);

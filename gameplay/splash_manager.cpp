@@ -2,8 +2,10 @@
 
 #include "gameplay/game_state_manager.h"
 #include "gameplay/paddle_contacts.h"
+#include "gameplay/paint_drop.h"
 #include "gameplay/path_manager.h"
 #include "platform/engine/log.h"
+#include "platform/physics/collider.h"
 #include "platform/tween/tween_manager.h"
 
 namespace {
@@ -127,4 +129,12 @@ void SplashSpawner::OnHitPaddle(float x) {
     copy.transform().SetPosition({x, paddle.y + 0.8f, paddle.z + 0.4f});
     copy.transform().SetLocalEulerAngles({0, 0, 0});
     engine().Destroy(copy, kLifetime);
+}
+
+void SplashLeft::OnTriggerEnter(engine::Collider& other) {
+    if (left && !IsBattedDrop(other.gameObject())) left->ScalLeftSplash();
+}
+
+void SplashRight::OnTriggerEnter(engine::Collider& other) {
+    if (right && !IsBattedDrop(other.gameObject())) right->ScalRightSplash();
 }

@@ -48,20 +48,17 @@ class SplashManager : public engine::Component {
     static bool Showing(const engine::Ref<engine::GameObject>& overlay);
 };
 
+// The side volumes: anything passing splashes that side's overlay, except a batted drop.
 class SplashLeft : public engine::Component {
   public:
     engine::Ref<SplashManager> left;
-    void OnTriggerEnter(engine::Collider&) override {
-        if (left) left->ScalLeftSplash();
-    }
+    void OnTriggerEnter(engine::Collider& other) override;
 };
 
 class SplashRight : public engine::Component {
   public:
     engine::Ref<SplashManager> right;
-    void OnTriggerEnter(engine::Collider&) override {
-        if (right) right->ScalRightSplash();
-    }
+    void OnTriggerEnter(engine::Collider& other) override;
 };
 
 // Decorative splashes where drops hit the table and where untouched drops pass the paddle.

@@ -22,6 +22,9 @@ struct GameSceneContent {
     std::vector<SplashShape> splashShapes;
     std::vector<std::shared_ptr<SongsData>> songs;  // at least one
     std::string streamingAssetsPath;
+    // The remote configuration's "Camera_follow_paddle": "1" makes the camera follow the
+    // paddle. Empty, the configuration's default, until a remote configuration is fetched.
+    std::string cameraFollowPaddle;
 };
 
 // Reads assets/data/paintings.json and songs.json, the splash masks and the paintings' sizes.

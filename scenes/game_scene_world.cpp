@@ -296,7 +296,7 @@ void BuildCanvas(engine::Scene& scene, const GameSceneContent& content, Wiring& 
     wiring.endingAnimation = &ending;
 }
 
-void BuildCamera(engine::Scene& scene, Wiring& wiring) {
+void BuildCamera(engine::Scene& scene, const GameSceneContent& content, Wiring& wiring) {
     // The pivot's ending animation carries the camera up the table to face the painting.
     GameObject& pivot = scene.CreateGameObject("EndingCameraPivot");
     auto flight = std::make_shared<anim::AnimationClip>("EndingCameraAnimation", 2.0f);
@@ -320,6 +320,7 @@ void BuildCamera(engine::Scene& scene, Wiring& wiring) {
     wiring.cameraMenager = &cameraObject.AddComponent<CameraMenager>();
     wiring.cameraMenager->min = -3;
     wiring.cameraMenager->max = 3;
+    wiring.cameraMenager->cameraFollowPaddle = content.cameraFollowPaddle;
 
     GameObject& light = scene.CreateGameObject("Light");
     light.transform().SetEulerAngles({50, -30, 0});
@@ -385,7 +386,7 @@ void BuildWorld(engine::Scene& scene, const GameSceneContent& content, Wiring& w
 
     BuildPaddle(scene, wiring);
     BuildMissVolumes(scene, wiring);
-    BuildCamera(scene, wiring);
+    BuildCamera(scene, content, wiring);
     wiring.endingAnimation->pivtorCamera = wiring.endingCamera;
 }
 

@@ -108,6 +108,20 @@ void AddScreenshotMoments(CLI::App& app, tidemark::WindowRunOptions& window) {
         ->type_name("LIST");
 }
 
+void AddFrameLengths(CLI::App& app, HeadlessRunOptions& run, CLI::Option* fps) {
+    AddRead(app, "--frame-ms",
+            "With --headless --autoplay, instead of --fps: each frame lasts MIN-MAX ms, drawn "
+            "with --seed, like a loaded machine",
+            [&run](const CLI::results_t& values) -> std::optional<std::string> {
+                auto range = FrameRange::Parse(values.at(0));
+                if (!range) return range.error();
+                run.frameMs = range.value();
+                return std::nullopt;
+            })
+        ->type_name("MIN-MAX")
+        ->excludes(fps);
+}
+
 void AddPlayOptions(CLI::App& app, CommandLine& line) {
     app.add_flag("--headless", line.headless,
                  "Run without a window or sound device, on a virtual clock");
@@ -142,9 +156,11 @@ void AddPlayOptions(CLI::App& app, CommandLine& line) {
            "Decline the continue after the first death (the default)")
         ->excludes(continueOption);
     AddSeed(app, run.seed);
-    AddNumber(app, "--fps", run.framesPerSecond, kFramesPerSecondRange,
-              "With --headless --autoplay: frames per second of the virtual clock (default 60)")
-        ->type_name("N");
+    CLI::Option* fps =
+        AddNumber(app, "--fps", run.framesPerSecond, kFramesPerSecondRange,
+                  "With --headless --autoplay: frames per second of the virtual clock (default 60)")
+            ->type_name("N");
+    AddFrameLengths(app, run, fps);
     app.add_option_function<std::string>(
            "--report", [&run](const std::string& file) { run.report = file; },
            "With --headless --autoplay: write the run's JSON report here, not to stdout")
@@ -184,17 +200,12 @@ struct OptionNeed {
 };
 
 constexpr OptionNeed kOptionNeeds[] = {
-    {"--report", Needs::HeadlessBot},
-    {"--fps", Needs::HeadlessBot},
-    {"--song", Needs::BotWhenHeadless},
-    {"--seed", Needs::BotWhenHeadless},
-    {"--continue", Needs::BotWhenHeadless},
-    {"--decline", Needs::BotWhenHeadless},
-    {"--demo", Needs::Window},
-    {"--screenshot", Needs::Window},
-    {"--screenshot-at", Needs::Window},
-    {"--screenshot-dir", Needs::Window},
-    {"--window-size", Needs::Window},
+    {"--report", Needs::HeadlessBot},      {"--fps", Needs::HeadlessBot},
+    {"--frame-ms", Needs::HeadlessBot},    {"--song", Needs::BotWhenHeadless},
+    {"--seed", Needs::BotWhenHeadless},    {"--continue", Needs::BotWhenHeadless},
+    {"--decline", Needs::BotWhenHeadless}, {"--demo", Needs::Window},
+    {"--screenshot", Needs::Window},       {"--screenshot-at", Needs::Window},
+    {"--screenshot-dir", Needs::Window},   {"--window-size", Needs::Window},
     {"--debug-keys", Needs::Window},
 };
 

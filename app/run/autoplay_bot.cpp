@@ -15,13 +15,12 @@ using Kivomar::Framework::GameStateManager;
 
 namespace {
 
-constexpr float kTableShare = 0.7f;        // of a flight, before the bounce
-constexpr float kTypicalFlight = 2.3f;     // until a drop has bounced
-constexpr float kPreBounceReach = 1.35f;   // arrival x over current x before the bounce
+constexpr float kTypicalFlight = 2.3f;     // from the launch, until a drop has bounced
+constexpr float kLaunchReach = 1.35f;      // arrival x over the launch x
 constexpr float kAfterBounceReach = 0.9f;  // arrival x over bounce x
-constexpr double kPassedAfter = 0.08;      // seconds past arrival: the drop is gone
 constexpr float kReachMargin = 0.5f;       // beyond the outer lanes nothing can be batted
 constexpr float kDodgeLanes = 3;           // how far the paddle steps aside to let one pass
+constexpr float kAtTheLine = 0.001f;       // legs end exactly on their points
 
 }  // namespace
 
@@ -42,7 +41,8 @@ engine::Result<AutoplayMode> AutoplayMode::Parse(const std::string& text) {
         cli::BadValue("--autoplay", text, "expected perfect, miss or sloppy:P with P from 0 to 1")};
 }
 
-void AutoplayBot::Update() {
+// After the frame's tweens, so it sees the positions this frame draws.
+void AutoplayBot::LateUpdate() {
     const double now = time().unscaledTime;
     Observe(now);
     if (GameStateManager::die || GameStateManager::finish) return;
@@ -56,7 +56,7 @@ void AutoplayBot::Update() {
         return;
     }
     if (!pressed_ || mode.kind == AutoplayMode::Kind::Miss) return;
-    MoveFingerTo(TargetX(now));
+    MoveFingerTo(TargetX());
 }
 
 bool AutoplayBot::HintWaiting() const {
@@ -77,38 +77,47 @@ void AutoplayBot::Observe(double now) {
         auto [entry, added] = seen_.try_emplace(drop.name());
         Seen& seen = entry->second;
         if (added) {
-            seen.firstSeen = now;
-            seen.last = position;
+            // Launched at a physics step of this frame, on average half a frame ago.
+            seen.arrival = now - time().unscaledDeltaTime / 2 + kTypicalFlight;
+            seen.arrivalX = feel.paddleLine.x + kLaunchReach * (position.x - feel.paddleLine.x);
             seen.letPass = mode.kind == AutoplayMode::Kind::Sloppy &&
                            random_.NextRange(0.0f, 1.0f) < mode.passShare;
-            seen.arrival = now + kTypicalFlight;
-            seen.arrivalX = feel.paddleLine.x + kPreBounceReach * (position.x - feel.paddleLine.x);
-            continue;
+        } else {
+            See(seen, position, now);
         }
-        const float rise = position.y - seen.last.y;
-        if (!seen.bounced) {
-            seen.arrivalX = feel.paddleLine.x + kPreBounceReach * (position.x - feel.paddleLine.x);
-            if (rise < 0) seen.falling = true;
-            if (seen.falling && rise > 0) {
-                // The lowest point was the last frame: the bounce on the table.
-                seen.bounced = true;
-                const double bounce = now - time().unscaledDeltaTime;
-                seen.arrival = bounce + (bounce - seen.firstSeen) * (1 - kTableShare) / kTableShare;
-                seen.arrivalX = feel.paddleLine.x + kAfterBounceReach * seen.last.x;
-            }
-        } else if (position.z > seen.last.z) {
-            seen.resolved = true;  // flying back up the table: batted
-        }
-        if (seen.bounced && now > seen.arrival + kPassedAfter) seen.resolved = true;
         seen.last = position;
+        seen.lastAt = now;
     }
     std::erase_if(seen_, [&present](const auto& entry) { return !present.contains(entry.first); });
 }
 
-float AutoplayBot::TargetX(double) const {
+void AutoplayBot::See(Seen& seen, engine::Vector3 position, double now) const {
+    if (seen.bounced) {
+        if (position.z > seen.last.z) seen.batted = true;  // flying back up the table
+        // Its moment has come, on the line or batted just before it (which shows a frame later).
+        if (position.z <= feel.paddleLine.z + kAtTheLine || now >= seen.arrival) {
+            seen.arrived = true;
+        }
+        return;
+    }
+    const float rise = position.y - seen.last.y;
+    if (rise < 0) seen.falling = true;
+    if (!seen.falling || rise <= 0) return;
+    // The lowest point was the last frame's: the bounce, where the drop rested for that frame.
+    // From there it flies straight to the line at an even speed, so two sightings give the
+    // moment it arrives.
+    seen.bounced = true;
+    const double speed = (position.z - seen.last.z) / (now - seen.lastAt);
+    if (speed < 0) seen.arrival = seen.lastAt + (feel.paddleLine.z - seen.last.z) / speed;
+    seen.arrivalX = feel.paddleLine.x + kAfterBounceReach * (seen.last.x - feel.paddleLine.x);
+}
+
+// A drop due by now is tested before a touch given now could move the paddle's volumes: the
+// paddle goes on to the next one.
+float AutoplayBot::TargetX() const {
     const Seen* next = nullptr;
     for (const auto& [name, seen] : seen_) {
-        if (seen.resolved) continue;
+        if (seen.batted || seen.arrived) continue;
         if (seen.arrivalX < feel.xAtPoseStart - kReachMargin ||
             seen.arrivalX > feel.xAtPoseEnd + kReachMargin) {
             continue;

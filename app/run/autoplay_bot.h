@@ -1,8 +1,13 @@
 #pragma once
 // A player made of scripted touches. It watches the drops in flight as a player sees them
-// (positions frame by frame), predicts where and when each meets the paddle line, and drags
-// the paddle there. Modes: perfect; miss (touches only to start a life, never moves); sloppy
-// (lets a seeded random share of the drops pass).
+// (each frame's positions once they are drawn), predicts where and when each meets the paddle
+// line, and drags the paddle there. Modes: perfect; miss (touches only to start a life, never
+// moves); sloppy (lets a seeded random share of the drops pass).
+//
+// What it sees and what it does are a frame apart, like a player's eyes and finger: a touch
+// moves the paddle the next frame, and the paddle's volumes follow it one short tween later.
+// So it leaves a drop for the next one once the first is due on the line, not once it sees it
+// batted: the paddle's volumes move only after the physics steps that test it there.
 
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
@@ -51,26 +56,28 @@ class AutoplayBot : public engine::Component {
     engine::Ref<engine::GameObject> loadingCanvas;
 
     explicit AutoplayBot(std::uint64_t seed) : random_(seed) {}
-    void Update() override;
+    void LateUpdate() override;
 
   private:
     struct Seen {
-        double firstSeen = 0;
         engine::Vector3 last{0, 0, 0};
+        double lastAt = 0;
         bool falling = false;
         bool bounced = false;
-        double arrival = 0;
+        double arrival = 0;  // at the paddle line
         float arrivalX = 0;
         bool letPass = false;
-        bool resolved = false;  // batted, or past the paddle
+        bool arrived = false;  // on the paddle line by now
+        bool batted = false;
     };
 
     void Observe(double now);
+    void See(Seen& seen, engine::Vector3 position, double now) const;
     bool HintWaiting() const;
     void Press();
     void Release();
     void MoveFingerTo(float paddleX);
-    float TargetX(double now) const;
+    float TargetX() const;
 
     engine::Random random_;
     std::map<std::string, Seen> seen_;  // by drop name (unique in the scene)

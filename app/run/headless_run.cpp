@@ -121,8 +121,13 @@ int PlaySong(const HeadlessRunOptions& options, const AutoplayMode& mode, std::o
     if (!PrepareCatalogueSong(scene.value(), song, assets)) return exit_code::kRunFailed;
     const double songLength = scene.value().music->GetSongLength();
     const double limit = options.seconds ? *options.seconds : 3 * songLength + 120;
+    FrameLengths frames = options.frameMs ? FrameLengths(*options.frameMs, options.seed)
+                                          : FrameLengths(engine.virtualFrameDelta);
     const RunOutcome outcome =
-        DriveRun(engine, scene.value(), {.decision = options.decision, .maxSeconds = limit});
+        DriveRun(engine, scene.value(),
+                 {.decision = options.decision, .maxSeconds = limit, .frameLength = [&frames] {
+                      return frames.Next();
+                  }});
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     Json report = Report(song, scene.value(), outcome, analytics, wall);

@@ -2,6 +2,7 @@
 // `tidemark --headless --autoplay[=MODE] --song NAME`: one whole song run without a window or
 // sound device, on the virtual clock, with the bot playing; a JSON report at the end.
 
+#include "app/run/frame_lengths.h"
 #include "app/run/run_driver.h"
 
 #include <cstdint>
@@ -16,6 +17,8 @@ struct HeadlessRunOptions {
     // Frames of the virtual clock per second. At 50 every frame is one physics step, so drops
     // start their flight at their step's time rather than at the frame after it.
     double framesPerSecond = 60;
+    // Instead: the run's frames last MIN..MAX ms each, drawn with the seed.
+    std::optional<FrameRange> frameMs;
     std::string autoplay = "perfect";
     DeathDecision decision = DeathDecision::Decline;
     std::uint64_t seed = 1;

@@ -6,7 +6,21 @@
 
 using Kivomar::Framework::GameStateManager;
 
+RunReferee::RunReferee(const GameSceneHandles& scene, const RunDriverSettings& settings)
+    : scene_(scene), settings_(settings), controller_(*scene.controller) {
+    homeListener_ = scene.controller->homeRequested.Subscribe([this] { homeRequested_ = true; });
+}
+
+RunReferee::~RunReferee() {
+    if (controller_) controller_->homeRequested.Unsubscribe(homeListener_);
+}
+
 bool RunReferee::Tick(double now) {
+    if (homeRequested_) {
+        outcome_.ended = true;
+        outcome_.wentHome = true;
+        return true;
+    }
     if (endAt_ >= 0) {
         outcome_.ended = now >= endAt_;
         return outcome_.ended;
@@ -40,7 +54,7 @@ RunOutcome DriveRun(engine::Engine& engine, const GameSceneHandles& scene,
     RunReferee referee(scene, settings);
     const double giveUp = engine.time().unscaledTime + settings.maxSeconds;
     while (engine.time().unscaledTime < giveUp) {
-        engine.Step();
+        engine.Step(settings.frameLength ? settings.frameLength() : engine.virtualFrameDelta);
         if (referee.Tick(engine.time().unscaledTime)) break;
     }
     if (!referee.outcome().ended) {

@@ -5,7 +5,9 @@
 
 #include "app/run/song_run_setup.h"
 #include "gameplay/run_analytics.h"
+#include "platform/engine/ref.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,7 @@ struct RunOutcome {
     bool ended = false;  // finished, or the death was declined, before the time ran out
     int deaths = 0;
     int continues = 0;
+    bool wentHome = false;  // ended by the home button
 };
 
 struct RunDriverSettings {
@@ -33,14 +36,21 @@ struct RunDriverSettings {
     double videoSeconds = 1.0;   // the rewarded video before a continue, real time
     double endingSeconds = 5.0;  // the ending's animations after the run ends, real time
     double maxSeconds = 600;     // virtual seconds before giving up
+    // Each virtual frame's length in seconds; empty: the engine's virtualFrameDelta.
+    std::function<double()> frameLength = {};
 };
 
 // The play state's part, one frame at a time on whatever clock drives the engine: call Tick
-// after every frame. A window shell ticks it from a frame hook; DriveRun from its loop.
+// after every frame. A window shell ticks it from a frame hook; DriveRun from its loop. Until
+// the screen flow exists, the home button ends the run at once (the flow changes to the home
+// state instead).
 class RunReferee {
   public:
-    RunReferee(const GameSceneHandles& scene, const RunDriverSettings& settings)
-        : scene_(scene), settings_(settings) {}
+    RunReferee(const GameSceneHandles& scene, const RunDriverSettings& settings);
+    ~RunReferee();
+    RunReferee(const RunReferee&) = delete;
+    RunReferee& operator=(const RunReferee&) = delete;
+
     // `now` is the engine's unscaled time. True once the run has ended and its ending played.
     bool Tick(double now);
     const RunOutcome& outcome() const { return outcome_; }
@@ -49,6 +59,9 @@ class RunReferee {
     GameSceneHandles scene_;
     RunDriverSettings settings_;
     RunOutcome outcome_;
+    engine::Ref<Kivomar::Framework::GameStateManager> controller_;  // for the home listener
+    int homeListener_ = 0;
+    bool homeRequested_ = false;
     bool dying_ = false;
     double resumeAt_ = -1;
     double endAt_ = -1;

@@ -14,30 +14,57 @@ void RunStats::Watch(RhytmizationManager& driver, PathManager& paths, MissShotCa
                      MusicManager& music) {
     music_ = music;
     driver_ = driver;
-    driver.noteSpawned.Subscribe(*this, [this](int note, PaintDrop& drop) {
+    paddleLine_ = paths.endMovePoint;
+    driver.noteSpawned.Subscribe(*this, [this, &driver](int note, PaintDrop& drop) {
         ++spawned;
-        noteTimes_[drop.gameObject().name()] =
+        Flight& flight = flights_[drop.gameObject().name()];
+        flight.drop = drop.transform();
+        flight.noteTime =
             RhytmizationManager::currentKivoBinTimestamps.at(static_cast<size_t>(note)).timeAppear;
+        flight.launchDelay = driver.currentTime - flight.noteTime;
     });
     paths.dropBatted.Subscribe(*this, [this](PaintDrop& drop) { OnBatted(drop); });
     catcher.missCounted.Subscribe(*this, [this] { ++misses; });
 }
 
-void RunStats::OnBatted(PaintDrop& drop) {
-    ++hits;
-    const auto note = noteTimes_.find(drop.gameObject().name());
-    if (note == noteTimes_.end() || !drop.movingLogic || !driver_) return;
-    // The audio runs at the clock's rate, so its position at the arrival moment is the position
-    // now moved by the time between. Both are taken at this step's moment, not the frame's.
-    const double untilArrival = drop.movingLogic->arrivalTime() - time().time;
-    const double audioAtArrival = driver_->SongPositionNow() + untilArrival;
-    syncErrors.push_back(audioAtArrival - note->second);
-    noteTimes_.erase(note);
+// Its last leg runs straight at an even speed and ends on the line, where it rests for that
+// frame: the two sightings before the line give the moment it got there, between frames.
+double RunStats::ArrivalAtTheLine(const Flight& flight) const {
+    const float lineZ = paddleLine_->position().z;
+    const double speed = (flight.earlierZ - flight.lastZ) / (flight.lastAt - flight.earlierAt);
+    return flight.lastAt + (flight.lastZ - lineZ) / speed;
 }
 
+void RunStats::OnBatted(PaintDrop& drop) {
+    ++hits;
+    const auto flight = flights_.find(drop.gameObject().name());
+    if (flight == flights_.end() || !driver_ || !paddleLine_) return;
+    if (flight->second.earlierAt >= 0) {
+        // The audio runs at the clock's rate, so its position at the arrival is the position now
+        // moved by the time between. Both are taken at this step's moment, not the frame's.
+        const double sinceArrival = time().time - ArrivalAtTheLine(flight->second);
+        const double audioAtArrival = driver_->SongPositionNow() - sinceArrival;
+        syncErrors.push_back(audioAtArrival - flight->second.noteTime);
+        launchDelays.push_back(flight->second.launchDelay);
+    }
+    flights_.erase(flight);
+}
+
+// After the tweens: the positions this frame shows, at this frame's time.
 void RunStats::LateUpdate() {
     if (music_ && music_->delayedAudioSource->isPlaying()) {
         audioSeconds = std::max(audioSeconds, static_cast<double>(music_->GetCurrentSongTime()));
+    }
+    if (!paddleLine_) return;
+    const float lineZ = paddleLine_->position().z;
+    std::erase_if(flights_, [](const auto& entry) { return !entry.second.drop; });
+    for (auto& [name, flight] : flights_) {
+        const float z = flight.drop->position().z;
+        if (z <= lineZ) continue;
+        flight.earlierAt = flight.lastAt;
+        flight.earlierZ = flight.lastZ;
+        flight.lastAt = time().time;
+        flight.lastZ = z;
     }
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // What a song run did, counted as it happens: drops launched for notes, hits, misses, and for
-// every batted drop the song audio's position at the moment its flight put it on the paddle
-// line, against its note's time.
+// every batted drop the song audio's position at the moment the drop reached the paddle line,
+// against its note's time. That moment is taken from where the drop was seen frame by frame,
+// not from the flight time it was given, so a drop that flies late shows late.
 
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/transform.h"
 
 #include <map>
 #include <string>
@@ -23,6 +25,9 @@ class RunStats : public engine::Component {
     int misses = 0;
     double audioSeconds = 0;         // furthest song position heard
     std::vector<double> syncErrors;  // seconds, one per batted drop
+    // Seconds past its note each batted drop was launched: drops launch at physics steps, so a
+    // drop that flies exactly its flight time is late by this much and no more.
+    std::vector<double> launchDelays;
 
     // Subscribes to the scene's events; call once the game scene is loaded.
     void Watch(RhytmizationManager& driver, PathManager& paths, MissShotCather& catcher,
@@ -35,9 +40,19 @@ class RunStats : public engine::Component {
     static Spread SpreadOf(std::vector<double> values);
 
   private:
+    // A drop on its way to the paddle line, with its last two sightings before it.
+    struct Flight {
+        engine::Ref<engine::Transform> drop;
+        float noteTime = 0;  // the note's timeAppear
+        double launchDelay = 0;
+        double earlierAt = -1, lastAt = -1;  // engine time
+        float earlierZ = 0, lastZ = 0;
+    };
     void OnBatted(PaintDrop& drop);
+    double ArrivalAtTheLine(const Flight& flight) const;
 
     engine::Ref<MusicManager> music_;
     engine::Ref<RhytmizationManager> driver_;
-    std::map<std::string, float> noteTimes_;  // by drop name: the note's timeAppear
+    engine::Ref<engine::Transform> paddleLine_;
+    std::map<std::string, Flight> flights_;  // by drop name (unique in the scene)
 };

@@ -2,8 +2,10 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/physics/sweep.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -11,10 +13,23 @@ namespace {
 // One collider as this step sees it, read once rather than once per pair.
 struct Posed {
     CollisionShape shape;
-    Bounds bounds;
+    Vector3 motion;  // since the previous step
+    Bounds bounds;   // around the whole way
     const GameObject* object;
     const Rigidbody* body;
 };
+
+Bounds Around(const Bounds& a, const Bounds& b) {
+    const Vector3 low = glm::min(a.min(), b.min());
+    const Vector3 high = glm::max(a.max(), b.max());
+    return {(low + high) * 0.5f, (high - low) * 0.5f};
+}
+
+// Whether the two met anywhere on their ways since the previous step, and how far along.
+std::optional<float> MetOnTheWay(const Posed& a, const Posed& b) {
+    const Vector3 relative = b.motion - a.motion;
+    return ContactAlong(a.shape, Moved(b.shape, -relative), relative);
+}
 
 bool CanTouch(const Posed& a, const Posed& b) {
     if (a.object == b.object) return false;
@@ -45,16 +60,18 @@ void PhysicsWorld::Add(Collider& collider) {
 
 void PhysicsWorld::Remove(Collider& collider) {
     std::erase(colliders_, &collider);
-    std::vector<Event> exits;
+    lastCentres_.erase(&collider);
+    std::vector<Collider*> left;  // the trigger partners it leaves behind
     std::erase_if(contacts_, [&](const Contact& contact) {
         if (contact.first != &collider && contact.second != &collider) return false;
-        if (contact.trigger) exits.push_back({Kind::TriggerExit, contact.first, contact.second});
+        if (contact.trigger)
+            left.push_back(contact.first == &collider ? contact.second : contact.first);
         return true;
     });
-    // The leaving collider still exists here, so both sides can be told.
-    for (const Event& exit : exits) {
-        SendTo(*exit.first, [&](Component& c) { c.OnTriggerExit(*exit.second); });
-        SendTo(*exit.second, [&](Component& c) { c.OnTriggerExit(*exit.first); });
+    // Only the side that stays is told: the leaving collider's own components may have had
+    // their OnDisable already (an object's components are disabled one by one).
+    for (Collider* other : left) {
+        SendTo(*other, [&](Component& c) { c.OnTriggerExit(collider); });
     }
 }
 
@@ -74,8 +91,12 @@ void PhysicsWorld::Step() {
     posed.reserve(colliders_.size());
     for (const Collider* collider : colliders_) {
         const CollisionShape shape = collider->worldShape();
-        posed.push_back(
-            {shape, BoundsOf(shape), &collider->gameObject(), collider->attachedRigidbody()});
+        const Vector3 centre = CentreOf(shape);
+        const auto last = lastCentres_.find(collider);
+        const Vector3 motion = last != lastCentres_.end() ? centre - last->second : Vector3(0);
+        lastCentres_[collider] = centre;
+        posed.push_back({shape, motion, Around(BoundsOf(shape), BoundsOf(Moved(shape, -motion))),
+                         &collider->gameObject(), collider->attachedRigidbody()});
     }
 
     std::vector<Contact> touching;
@@ -85,40 +106,46 @@ void PhysicsWorld::Step() {
             const Posed& first = posed[i];
             const Posed& second = posed[j];
             if (!first.bounds.Intersects(second.bounds) || !CanTouch(first, second)) continue;
-            if (!Overlaps(first.shape, second.shape)) continue;
             Collider* a = colliders_[i];
             Collider* b = colliders_[j];
             auto known = std::find_if(contacts_.begin(), contacts_.end(), [&](const Contact& c) {
                 return c.first == a && c.second == b;
             });
             if (known != contacts_.end()) {
-                touching.push_back(*known);
-                continue;
+                if (Overlaps(first.shape, second.shape)) touching.push_back(*known);
+                continue;  // else its exit follows below
             }
+            const std::optional<float> met = MetOnTheWay(first, second);
+            if (!met) continue;
             const bool trigger = a->isTrigger || b->isTrigger;
-            touching.push_back({a, b, trigger});
-            events.push_back({trigger ? Kind::TriggerEnter : Kind::CollisionEnter, a, b});
+            const bool stays = Overlaps(first.shape, second.shape);
+            if (stays) touching.push_back({a, b, trigger});
+            const Kind kind = !trigger ? Kind::CollisionEnter
+                              : stays  ? Kind::TriggerEnter
+                                       : Kind::TriggerPass;
+            events.push_back({kind, a, b, *met});
         }
     }
+    // A collider that went through several volumes meets them in the order of its way: a
+    // handler of the first may change its course.
+    std::stable_sort(events.begin(), events.end(),
+                     [](const Event& x, const Event& y) { return x.when < y.when; });
     for (const Contact& old : contacts_) {
         const bool still = std::any_of(touching.begin(), touching.end(), [&](const Contact& c) {
             return c.first == old.first && c.second == old.second;
         });
-        if (!still && old.trigger) events.push_back({Kind::TriggerExit, old.first, old.second});
+        if (!still && old.trigger) {
+            events.push_back({Kind::TriggerExit, old.first, old.second, 1});
+        }
     }
     contacts_ = std::move(touching);
     Dispatch(events);
 }
 
-void PhysicsWorld::Dispatch(const std::vector<Event>& events) const {
-    // A handler may disable a collider of a later enter: that collider has had its exits
-    // already, so the enter is dropped. Exits always go out; colliders are only freed at the end
-    // of the frame, so both still exist.
-    auto deliver = [&](const Event& event, Collider& receiver, Collider& other) {
-        const bool entering = event.kind != Kind::TriggerExit;
-        if (entering && (!IsRegistered(receiver) || !IsRegistered(other))) return;
+void PhysicsWorld::Deliver(Kind kind, Collider& first, Collider& second) const {
+    auto deliver = [kind](Collider& receiver, Collider& other) {
         SendTo(receiver, [&](Component& c) {
-            switch (event.kind) {
+            switch (kind) {
                 case Kind::TriggerEnter:
                     c.OnTriggerEnter(other);
                     break;
@@ -128,12 +155,30 @@ void PhysicsWorld::Dispatch(const std::vector<Event>& events) const {
                 case Kind::CollisionEnter:
                     c.OnCollisionEnter(other);
                     break;
+                case Kind::TriggerPass:
+                    break;  // sent as its enter and its exit
             }
         });
     };
+    // A handler may disable a collider of a later enter: that collider has had its exits
+    // already, so the enter is dropped. Exits always go out; colliders are only freed at the end
+    // of the frame, so both still exist.
+    const bool entering = kind != Kind::TriggerExit;
+    if (entering && (!IsRegistered(first) || !IsRegistered(second))) return;
+    deliver(first, second);
+    if (entering && (!IsRegistered(first) || !IsRegistered(second))) return;
+    deliver(second, first);
+}
+
+void PhysicsWorld::Dispatch(const std::vector<Event>& events) const {
     for (const Event& event : events) {
-        deliver(event, *event.first, *event.second);
-        deliver(event, *event.second, *event.first);
+        if (event.kind != Kind::TriggerPass) {
+            Deliver(event.kind, *event.first, *event.second);
+            continue;
+        }
+        if (!IsRegistered(*event.first) || !IsRegistered(*event.second)) continue;
+        Deliver(Kind::TriggerEnter, *event.first, *event.second);
+        Deliver(Kind::TriggerExit, *event.first, *event.second);
     }
 }
 

@@ -51,7 +51,9 @@ Vector3 WaypointPath::PointAtFraction(float fraction) const {
     const size_t before = static_cast<size_t>(after - arcLengths_.begin()) - 1;
     const float span = *after - arcLengths_[before];
     const float within = span > 0 ? (distance - arcLengths_[before]) / span : 0;
-    return PointAtSample(static_cast<float>(before) + within);
+    // Along the chord the table measured: the curve's own parameter is uneven within a sample.
+    const Vector3 from = PointAtSample(static_cast<float>(before));
+    return from + (PointAtSample(static_cast<float>(before + 1)) - from) * within;
 }
 
 }  // namespace engine::tween

@@ -1,8 +1,9 @@
 #pragma once
 // A curve through waypoints, walked at constant speed: each segment is sampled
 // `samplesPerSegment` times to measure its arc length, and a fraction of the whole length is
-// mapped back to a point through that table. Catmull-Rom curves pass through every waypoint
-// (the end points are repeated as their own neighbours); linear paths are straight segments.
+// mapped back to a point through that table, on the chord between two samples. Catmull-Rom curves
+// pass through every waypoint (the end points are repeated as their own neighbours); linear paths
+// are straight segments.
 
 #include "platform/engine/math.h"
 

@@ -134,5 +134,45 @@ TEST_F(RunControllerTest, FinishedRunSavesThePaintingsCompletionAndItsEntryInOne
     EXPECT_EQ(last.paintingProgress, "100.0");
 }
 
+// The play state prepares one run after another in the same process, and can leave a run at
+// any moment: nothing of the run before may reach into the next.
+TEST_F(RunControllerTest, ACatalogueRunWaitsForItsOwnNotesNotTheLastRunsNotes) {
+    ASSERT_TRUE(RhytmizationManager::kivoRhythmInitialized) << "the own song's notes";
+    CatalogueSong song;
+    song.Name = "Test Song";
+    song.FileName = "TestSong";
+    handles.controller->ReInitializeGame(song);
+    EXPECT_FALSE(RhytmizationManager::kivoRhythmInitialized);
+    EXPECT_TRUE(RhytmizationManager::currentKivoBinTimestamps.empty());
+    EXPECT_EQ(RhytmizationManager::GetAllBeatsInSong(), 0);
+}
+
+TEST_F(RunControllerTest, APreparedRunKeepsItsFirstDeathForItsOwnHalfSecond) {
+    handles.controller->GameStart();
+    engine.RunFor(3.0);
+    handles.controller->GameDie();
+    engine.RunFor(0.3);  // the last run's dead reset still has 0.2 s to go
+    ASSERT_TRUE(GameStateManager::die);
+    handles.controller->PlayingOwnSong();
+    EXPECT_FALSE(GameStateManager::die) << "a prepared run starts without a death";
+    handles.controller->GameStart();
+    handles.controller->GameDie();
+    engine.RunFor(0.45);
+    EXPECT_TRUE(GameStateManager::die);
+}
+
+TEST_F(RunControllerTest, LeavingForHomeLeavesTheDeathsCounted) {
+    handles.controller->GameStart();
+    engine.RunFor(3.0);
+    handles.controller->GameDie();
+    engine.RunFor(0.6);
+    handles.controller->GameResume();
+    engine.SetTimeScale(1);
+    handles.controller->GoBackHome();
+    handles.controller->GameDie();
+    EXPECT_FALSE(GlobalInfos::ableToContinue) << "a death after the home button is a second death";
+    EXPECT_TRUE(GameStateManager::finish);
+}
+
 }  // namespace
 }  // namespace gameplay_test

@@ -2,8 +2,11 @@
 
 #include "gameplay/game_state_manager.h"
 #include "gameplay/miss_shot_cather.h"
+#include "gameplay/paint_drop.h"
+#include "gameplay/painting_drops_spawner.h"
 #include "gameplay/splash_manager.h"
 #include "platform/physics/box_collider.h"
+#include "platform/physics/collider.h"
 #include "song_run_fixture.h"
 
 #include <algorithm>
@@ -88,6 +91,27 @@ TEST_F(MissesTest, AfterAContinueAllThreeSplashesEndTheRun) {
     EXPECT_TRUE(GameStateManager::finish);
     EXPECT_FALSE(GlobalInfos::ableToContinue);
     EXPECT_EQ(Fails(), 2);
+}
+
+// One long frame can carry a drop far behind the paddle before the step that finds the paddle met
+// it on the way; from there it flies back to the canvas through the volumes behind the paddle.
+TEST_F(MissesTest, ABattedDropBehindThePaddleIsNoMissAndSplashesNothing) {
+    auto* spawner = engine.FindObjectOfType<PaintingDropsSpawner>();
+    PaintDrop* batted = spawner->SpawnPaintDropAtSpawner(3, 2.3f);
+    PaintDrop* missed = spawner->SpawnPaintDropAtSpawner(4, 2.3f);
+    batted->movingLogic->MoveTowardsCanvas();
+    auto* left = engine.FindObjectOfType<SplashLeft>();
+    auto& battedCollider = *batted->GetComponent<engine::Collider>();
+
+    catcher->OnTriggerEnter(battedCollider);
+    left->OnTriggerEnter(battedCollider);
+    EXPECT_EQ(catcher->missBall, 0);
+    EXPECT_FALSE(Shows(splashes->splashLeft));
+
+    catcher->OnTriggerEnter(*missed->GetComponent<engine::Collider>());
+    left->OnTriggerEnter(*missed->GetComponent<engine::Collider>());
+    EXPECT_EQ(catcher->missBall, 1);
+    EXPECT_TRUE(Shows(splashes->splashLeft));
 }
 
 }  // namespace

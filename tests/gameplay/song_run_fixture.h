@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -107,8 +108,10 @@ class SongRunTest : public ::testing::Test {
         engine.Step();
     }
 
-    RunOutcome Drive(DeathDecision decision) {
-        return DriveRun(engine, handles, {.decision = decision, .maxSeconds = 120});
+    // `frameLength`: each frame's length in seconds; empty: engine.virtualFrameDelta.
+    RunOutcome Drive(DeathDecision decision, std::function<double()> frameLength = {}) {
+        return DriveRun(engine, handles,
+                        {.decision = decision, .maxSeconds = 120, .frameLength = frameLength});
     }
 
     engine::ScopedTestPreferences preferences;

@@ -1,5 +1,6 @@
 // Whole runs of a short song with the bot.
 
+#include "app/run/frame_lengths.h"
 #include "app/run/run_stats.h"
 #include "gameplay/game_state_manager.h"
 #include "gameplay/music_manager.h"
@@ -56,7 +57,8 @@ TEST_F(SongRunTest, BattedDropsMeetThePaddleWhenTheirNoteSounds) {
 }
 
 // Whole runs at several frame rates: at 60 fps the start waits end on exact frames, at 144 fps
-// they overshoot, and at 50 fps every frame is one physics step.
+// they overshoot; at 30 and 45 fps a leg overruns its end by up to a frame, which the next leg
+// must take back.
 class SyncAtFrameRateTest : public SongRunTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(SyncAtFrameRateTest, DropsLaunchedInAnyStepOfAFrameMeetThePaddleWhenTheirNoteSounds) {
@@ -68,14 +70,99 @@ TEST_P(SyncAtFrameRateTest, DropsLaunchedInAnyStepOfAFrameMeetThePaddleWhenTheir
         notes.push_back(0.5f + 0.45f * static_cast<float>(i) + 0.0013f * static_cast<float>(i));
     Prepare(notes, AutoplayMode{AutoplayMode::Kind::Perfect});
     Drive(DeathDecision::Decline);
-    ASSERT_EQ(handles.stats->syncErrors.size(), notes.size());
+    const RunStats& stats = *handles.stats;
+    ASSERT_EQ(stats.syncErrors.size(), notes.size());
     for (size_t i = 0; i < notes.size(); ++i) {
-        EXPECT_GE(handles.stats->syncErrors[i], -0.001) << "note " << notes[i];
-        EXPECT_LE(handles.stats->syncErrors[i], 0.021) << "note " << notes[i];
+        // A drop launches at the first physics step at or past its note, and then reaches the
+        // line exactly its flight time later: late by its launch and by nothing else.
+        EXPECT_GE(stats.launchDelays[i], 0) << "note " << notes[i];
+        EXPECT_LT(stats.launchDelays[i], 0.02) << "note " << notes[i];
+        EXPECT_NEAR(stats.syncErrors[i], stats.launchDelays[i], 0.001) << "note " << notes[i];
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(FrameRates, SyncAtFrameRateTest, ::testing::Values(60, 144, 50));
+INSTANTIATE_TEST_SUITE_P(FrameRates, SyncAtFrameRateTest, ::testing::Values(30, 45, 60, 144));
+
+// Steady frame rates from 3 to 144 fps, and a loaded machine whose every frame lasts anything
+// from 4 ms to a third of a second (the longest step the clock takes).
+struct Pacing {
+    const char* name;
+    FrameRange frames;
+    std::uint64_t seed;
+    friend void PrintTo(const Pacing& pacing, std::ostream* out) { *out << pacing.name; }
+};
+
+class PacingTest : public SongRunTest, public ::testing::WithParamInterface<Pacing> {
+  protected:
+    RunOutcome DriveAtPace() {
+        auto frames = std::make_shared<FrameLengths>(GetParam().frames, GetParam().seed);
+        return Drive(DeathDecision::Decline, [frames] { return frames->Next(); });
+    }
+};
+
+TEST_P(PacingTest, PerfectBotBatsEveryDropOnItsNote) {
+    // Each note a lane of its own, a second apart: at any pace a frame shows one drop on the line
+    // in time for the paddle to reach the next.
+    Prepare(EvenNotes(8, 0.6f, 1.0f), AutoplayMode{AutoplayMode::Kind::Perfect});
+    DriveAtPace();
+    const RunStats& stats = *handles.stats;
+    EXPECT_EQ(stats.spawned, 8);
+    EXPECT_EQ(stats.hits, 8);
+    EXPECT_EQ(stats.misses, 0);
+    EXPECT_EQ(handles.progress->GetStarsComplitionInfo(), 3);
+    ASSERT_EQ(stats.syncErrors.size(), 8u);
+    for (size_t i = 0; i < stats.syncErrors.size(); ++i) {
+        EXPECT_NEAR(stats.syncErrors[i], stats.launchDelays[i], 0.001) << "drop " << i;
+        EXPECT_LT(stats.syncErrors[i], 0.021) << "drop " << i;
+    }
+}
+
+TEST_P(PacingTest, MissBotLosesItsLifeOnItsThirdMiss) {
+    Prepare(EvenNotes(10), AutoplayMode{AutoplayMode::Kind::Miss});
+    const RunOutcome outcome = DriveAtPace();
+    EXPECT_EQ(outcome.deaths, 1);
+    EXPECT_EQ(handles.stats->misses, 3)
+        << "a missed drop is seen behind the paddle however far one frame carries it";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paces, PacingTest,
+    ::testing::Values(Pacing{"Fps3", {1000.0 / 3, 1000.0 / 3}, 1}, Pacing{"Fps10", {100, 100}, 1},
+                      Pacing{"Fps144", {1000.0 / 144, 1000.0 / 144}, 1},
+                      Pacing{"Loaded", {4, 333}, 1}, Pacing{"LoadedOtherSeed", {4, 333}, 2},
+                      Pacing{"LoadedThirdSeed", {4, 333}, 3}),
+    [](const ::testing::TestParamInfo<Pacing>& param) { return std::string(param.param.name); });
+
+// The run before was left with all its notes launched and its finish pending (the play state
+// may prepare the next run at any moment): the next run in the same scene walks its own notes
+// from the first, and ends when they end.
+TEST_F(SongRunTest, ARunPreparedWhileTheLastOneIsFinishingIsNotFinishedByIt) {
+    Prepare(EvenNotes(4), AutoplayMode{AutoplayMode::Kind::Perfect});
+    while (handles.stats->spawned < 4 && engine.time().unscaledTime < 30)
+        engine.Step();
+    engine.RunFor(0.5);  // the last run's finish is due 2.5 s from now
+    ASSERT_FALSE(GameStateManager::finish);
+
+    auto tracks = std::make_shared<engine::analysis::AnalysisTracks>();
+    for (float t : EvenNotes(10))
+        tracks->onsets.push_back({t, 1});
+    GlobalInfos::playerSongRhythmData = tracks;
+    handles.controller->PlayingOwnSong();
+    engine.RunFor(4.0);  // the bot's touch starts it; its clock is near 3.9 s
+    EXPECT_FALSE(GameStateManager::finish);
+    EXPECT_EQ(handles.stats->spawned, 4 + 6) << "its notes up to 3.6 s, from its first";
+}
+
+TEST_F(SongRunTest, TheHomeButtonEndsTheRunAtOnce) {
+    Prepare(EvenNotes(10), AutoplayMode{AutoplayMode::Kind::Perfect});
+    RunReferee referee(handles, {});
+    engine.RunFor(3.0);
+    ASSERT_FALSE(referee.Tick(engine.time().unscaledTime));
+    handles.controller->GoBackHome();
+    EXPECT_TRUE(referee.Tick(engine.time().unscaledTime)) << "no ending to play first";
+    EXPECT_TRUE(referee.outcome().ended);
+    EXPECT_TRUE(referee.outcome().wentHome);
+}
 
 TEST_F(SongRunTest, MissBotDiesAfterThreeMissesAndDeclinedRecordsNoCompletion) {
     Prepare(EvenNotes(10), AutoplayMode{AutoplayMode::Kind::Miss});

@@ -1,6 +1,7 @@
 // The game scene's wiring as a whole: every binding resolves, the leftover flow manager reaches
 // the music, and own-song runs lose the objects they do not show.
 
+#include "gameplay/camera_menager.h"
 #include "gameplay/ending_info.h"
 #include "gameplay/game_flow_manager.h"
 #include "gameplay/music_manager.h"
@@ -10,16 +11,21 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 namespace {
 
 class GameSceneWiringTest : public ::testing::Test {
   protected:
     ~GameSceneWiringTest() override { ResetRunStaticState(); }
 
-    void Load(bool ownSong) {
+    void Load(bool ownSong, std::string cameraFollowPaddle = {}) {
         ResetRunStaticState();
         GlobalInfos::PlayerLocalSong = ownSong;
-        RegisterGameScene(engine.scenes(), gameplay_test::SmallContent());
+        auto content = gameplay_test::SmallContent();
+        content->cameraFollowPaddle = std::move(cameraFollowPaddle);
+        RegisterGameScene(engine.scenes(), content);
         engine.scenes().LoadSceneAsync(kGameSceneName);
         engine.RunFrames(3);
     }
@@ -40,6 +46,20 @@ TEST_F(GameSceneWiringTest, FlowManagerReachesTheMusic) {
     ASSERT_NE(flow, nullptr);
     EXPECT_EQ(flow->musicManager.get(), engine.FindObjectOfType<MusicManager>());
 }
+
+class GameSceneCameraTest : public GameSceneWiringTest,
+                            public ::testing::WithParamInterface<std::pair<const char*, int>> {};
+
+TEST_P(GameSceneCameraTest, CameraFollowsThePaddleAsTheRemoteConfigurationSays) {
+    Load(false, GetParam().first);
+    const auto* camera = engine.FindObjectOfType<CameraMenager>();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->toogleCameraMove, GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, GameSceneCameraTest,
+                         ::testing::Values(std::pair{"", 0}, std::pair{"1", 1}, std::pair{"0", 0},
+                                           std::pair{"yes", 0}));
 
 class GameSceneOwnSongTest : public GameSceneWiringTest,
                              public ::testing::WithParamInterface<bool> {};

@@ -2,6 +2,7 @@
 // file, one packaged painting and the packaged splash shapes.
 
 #include "app/run/headless_run.h"
+#include "framework/catalogue/catalogue_song.h"
 #include "platform/engine/log.h"
 #include "platform/engine/preference_store.h"
 #include "tests/common/stored_preference.h"
@@ -16,6 +17,8 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -192,5 +195,50 @@ TEST_F(HeadlessRunTest, AReportThatCannotBeWrittenFailsTheRunNamingTheFile) {
         log.Contains(engine::LogLevel::Error, "/dev/full: cannot write the report (No space left"))
         << "the report's write error";
 }
+
+// Every built-in song, whole, at 10 fps: the bot sees a drop on the line a frame before the
+// paddle must leave for the next, and the closest notes in different lanes (0.26 s) are more
+// than two frames apart.
+std::vector<std::string> BuiltInSongs() {
+    std::vector<std::string> names;
+    engine::LogCapture quiet;
+    auto catalogue = ReadCatalogue(fs::path(TIDEMARK_SOURCE_ASSETS) / "data" / "catalogue.json");
+    if (!catalogue) return names;
+    for (const CatalogueSong& song : catalogue.value()) {
+        if (!song.SongLink.empty()) names.push_back(song.Name);
+    }
+    return names;
+}
+
+class BuiltInSongTest : public ::testing::TestWithParam<std::string> {
+  protected:
+    engine::LogCapture log;
+    engine::TemporaryDirectory folder;
+};
+
+TEST_P(BuiltInSongTest, PerfectBotBatsEveryDropOnItsNoteAtTenFramesASecond) {
+    HeadlessRunOptions options;
+    options.song = GetParam();
+    options.framesPerSecond = 10;
+    options.assetsDir = TIDEMARK_SOURCE_ASSETS;
+    options.dataDir = folder.Path();
+    std::ostringstream out;
+    ASSERT_EQ(RunHeadlessSong(options, out), 0);
+    const nlohmann::json report = nlohmann::json::parse(out.str());
+    EXPECT_EQ(report["spawned"], report["notes"]);
+    EXPECT_EQ(report["hits"], report["notes"]);
+    EXPECT_EQ(report["misses"], 0);
+    EXPECT_EQ(report["deaths"], 0);
+    EXPECT_EQ(report["stars"], 3);
+    // Launched at the first physics step at or past its note, each then flies its time exactly.
+    EXPECT_LT(report["sync"]["maxMs"].get<double>(), 20.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, BuiltInSongTest, ::testing::ValuesIn(BuiltInSongs()),
+                         [](const ::testing::TestParamInfo<std::string>& param) {
+                             std::string name = param.param;
+                             std::erase(name, ' ');
+                             return name;
+                         });
 
 }  // namespace

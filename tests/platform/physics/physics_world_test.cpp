@@ -126,6 +126,65 @@ TEST_F(PhysicsWorldTest, ScaleOfTheTransformSizesTheVolume) {
     EXPECT_EQ(lines.size(), 2u);
 }
 
+// Between two steps a collider may move further than the volume it passes is deep (a long
+// frame, a hitch); the contact is tested along the way it went.
+struct PassCase {
+    const char* name;
+    Vector3 ballFrom, ballTo;      // the ball's moves between two steps
+    Vector3 volumeFrom, volumeTo;  // the thin volume's (a paddle swinging sideways)
+    bool touches;
+};
+
+class PassBetweenSteps : public PhysicsWorldTest, public testing::WithParamInterface<PassCase> {};
+
+TEST_P(PassBetweenSteps, CountsWhenThePathsMeet) {
+    const PassCase& c = GetParam();
+    GameObject& volume = AddBox("volume", c.volumeFrom, {0.3f, 1, 0.2f}, true);
+    volume.AddComponent<Rigidbody>().isKinematic = true;
+    GameObject& ball = AddBall("ball", c.ballFrom, 0.1f);
+    engine.Step(0.02);
+    ASSERT_TRUE(lines.empty()) << "apart where they start";
+
+    ball.transform().SetPosition(c.ballTo);
+    volume.transform().SetPosition(c.volumeTo);
+    engine.Step(0.02);
+    if (!c.touches) {
+        EXPECT_TRUE(lines.empty());
+        return;
+    }
+    // Passed right through: the touch begins and ends within the step.
+    EXPECT_EQ(lines, (std::vector<std::string>{"volume enter:ball", "ball enter:volume",
+                                               "volume exit:ball", "ball exit:volume"}));
+    EXPECT_EQ(engine.GetSubsystem<PhysicsWorld>().contactCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, PassBetweenSteps,
+    testing::Values(
+        // A drop crossing a 0.2-deep volume 2.7 units in one step.
+        PassCase{"BallThroughStillVolume", {0, 0, 1}, {0, 0, -1.7f}, {0, 0, 0}, {0, 0, 0}, true},
+        PassCase{"BallPastTheSide", {0.5f, 0, 1}, {0.5f, 0, -1.7f}, {0, 0, 0}, {0, 0, 0}, false},
+        // The volume sweeps sideways over a ball that stands still.
+        PassCase{"VolumeOverStillBall", {0, 0, 0}, {0, 0, 0}, {-2, 0, 0}, {2, 0, 0}, true},
+        // Both move: the volume reaches x = 0 only once the ball is long past z = 0.
+        PassCase{"VolumeTooLate", {0, 0, 1}, {0, 0, -3}, {-4, 0, 0}, {0.6f, 0, 0}, false},
+        PassCase{"VolumeMeetsBallOnTheWay", {0, 0, 1}, {0, 0, -1}, {-1, 0, 0}, {1, 0, 0}, true}),
+    [](const testing::TestParamInfo<PassCase>& param) { return std::string(param.param.name); });
+
+// A handler of the first volume may change the collider's course (a bat sends a drop back), so
+// volumes passed in one step are met in the order of the way, not in the order they were made.
+TEST_F(PhysicsWorldTest, VolumesPassedInOneStepAreMetInTheOrderOfTheWay) {
+    AddBox("far", {0, 0, -5}, {2, 2, 1}, true);
+    AddBox("near", {0, 0, -1}, {2, 2, 1}, true);
+    GameObject& ball = AddBall("ball", {0, 0, 1}, 0.1f);
+    engine.Step(0.02);
+    ball.transform().SetPosition({0, 0, -8});
+    engine.Step(0.02);
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "near enter:ball", "ball enter:near", "near exit:ball", "ball exit:near",
+                         "far enter:ball", "ball enter:far", "far exit:ball", "ball exit:far"}));
+}
+
 struct LeaveCase {
     const char* name;
     void (*leave)(Engine&, GameObject& ball);
@@ -134,17 +193,31 @@ struct LeaveCase {
 class TouchingColliderLeaves : public PhysicsWorldTest,
                                public testing::WithParamInterface<LeaveCase> {};
 
-TEST_P(TouchingColliderLeaves, TheVolumeHearsTheExit) {
+// The leaving side's own components may have had their OnDisable already (an object's components
+// are disabled one by one, and its collider need not be the first): it hears nothing more.
+class DisableLog : public Component {
+  public:
+    std::vector<std::string>* lines = nullptr;
+    void OnDisable() override { lines->push_back(gameObject().name() + " disabled"); }
+    void OnTriggerExit(Collider& other) override {
+        lines->push_back(gameObject().name() + " exit:" + other.gameObject().name());
+    }
+};
+
+TEST_P(TouchingColliderLeaves, OnlyTheVolumeHearsTheExit) {
     AddBox("volume", {0, 0, 0}, {2, 2, 2}, true);
-    GameObject& ball = AddBall("ball", {0, 0, 0});
+    GameObject& ball = engine.CreateGameObject("ball");
+    ball.AddComponent<DisableLog>().lines = &lines;  // before its collider
+    ball.AddComponent<SphereCollider>();
+    ball.AddComponent<Rigidbody>();
     engine.Step(0.02);
-    ASSERT_EQ(lines.size(), 2u);
+    ASSERT_EQ(lines, (std::vector<std::string>{"volume enter:ball"}));
     lines.clear();
 
     GetParam().leave(engine, ball);
     engine.Step(0.02);
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.front(), "volume exit:ball");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "volume exit:ball"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "ball exit:volume"), 0);
     EXPECT_EQ(engine.GetSubsystem<PhysicsWorld>().contactCount(), 0u);
     engine.Step(0.02);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "volume exit:ball"), 1);

@@ -33,6 +33,15 @@ TEST(WaypointPathTest, CatmullRomPassesThroughEveryWaypointAtConstantSpeed) {
     }
 }
 
+// A curve of two points is straight, but its parameter runs slow at both ends: the speed must
+// stay even within each sample as well, or a drop's last leg slows just before its end.
+TEST(WaypointPathTest, StraightCurveIsWalkedAtAnEvenSpeedRightUpToItsEnds) {
+    const WaypointPath path({{0, 0, 8}, {0, 0, 0}}, PathType::CatmullRom);
+    for (float fraction : {0.01f, 0.03f, 0.5f, 0.95f, 0.97f, 0.99f}) {
+        EXPECT_NEAR(path.PointAtFraction(fraction).z, 8 * (1 - fraction), 1e-4f) << fraction;
+    }
+}
+
 TEST(WaypointPathTest, LinearPathIsStraightSegments) {
     const WaypointPath path({{0, 0, 0}, {3, 0, 0}, {3, 4, 0}}, PathType::Linear);
     EXPECT_FLOAT_EQ(path.length(), 7);
