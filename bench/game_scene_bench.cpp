@@ -1,38 +1,26 @@
 // The game scene built again in a process that has built it before, as the screen flow does for
-// every run: the packaged content as a run finds it, the scene loaded over the last one, and
-// (in the second case) the run's painting picked, which decodes its pixels when it has none.
+// every run: the scene loaded over the last one from the process's content library, and (in the
+// second case) the run's painting picked, which decodes its pixels when it has none yet.
 
 #include "app/run/run_driver.h"
 #include "app/run/song_run_setup.h"
-#include "framework/catalogue/catalogue_song.h"
+#include "framework/catalogue/content_library.h"
 #include "gameplay/paint_on_canvas.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scoped_test_preferences.h"
-#include "scenes/game_content.h"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// One visit of the game scene; false (with the error set) when the content cannot be used.
-bool Visit(benchmark::State& state, engine::Engine& engine, RecordingAnalytics& analytics,
+// One visit of the game scene; false (with the error set) when it does not load.
+bool Visit(benchmark::State& state, engine::Engine& engine,
+           const std::shared_ptr<ContentLibrary>& library, RecordingAnalytics& analytics,
            bool pickPainting) {
-    const fs::path assets = FindAssetsDirectory();
-    auto catalogue = ReadCatalogue(assets / "data" / "catalogue.json");
-    auto content = LoadGameSceneContent(assets);
-    if (!catalogue || !content) {
-        state.SkipWithError("the packaged content cannot be read");
-        return false;
-    }
-    auto scene =
-        LoadGameScene(engine, std::make_shared<GameSceneContent>(std::move(content).value()),
-                      &analytics, std::nullopt, 1);
+    auto scene = LoadGameScene(engine, library, &analytics, std::nullopt, 1);
     if (!scene) {
         state.SkipWithError("the game scene did not load");
         return false;
@@ -44,11 +32,16 @@ bool Visit(benchmark::State& state, engine::Engine& engine, RecordingAnalytics& 
 void SecondBuild(benchmark::State& state, bool pickPainting) {
     engine::LogCapture quiet;
     engine::ScopedTestPreferences preferences;
+    auto library = LoadContentLibrary(FindAssetsDirectory());
+    if (!library) {
+        state.SkipWithError(library.error().c_str());
+        return;
+    }
     engine::Engine engine;
     RecordingAnalytics analytics;
-    if (!Visit(state, engine, analytics, pickPainting)) return;  // the first build
+    if (!Visit(state, engine, library.value(), analytics, pickPainting)) return;  // the first
     for (auto _ : state) {
-        if (!Visit(state, engine, analytics, pickPainting)) return;
+        if (!Visit(state, engine, library.value(), analytics, pickPainting)) return;
     }
 }
 

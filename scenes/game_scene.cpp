@@ -75,7 +75,8 @@ void Wire(game_scene::Wiring& w) {
 
 }  // namespace
 
-void BuildGameScene(engine::Scene& scene, const GameSceneContent& content) {
+void BuildGameScene(engine::Scene& scene, const ContentLibrary& library) {
+    const GameSceneContent content(library);
     assert(!content.songs.empty() && "the game scene needs at least one song asset");
     assert(content.paintingWidth > 0 && "the game scene needs the paintings' size");
     // The installer comes first, so its bindings exist before any other component wakes.
@@ -88,7 +89,7 @@ void BuildGameScene(engine::Scene& scene, const GameSceneContent& content) {
 }
 
 void RegisterGameScene(engine::SceneManager& scenes,
-                       std::shared_ptr<const GameSceneContent> content) {
+                       std::shared_ptr<const ContentLibrary> library) {
     scenes.Register(kGameSceneName, kGameSceneBuildIndex,
-                    [content](engine::Scene& scene) { BuildGameScene(scene, *content); });
+                    [library](engine::Scene& scene) { BuildGameScene(scene, *library); });
 }

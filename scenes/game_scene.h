@@ -3,7 +3,7 @@
 // template, the canvas, the camera rig and the run's screens. Registered as "game", build
 // index 1.
 
-#include "scenes/game_content.h"
+#include "framework/catalogue/content_library.h"
 
 #include <memory>
 
@@ -15,8 +15,8 @@ class Scene;
 inline constexpr const char* kGameSceneName = "game";
 inline constexpr int kGameSceneBuildIndex = 1;
 
-void RegisterGameScene(engine::SceneManager& scenes,
-                       std::shared_ptr<const GameSceneContent> content);
+// Every build of the scene reads `library`, which the registration keeps alive.
+void RegisterGameScene(engine::SceneManager& scenes, std::shared_ptr<const ContentLibrary> library);
 
 // Builds the scene's objects into `scene` (what the registered builder runs).
-void BuildGameScene(engine::Scene& scene, const GameSceneContent& content);
+void BuildGameScene(engine::Scene& scene, const ContentLibrary& library);
