@@ -4,7 +4,7 @@
 #include "framework/ui/home_ui.h"
 #include "framework/ui/result_screen_controller.h"
 #include "gameplay/global_infos.h"
-#include "progression/custom_user_data.h"
+#include "progression/store/custom_user_data.h"
 #include "services/registry/bootstrap.h"
 
 using Kivomar::Framework::SongPtr;

@@ -11,7 +11,7 @@
 #include "gameplay/game_state_manager.h"
 #include "gameplay/global_infos.h"
 #include "platform/engine/engine.h"
-#include "progression/custom_user_data.h"
+#include "progression/store/custom_user_data.h"
 #include "services/registry/bootstrap.h"
 
 #include <string>

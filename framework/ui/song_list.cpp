@@ -3,7 +3,7 @@
 #include "framework/ui/result_screen_controller.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
-#include "progression/custom_user_data.h"
+#include "progression/store/custom_user_data.h"
 
 #include <string>
 

@@ -6,7 +6,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/transform.h"
 #include "platform/ui/outline.h"
-#include "progression/custom_user_data.h"
+#include "progression/store/custom_user_data.h"
 
 #include <string>
 
