@@ -7,6 +7,7 @@
 
 #include "app/run/run_driver.h"
 #include "app/run/run_stats.h"
+#include "framework/catalogue/content_library.h"
 #include "gameplay/game_state_manager.h"
 #include "gameplay/global_infos.h"
 #include "platform/analysis/analyzer.h"
@@ -14,7 +15,6 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
-#include "scenes/game_content.h"
 #include "tests/common/scoped_test_preferences.h"
 
 #include <sys/resource.h>
@@ -41,11 +41,11 @@ int main(int argc, char** argv) {
                                                           : TIDEMARK_BENCH_SONG_FILE;
     engine::LogCapture quiet;
     engine::ScopedTestPreferences preferences;
-    auto content = LoadGameSceneContent(FindAssetsDirectory());
+    auto library = LoadContentLibrary(FindAssetsDirectory());
     auto decoded = engine::audio::DecodeFile(file);
-    if (!content || !decoded) {
+    if (!library || !decoded) {
         std::fprintf(stderr, "song_run_bench: %s\n",
-                     !content ? content.error().c_str() : decoded.error().c_str());
+                     !library ? library.error().c_str() : decoded.error().c_str());
         return 1;
     }
     auto clip = std::make_shared<const engine::audio::AudioClip>(std::move(decoded).value());
@@ -58,9 +58,7 @@ int main(int argc, char** argv) {
     engine::Engine engine;
     engine::Random::InitState(1);
     RecordingAnalytics analytics;
-    auto scene =
-        LoadGameScene(engine, std::make_shared<GameSceneContent>(std::move(content).value()),
-                      &analytics, AutoplayMode{}, 1);
+    auto scene = LoadGameScene(engine, library.value(), &analytics, AutoplayMode{}, 1);
     if (!scene) return 1;
     scene.value().controller->PlayingOwnSong();
     const double songSeconds = GlobalInfos::playerSongClip->Length();

@@ -1,5 +1,6 @@
 #include "gameplay/music_manager.h"
 
+#include "content/library/songs_data.h"
 #include "gameplay/content_reader.h"
 #include "gameplay/game_state_manager.h"
 #include "gameplay/global_infos.h"
@@ -7,7 +8,6 @@
 #include "gameplay/painting_drops_spawner.h"
 #include "gameplay/rhytmization_manager.h"
 #include "gameplay/song_audio_output.h"
-#include "gameplay/songs_data.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/preferences.h"

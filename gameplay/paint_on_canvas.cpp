@@ -21,35 +21,6 @@ constexpr engine::Color32 kUncovered{0, 0, 0, 0};
 
 }  // namespace
 
-SplashShape SplashShape::FromTexture(const engine::Texture2D& texture) {
-    std::vector<std::uint8_t> inside;
-    inside.reserve(texture.GetPixels32().size());
-    for (const engine::Color32& pixel : texture.GetPixels32()) {
-        inside.push_back(pixel.a > 127 ? 1 : 0);  // alpha above 0.5
-    }
-    return FromMask(texture.width(), texture.height(), std::move(inside));
-}
-
-SplashShape SplashShape::FromMask(int width, int height, std::vector<std::uint8_t> inside) {
-    SplashShape shape{width, height, std::move(inside), {}};
-    shape.runs.resize(static_cast<size_t>(height));
-    for (int y = 0; y < height; ++y) {
-        const std::uint8_t* row =
-            shape.inside.data() + static_cast<size_t>(y) * static_cast<size_t>(width);
-        for (int x = 0; x < width;) {
-            if (row[x] == 0) {
-                ++x;
-                continue;
-            }
-            const int begin = x;
-            while (x < width && row[x] != 0)
-                ++x;
-            shape.runs[static_cast<size_t>(y)].push_back({begin, x});
-        }
-    }
-    return shape;
-}
-
 void PaintOnCanvas::Awake() {
     rhytmizationManager = engine().FindObjectOfType<RhytmizationManager>(true);
 }

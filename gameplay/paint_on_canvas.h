@@ -7,6 +7,7 @@
 // painting textures have the same size. In the world the canvas is 13 × 8.4 units centred on
 // the painter's position.
 
+#include "content/library/splash_shape.h"
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 #include "platform/engine/ref.h"
@@ -21,21 +22,6 @@
 #include <vector>
 
 class RhytmizationManager;
-
-// A splash shape as the painter uses it: which pixels belong to the shape (alpha above 0.5),
-// and the same as runs of columns per row, which is what erasing walks.
-struct SplashShape {
-    struct Run {
-        int begin, end;  // columns [begin, end)
-    };
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> inside;  // row by row from the bottom
-    std::vector<std::vector<Run>> runs;
-
-    static SplashShape FromTexture(const engine::Texture2D& texture);
-    static SplashShape FromMask(int width, int height, std::vector<std::uint8_t> inside);
-};
 
 class PaintOnCanvas : public engine::Component {
   public:

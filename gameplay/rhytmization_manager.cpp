@@ -1,11 +1,11 @@
 #include "gameplay/rhytmization_manager.h"
 
+#include "content/library/songs_data.h"
 #include "gameplay/game_state_manager.h"
 #include "gameplay/global_infos.h"
 #include "gameplay/music_manager.h"
 #include "gameplay/paint_on_canvas.h"
 #include "gameplay/painting_drops_spawner.h"
-#include "gameplay/songs_data.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
 

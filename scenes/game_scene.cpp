@@ -19,6 +19,7 @@
 #include "scenes/game_scene_parts.h"
 
 #include <cassert>
+#include <utility>
 
 namespace {
 
@@ -85,7 +86,9 @@ void BuildGameListener(engine::Scene& scene, const game_scene::Wiring& w) {
 
 }  // namespace
 
-void BuildGameScene(engine::Scene& scene, const GameSceneContent& content) {
+void BuildGameScene(engine::Scene& scene, const ContentLibrary& library,
+                    const GameSceneSettings& settings) {
+    const GameSceneContent content(library, settings.cameraFollowPaddle);
     assert(!content.songs.empty() && "the game scene needs at least one song asset");
     assert(content.paintingWidth > 0 && "the game scene needs the paintings' size");
     // The installer comes first, so its bindings exist before any other component wakes.
@@ -98,8 +101,10 @@ void BuildGameScene(engine::Scene& scene, const GameSceneContent& content) {
     BuildGameListener(scene, wiring);
 }
 
-void RegisterGameScene(engine::SceneManager& scenes,
-                       std::shared_ptr<const GameSceneContent> content) {
+void RegisterGameScene(engine::SceneManager& scenes, std::shared_ptr<const ContentLibrary> library,
+                       GameSceneSettings settings) {
     scenes.Register(kGameSceneName, kGameSceneBuildIndex,
-                    [content](engine::Scene& scene) { BuildGameScene(scene, *content); });
+                    [library, settings = std::move(settings)](engine::Scene& scene) {
+                        BuildGameScene(scene, *library, settings);
+                    });
 }

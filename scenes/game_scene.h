@@ -3,9 +3,10 @@
 // template, the canvas, the camera rig and the run's screens. Registered as "game", build
 // index 1.
 
-#include "scenes/game_content.h"
+#include "framework/catalogue/content_library.h"
 
 #include <memory>
+#include <string>
 
 namespace engine {
 class SceneManager;
@@ -15,8 +16,17 @@ class Scene;
 inline constexpr const char* kGameSceneName = "game";
 inline constexpr int kGameSceneBuildIndex = 1;
 
-void RegisterGameScene(engine::SceneManager& scenes,
-                       std::shared_ptr<const GameSceneContent> content);
+// What the scene takes from outside its content: the remote configuration's values.
+struct GameSceneSettings {
+    // "Camera_follow_paddle": "1" makes the camera follow the paddle. Empty, the
+    // configuration's default, until a remote configuration is fetched.
+    std::string cameraFollowPaddle;
+};
+
+// Every build of the scene reads `library`, which the registration keeps alive.
+void RegisterGameScene(engine::SceneManager& scenes, std::shared_ptr<const ContentLibrary> library,
+                       GameSceneSettings settings = {});
 
 // Builds the scene's objects into `scene` (what the registered builder runs).
-void BuildGameScene(engine::Scene& scene, const GameSceneContent& content);
+void BuildGameScene(engine::Scene& scene, const ContentLibrary& library,
+                    const GameSceneSettings& settings = {});

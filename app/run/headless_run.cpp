@@ -98,27 +98,23 @@ bool WriteReport(const Json& report, const HeadlessRunOptions& options, std::ost
 // Everything that needs the open preference store.
 int PlaySong(const HeadlessRunOptions& options, const AutoplayMode& mode, std::ostream& out) {
     const fs::path assets = options.assetsDir ? *options.assetsDir : FindAssetsDirectory();
-    auto catalogue = ReadCatalogue(assets / "data" / "catalogue.json");
-    if (!catalogue) return exit_code::kRunFailed;
-    auto chosen = ChooseSong(catalogue.value(), options.song);
+    auto library = LoadContentLibrary(assets);
+    if (!library) return exit_code::kRunFailed;
+    auto chosen = ChooseSong(library.value()->catalogue, options.song);
     if (!chosen) {
         engine::LogError(chosen.error());
         return exit_code::kBadInput;
     }
     const CatalogueSong& song = chosen.value();
-    auto content = LoadGameSceneContent(assets);
-    if (!content) return exit_code::kRunFailed;
 
     const auto wallStart = std::chrono::steady_clock::now();
     engine::Engine engine;
     engine.virtualFrameDelta = 1.0 / options.framesPerSecond;
     engine::Random::InitState(options.seed);
     RecordingAnalytics analytics;
-    auto scene =
-        LoadGameScene(engine, std::make_shared<GameSceneContent>(std::move(content).value()),
-                      &analytics, mode, options.seed);
+    auto scene = LoadGameScene(engine, library.value(), &analytics, mode, options.seed);
     if (!scene) return exit_code::kRunFailed;
-    if (!PrepareCatalogueSong(scene.value(), song, assets)) return exit_code::kRunFailed;
+    if (!PrepareCatalogueSong(scene.value(), song, *library.value())) return exit_code::kRunFailed;
     const double songLength = scene.value().music->GetSongLength();
     const double limit = options.seconds ? *options.seconds : 3 * songLength + 120;
     FrameLengths frames = options.frameMs ? FrameLengths(*options.frameMs, options.seed)

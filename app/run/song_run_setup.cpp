@@ -1,6 +1,7 @@
 #include "app/run/song_run_setup.h"
 
 #include "app/run/run_stats.h"
+#include "content/library/songs_data.h"
 #include "gameplay/content_reader.h"
 #include "gameplay/game_state_manager.h"
 #include "gameplay/miss_shot_cather.h"
@@ -11,12 +12,10 @@
 #include "gameplay/path_manager.h"
 #include "gameplay/progres_bar.h"
 #include "gameplay/rhytmization_manager.h"
-#include "gameplay/songs_data.h"
 #include "gameplay/tut_manager.h"
 #include "platform/analysis/analyzer.h"
 #include "platform/audio/decoder.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/file_io.h"
 #include "platform/engine/log.h"
 #include "scenes/game_scene.h"
 #include "scenes/game_scene_layout.h"
@@ -80,11 +79,11 @@ engine::Result<bool> WaitForTimeline(engine::Engine& engine, const CatalogueSong
 }  // namespace
 
 engine::Result<GameSceneHandles> LoadGameScene(engine::Engine& engine,
-                                               std::shared_ptr<const GameSceneContent> content,
+                                               std::shared_ptr<const ContentLibrary> library,
                                                RunAnalytics* analytics,
                                                std::optional<AutoplayMode> bot,
                                                std::uint64_t seed) {
-    if (!engine.scenes().IsRegistered(kGameSceneName)) RegisterGameScene(engine.scenes(), content);
+    if (!engine.scenes().IsRegistered(kGameSceneName)) RegisterGameScene(engine.scenes(), library);
     auto loading = engine.scenes().LoadSceneAsync(kGameSceneName);
     for (int i = 0; i < kFramesToLoad && !loading->isDone(); ++i)
         engine.Step();
@@ -105,47 +104,24 @@ engine::Result<GameSceneHandles> LoadGameScene(engine::Engine& engine,
     engine::GameObject& observer = engine.CreateGameObject("RunObserver");
     scene.stats = &observer.AddComponent<RunStats>();
     scene.stats->Watch(*driver, *paths, *catcher, *scene.music);
-    if (bot) scene.bot = &SeatBot(observer, scene, *bot, seed);
+    if (bot) scene.bot = SeatBot(observer, scene, *bot, seed);
     return scene;
 }
 
-namespace {
-
-// The tracks stored in the song's data asset by tools/songdata; empty (after one warning) when
-// the asset is missing or unreadable, and the run analyses the clip itself.
-std::optional<engine::analysis::AnalysisTracks> LoadSongTracks(const fs::path& assetsDir,
-                                                               const std::string& fileName) {
-    const fs::path file = assetsDir / "data" / "songdata" / (fileName + ".json");
-    auto asset = engine::ReadJsonFile(file);
-    if (!asset.ok()) {
-        engine::LogWarning(asset.error() + "; analysing the song's audio instead");
-        return std::nullopt;
-    }
-    try {
-        return asset.value().at("tracks").get<engine::analysis::AnalysisTracks>();
-    } catch (const nlohmann::json::exception& e) {
-        engine::LogWarning(file.string() + ": " + e.what() +
-                           "; analysing the song's audio instead");
-        return std::nullopt;
-    }
-}
-
-}  // namespace
-
 engine::Result<bool> PrepareCatalogueSong(const GameSceneHandles& scene, const CatalogueSong& song,
-                                          const fs::path& assetsDir) {
+                                          ContentLibrary& library) {
     if (song.SongLink.empty()) return Fail("song \"" + song.Name + "\" has no audio to play");
     std::shared_ptr<SongsData> data = scene.music->GetSongDataBySongTitle(song.Name);
     if (!data || data->title != song.Name) {
-        return Fail((assetsDir / "data" / "songs.json").string() + ": no song data titled \"" +
+        return Fail((library.folder / "data" / "songs.json").string() + ": no song data titled \"" +
                     song.Name + "\"");
     }
-    auto decoded = engine::audio::DecodeFile(assetsDir / song.SongLink);
+    auto decoded = engine::audio::DecodeFile(library.folder / song.SongLink);
     if (!decoded) return engine::Error{decoded.error()};  // the decoder logged it
     auto clip = std::make_shared<const engine::audio::AudioClip>(std::move(decoded).value());
-    auto tracks = LoadSongTracks(assetsDir, data->fileName);
-    if (!tracks) tracks = engine::analysis::AnalyzeClip(*clip);
-    if (tracks) data->SetTracks(std::move(*tracks));
+    if (!library.songs.LoadTracks(*data)) {
+        if (auto tracks = engine::analysis::AnalyzeClip(*clip)) data->SetTracks(std::move(*tracks));
+    }
     data->audioClip = std::move(clip);
     scene.controller->ReInitializeGame(song);
     return WaitForTimeline(scene.controller->engine(), song);

@@ -4,7 +4,8 @@
 
 #include "app/run/autoplay_bot.h"
 #include "framework/catalogue/catalogue_song.h"
-#include "scenes/game_content.h"
+#include "framework/catalogue/content_library.h"
+#include "platform/engine/ref.h"
 
 #include <filesystem>
 #include <memory>
@@ -23,27 +24,29 @@ class PaintOnCanvas;
 class MusicManager;
 class RunAnalytics;
 
-// The loaded game scene's pieces a run driver reads.
+// The loaded game scene's pieces a run driver reads; empty once the scene is unloaded.
 struct GameSceneHandles {
-    Kivomar::Framework::GameStateManager* controller = nullptr;
-    ProgresBar* progress = nullptr;
-    PaintOnCanvas* canvas = nullptr;
-    MusicManager* music = nullptr;
-    RunStats* stats = nullptr;
-    AutoplayBot* bot = nullptr;  // null when nobody autoplays
+    engine::Ref<Kivomar::Framework::GameStateManager> controller;
+    engine::Ref<ProgresBar> progress;
+    engine::Ref<PaintOnCanvas> canvas;
+    engine::Ref<MusicManager> music;
+    engine::Ref<RunStats> stats;
+    engine::Ref<AutoplayBot> bot;  // empty when nobody autoplays
 };
 
-// Registers and loads the game scene, steps the engine until it is up, and attaches the run
-// statistics (and a bot when `bot` is given). `analytics` receives the run's events.
+// Registers the game scene with `library` (the first time), loads it, steps the engine until it
+// is up, and attaches the run statistics (and a bot when `bot` is given). `analytics` receives
+// the run's events.
 engine::Result<GameSceneHandles> LoadGameScene(engine::Engine& engine,
-                                               std::shared_ptr<const GameSceneContent> content,
+                                               std::shared_ptr<const ContentLibrary> library,
                                                RunAnalytics* analytics,
                                                std::optional<AutoplayMode> bot, std::uint64_t seed);
 
-// Decodes the catalogue song's audio, analyses it into the song's data asset (the lanes come
-// from its chroma track) and calls ReInitializeGame.
+// Decodes the catalogue song's audio from the library's folder, gives the song's data asset its
+// tracks (the library's stored ones, else an analysis of the audio; the lanes come from its
+// chroma track) and calls ReInitializeGame.
 engine::Result<bool> PrepareCatalogueSong(const GameSceneHandles& scene, const CatalogueSong& song,
-                                          const std::filesystem::path& assetsDir);
+                                          ContentLibrary& library);
 
 // The assets folder: TIDEMARK_ASSETS_DIR, else share/tidemark/assets next to the binary's
 // prefix, else the source tree's assets/.

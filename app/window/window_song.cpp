@@ -13,15 +13,12 @@
 
 #include <memory>
 
-namespace fs = std::filesystem;
-
 namespace {
 
 struct SongSetup {
     const WindowSongOptions& options;
-    fs::path assets;
     CatalogueSong song;
-    std::shared_ptr<const GameSceneContent> content;
+    std::shared_ptr<ContentLibrary> library;
     std::optional<AutoplayMode> bot;
     RecordingAnalytics analytics;
     std::unique_ptr<RunReferee> referee;
@@ -30,8 +27,8 @@ struct SongSetup {
         engine::Random::InitState(options.seed);
         auto& output = engine.GetSubsystem<SongAudioOutput>();
         output.UseDevice(engine::audio::OpenOutputDevice(output.mixer()));
-        auto scene = LoadGameScene(engine, content, &analytics, bot, options.seed);
-        if (!scene || !PrepareCatalogueSong(scene.value(), song, assets)) return false;
+        auto scene = LoadGameScene(engine, library, &analytics, bot, options.seed);
+        if (!scene || !PrepareCatalogueSong(scene.value(), song, *library)) return false;
         RunDriverSettings settings;
         settings.decision = options.decision;
         referee = std::make_unique<RunReferee>(scene.value(), settings);
@@ -45,7 +42,7 @@ struct SongSetup {
 
 std::optional<int> PlayInWindow(const WindowSongOptions& options,
                                 const tidemark::WindowRunOptions& window, std::ostream& err) {
-    SongSetup setup{options, FindAssetsDirectory(), {}, nullptr, std::nullopt, {}, nullptr};
+    SongSetup setup{options, {}, nullptr, std::nullopt, {}, nullptr};
     if (options.autoplay) {
         auto mode = AutoplayMode::Parse(*options.autoplay);
         if (!mode) {
@@ -54,18 +51,15 @@ std::optional<int> PlayInWindow(const WindowSongOptions& options,
         }
         setup.bot = mode.value();
     }
-    const fs::path catalogueFile = setup.assets / "data" / "catalogue.json";
-    auto catalogue = ReadCatalogue(catalogueFile);
-    if (!catalogue) return exit_code::kRunFailed;
-    auto song = ChooseSong(catalogue.value(), options.song);
+    auto library = LoadContentLibrary(FindAssetsDirectory());
+    if (!library) return exit_code::kRunFailed;
+    setup.library = std::move(library).value();
+    auto song = ChooseSong(setup.library->catalogue, options.song);
     if (!song) {
         err << "tidemark: " << song.error() << '\n';
         return exit_code::kBadInput;
     }
     setup.song = std::move(song).value();
-    auto content = LoadGameSceneContent(setup.assets);
-    if (!content) return exit_code::kRunFailed;
-    setup.content = std::make_shared<GameSceneContent>(std::move(content).value());
     return tidemark::RunWindow(window, std::ref(setup), err);
 }
 

@@ -1,10 +1,10 @@
 // The camera rig, the song audio and the touch hint on the game scene.
 
+#include "content/library/songs_data.h"
 #include "gameplay/camera_menager.h"
 #include "gameplay/game_state_manager.h"
 #include "gameplay/music_manager.h"
 #include "gameplay/paddle_controller.h"
-#include "gameplay/songs_data.h"
 #include "gameplay/tut_manager.h"
 #include "progression/store/custom_user_data.h"
 #include "song_run_fixture.h"

@@ -41,8 +41,7 @@ TEST_F(SongRunTest, ABadNoteFileFailsThePreparationAtOnceInOneLine) {
     std::filesystem::create_directories(assets.Path() / "StreamingAssets");
     const std::filesystem::path notes = assets.Path() / "StreamingAssets" / "TestSong.bin";
     std::ofstream(notes) << "not a note file";
-    auto content = SmallContent();
-    content->streamingAssetsPath = (assets.Path() / "StreamingAssets").string();
+    auto content = SmallContent(assets.Path());
     auto scene = LoadGameScene(engine, content, &analytics, std::nullopt, 5);
     ASSERT_TRUE(scene.ok());
     CatalogueSong song;
@@ -51,7 +50,7 @@ TEST_F(SongRunTest, ABadNoteFileFailsThePreparationAtOnceInOneLine) {
     engine::LogCapture lines;
 
     const auto start = std::chrono::steady_clock::now();
-    auto prepared = PrepareCatalogueSong(scene.value(), song, assets.Path());
+    auto prepared = PrepareCatalogueSong(scene.value(), song, *content);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
 
     ASSERT_FALSE(prepared.ok());

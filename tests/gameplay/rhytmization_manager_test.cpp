@@ -1,9 +1,9 @@
 #include "gameplay/rhytmization_manager.h"
+#include "content/library/songs_data.h"
 #include "gameplay/game_state_manager.h"
 #include "gameplay/music_manager.h"
 #include "gameplay/paint_drop.h"
 #include "gameplay/path_manager.h"
-#include "gameplay/songs_data.h"
 #include "gameplay/tut_manager.h"
 #include "song_run_fixture.h"
 

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -49,12 +50,14 @@ inline SplashShape Disc(int diameter) {
     return SplashShape::FromMask(diameter, diameter, std::move(inside));
 }
 
-inline std::shared_ptr<GameSceneContent> SmallContent() {
-    auto content = std::make_shared<GameSceneContent>();
-    content->paintings = {FlatPainting("Meadow", {40, 160, 60, 255}),
-                          FlatPainting("Harbor", {30, 60, 170, 255})};
-    content->paintingWidth = kPaintingWidth;
-    content->paintingHeight = kPaintingHeight;
+// `assetsDir` is where a catalogue song's audio, note file and stored tracks would be.
+inline std::shared_ptr<ContentLibrary> SmallContent(const std::filesystem::path& assetsDir = {}) {
+    auto content = std::make_shared<ContentLibrary>();
+    content->folder = assetsDir;
+    content->paintings.sprites = {FlatPainting("Meadow", {40, 160, 60, 255}),
+                                  FlatPainting("Harbor", {30, 60, 170, 255})};
+    content->paintings.width = kPaintingWidth;
+    content->paintings.height = kPaintingHeight;
     content->splashShapes = {Disc(16)};
     auto song = std::make_shared<SongsData>();
     song->title = "Test Song";
@@ -63,7 +66,8 @@ inline std::shared_ptr<GameSceneContent> SmallContent() {
     const int notes[] = {0, 11, 5, 9, 2, 7, 0, 11};
     for (int i = 0; i < 8; ++i)
         song->chromas.push_back({static_cast<float>(i) * 0.8f, 0.8f, notes[i]});
-    content->songs = {song};
+    content->songs = SongAssets({song}, assetsDir / "data" / "songdata");
+    content->noteFolder = assetsDir / "StreamingAssets";
     return content;
 }
 

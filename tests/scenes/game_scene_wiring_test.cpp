@@ -23,9 +23,8 @@ class GameSceneWiringTest : public ::testing::Test {
     void Load(bool ownSong, std::string cameraFollowPaddle = {}) {
         ResetRunStaticState();
         GlobalInfos::PlayerLocalSong = ownSong;
-        auto content = gameplay_test::SmallContent();
-        content->cameraFollowPaddle = std::move(cameraFollowPaddle);
-        RegisterGameScene(engine.scenes(), content);
+        RegisterGameScene(engine.scenes(), gameplay_test::SmallContent(),
+                          {.cameraFollowPaddle = std::move(cameraFollowPaddle)});
         engine.scenes().LoadSceneAsync(kGameSceneName);
         engine.RunFrames(3);
     }

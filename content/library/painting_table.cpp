@@ -1,0 +1,81 @@
+#include "content/library/painting_table.h"
+
+#include "platform/engine/file_io.h"
+#include "platform/engine/log.h"
+
+#include <map>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A painting fills the canvas, and the cover over it has its size: 4096 pixels a side is more
+// than any screen shows of it, and the cover and the painting then take 64 MiB each.
+constexpr int kMaxPaintingSide = 4096;
+
+engine::Error Fail(const std::string& message) {
+    engine::LogError(message);
+    return engine::Error{message};
+}
+
+engine::Result<std::vector<std::string>> ReadNames(const fs::path& file) {
+    auto json = engine::ReadJsonFile(file);
+    if (!json) return Fail(json.error());
+    std::vector<std::string> names;
+    try {
+        for (const auto& row : json.value().at("paintings"))
+            names.push_back(row.at("img").get<std::string>());
+    } catch (const nlohmann::json::exception& e) {
+        return Fail(file.string() + ": " + e.what());
+    }
+    if (names.empty()) return Fail(file.string() + ": no paintings");
+    return names;
+}
+
+// Remembers refusals too, so a painting that cannot be read costs one log line per process.
+PaintingTable::PixelLoader CachingLoader(const fs::path& folder) {
+    auto decoded = std::make_shared<std::map<std::string, std::shared_ptr<engine::Texture2D>>>();
+    return [folder, decoded](const std::string& name) -> std::shared_ptr<engine::Texture2D> {
+        if (auto known = decoded->find(name); known != decoded->end()) return known->second;
+        auto texture =
+            engine::Texture2D::LoadFromFile((folder / (name + ".png")).string(), kMaxPaintingSide);
+        std::shared_ptr<engine::Texture2D> pixels = texture ? texture.value() : nullptr;
+        if (pixels) pixels->name = name;
+        decoded->emplace(name, pixels);
+        return pixels;
+    };
+}
+
+}  // namespace
+
+engine::Result<std::pair<int, int>> ReadPngSize(const fs::path& file) {
+    return engine::Texture2D::ReadSize(file.string(), kMaxPaintingSide);
+}
+
+engine::Result<PaintingTable> LoadPaintingTable(const fs::path& assetsDir) {
+    auto names = ReadNames(assetsDir / "data" / "paintings.json");
+    if (!names) return engine::Error{names.error()};
+    const fs::path folder = assetsDir / "paintings";
+    PaintingTable table;
+    for (const std::string& name : names.value()) {
+        auto sprite = std::make_shared<engine::Sprite>();
+        sprite->name = name;
+        table.sprites.push_back(sprite);
+        // ReadPngSize logged why a size cannot be used.
+        auto size = ReadPngSize(folder / (name + ".png"));
+        if (!size) continue;
+        if (table.width == 0) {
+            table.width = size.value().first;
+            table.height = size.value().second;
+        } else if (size.value() != std::pair{table.width, table.height}) {
+            return Fail((folder / (name + ".png")).string() +
+                        ": size differs from the other paintings");
+        }
+    }
+    if (table.width == 0) return Fail(folder.string() + ": no painting can be read");
+    for (const auto& sprite : table.sprites) {
+        sprite->rect = {0, 0, static_cast<float>(table.width), static_cast<float>(table.height)};
+    }
+    table.loader = CachingLoader(folder);
+    return table;
+}

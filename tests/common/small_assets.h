@@ -1,0 +1,59 @@
+#pragma once
+// For tests: a small assets folder on disk, as the content library reads one: a catalogue of one
+// song, two 8 x 6 paintings, one 4 x 4 splash shape, songs.json and the song's stored tracks.
+
+#include "tests/common/temporary_directory.h"
+
+#include <gtest/gtest.h>
+#include <stb/stb_image_write.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+namespace test_common {
+
+// A `width` x `height` PNG whose header then claims `claimedWidth` x `claimedHeight` (stb_image
+// does not check the header's CRC).
+inline void WritePng(const std::filesystem::path& path, int width, int height,
+                     std::uint32_t claimedWidth, std::uint32_t claimedHeight) {
+    const std::vector<unsigned char> rgba(static_cast<size_t>(width * height * 4), 255);
+    ASSERT_NE(stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4), 0);
+    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+    file.seekp(16);  // the IHDR chunk's width, then its height, big-endian
+    for (std::uint32_t value : {claimedWidth, claimedHeight}) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            file.put(static_cast<char>((value >> shift) & 0xff));
+    }
+}
+
+class SmallAssets {
+  public:
+    SmallAssets() {
+        const std::filesystem::path root = Path();
+        for (const char* folder : {"data/songdata", "paintings", "splashes", "StreamingAssets"})
+            std::filesystem::create_directories(root / folder);
+        std::ofstream(root / "data" / "catalogue.json")
+            << R"({"songs": [{"name": "Tune", "level": 1, "id": "song_tune", "type": 0,
+                              "songLink": "songs/Tune.ogg", "fileName": "Tune"}]})";
+        std::ofstream(root / "data" / "paintings.json")
+            << R"({"paintings": [{"img": "Dawn"}, {"img": "Dusk"}]})";
+        std::ofstream(root / "data" / "songs.json")
+            << R"({"songs": [{"title": "Tune", "fileName": "Tune"}]})";
+        std::ofstream(root / "data" / "songdata" / "Tune.json")
+            << R"({"tracks": {"duration": 2, "tempo": 120, "onsets": [], "beats": [0.5, 1],
+                              "chromas": [{"timestamp": 0, "length": 1, "note": 7}],
+                              "segments": [], "volumes": []}})";
+        WritePng(root / "paintings" / "Dawn.png", 8, 6, 8, 6);
+        WritePng(root / "paintings" / "Dusk.png", 8, 6, 8, 6);
+        WritePng(root / "splashes" / "a.png", 4, 4, 4, 4);
+    }
+
+    const std::filesystem::path& Path() const { return directory_.Path(); }
+
+  private:
+    engine::TemporaryDirectory directory_;
+};
+
+}  // namespace test_common
