@@ -79,7 +79,7 @@ engine::Result<bool> WaitForTimeline(engine::Engine& engine, const CatalogueSong
 }  // namespace
 
 engine::Result<GameSceneHandles> LoadGameScene(engine::Engine& engine,
-                                               std::shared_ptr<const ContentLibrary> library,
+                                               std::shared_ptr<ContentLibrary> library,
                                                RunAnalytics* analytics,
                                                std::optional<AutoplayMode> bot,
                                                std::uint64_t seed) {

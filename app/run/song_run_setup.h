@@ -38,7 +38,7 @@ struct GameSceneHandles {
 // is up, and attaches the run statistics (and a bot when `bot` is given). `analytics` receives
 // the run's events.
 engine::Result<GameSceneHandles> LoadGameScene(engine::Engine& engine,
-                                               std::shared_ptr<const ContentLibrary> library,
+                                               std::shared_ptr<ContentLibrary> library,
                                                RunAnalytics* analytics,
                                                std::optional<AutoplayMode> bot, std::uint64_t seed);
 
