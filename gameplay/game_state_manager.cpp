@@ -1,5 +1,6 @@
 #include "gameplay/game_state_manager.h"
 
+#include "framework/statemachine/cstate_machine.h"
 #include "gameplay/global_infos.h"
 #include "gameplay/miss_shot_cather.h"
 #include "gameplay/music_manager.h"
@@ -14,6 +15,7 @@
 #include "platform/engine/log.h"
 #include "platform/tween/shortcuts.h"
 #include "progression/store/custom_user_data.h"
+#include "services/registry/bootstrap.h"
 
 namespace Kivomar::Framework {
 
@@ -222,7 +224,8 @@ void GameStateManager::IfGameRestarted() {
 void GameStateManager::GoBackHome() {
     engine::Log("Tidemark: GAME HOME");
     alreadyDiedThisGame = false;
-    homeRequested.Invoke();
+    auto* machine = HarborSDK::Bootstrap::GetService<CStateMachine>();
+    if (machine == nullptr || !machine->GoHome()) homeRequested.Invoke();
     SetHomeButton(false);
 }
 

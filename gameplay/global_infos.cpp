@@ -17,5 +17,6 @@ void GlobalInfos::Reset() {
     playerSongRhythmData.reset();
     PlayerLocalSong = false;
     adsAreReady = false;
+    currentSongData.reset();
     currentIncomeValue = 0;
 }

@@ -3,6 +3,7 @@
 // changes and is never persisted. Most fields exist for the analytics events; a few hand facts
 // between parts that hold no references to each other (the own song, the chosen painting).
 
+#include "framework/catalogue/song_data.h"
 #include "framework/catalogue/song_enums.h"
 #include "gameplay/global_enum_infos.h"
 #include "platform/analysis/analysis_tracks.h"
@@ -44,6 +45,7 @@ class GlobalInfos {
     static inline std::shared_ptr<const engine::analysis::AnalysisTracks> playerSongRhythmData;
     static inline bool PlayerLocalSong = false;
     static inline bool adsAreReady = false;
+    static inline Kivomar::Framework::SongPtr currentSongData;  // the list row clicked last
     static inline int currentIncomeValue = 0;
 
     static void UpdateSongId(std::string value) { songId = std::move(value); }

@@ -4,7 +4,8 @@
 // state keeps its scene. While entered, the state listens to the engine's scene events through
 // one subscription each, however often it is entered; it forgets its scene when anyone unloads
 // it. The scene named "ads" is asked for by the first entry only until the count of its
-// requests is reset, 3 s after every entry.
+// requests is reset, 3 s of real time after every entry, unless the scene is neither loaded nor
+// on its way: then every entry asks for it.
 
 #include "framework/statemachine/cstate.h"
 #include "framework/statemachine/state_intent_data.h"
@@ -19,6 +20,7 @@ namespace Kivomar::Framework {
 class SceneBaseState : public CState {
   public:
     static constexpr const char* kAdsSceneName = "ads";
+    static constexpr float kAdScenesCountResetDelay = 3;  // real seconds
 
     // Scene settings.
     std::string m_sceneName;  // empty: a state without a scene
@@ -42,6 +44,7 @@ class SceneBaseState : public CState {
 
   private:
     void RequestScene();
+    engine::Routine ResetLoadedAdScenesCountLater();
     void RequestBanner();
     void Subscribe();
     void Unsubscribe();

@@ -1,0 +1,5 @@
+#include "framework/ui/home_button.h"
+
+void HomeButton::GoBackHome() {
+    GoBackHomeRequested.Invoke();
+}

@@ -1,0 +1,81 @@
+#include "framework/ui/revive_controller.h"
+
+#include "framework/catalogue/user_data.h"
+#include "framework/ui/screen_analytics.h"
+#include "gameplay/global_infos.h"
+#include "gameplay/progres_bar.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "services/registry/bootstrap.h"
+
+#include <charconv>
+#include <string>
+
+namespace {
+
+using Kivomar::Framework::IUserData;
+using Kivomar::Framework::SongPtr;
+using Kivomar::HarborSDK::Bootstrap;
+
+// "5" for 5, "2.5" for 2.5.
+std::string ShortestDecimal(float value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+SongPtr CurrentSong() {
+    IUserData* userData = Bootstrap::GetService<IUserData>();
+    return userData != nullptr ? userData->CurrentSong() : nullptr;
+}
+
+}  // namespace
+
+void ReviveController::Awake() {
+    progres = engine().FindObjectOfType<ProgresBar>();
+}
+
+void ReviveController::Start() {
+    if (noInternetAnimation) noInternetAnimation->SetEnabled(false);
+    if (m_noThanks) m_noThanks->SetActive(false);
+    StartCoroutine(StartCountDown(m_CountDownDuration));
+    if (m_ScoreText && progres) m_ScoreText->text = std::to_string(progres->mCurrentValue);
+    const SongPtr song = CurrentSong();
+    if (song && m_songTitleText) m_songTitleText->text = song->Name();
+    if (analytics != nullptr) analytics->LogEvent("Click_Continue");
+    engine::Log("LogEvent: Click_Continue");
+}
+
+engine::Routine ReviveController::StartCountDown(float seconds) {
+    float remain = seconds;
+    if (m_countDownText) m_countDownText->text = ShortestDecimal(remain);
+    while (remain > 0) {
+        co_await engine::WaitForSecondsRealtime{1};
+        remain -= 1;
+        if (m_countDownText) m_countDownText->text = ShortestDecimal(remain);
+    }
+    if (m_noThanks) m_noThanks->SetActive(true);
+}
+
+void ReviveController::Continue() {
+    const SongPtr song = CurrentSong();
+    if (analytics != nullptr) {
+        analytics->LogSongEvent("song_revive", song);
+        analytics->LogSongEvent("continue_impression", song);
+        analytics->LogEvent("Song_Revive");
+    }
+    engine::Log("LogEvent: Song_Revive");
+    if (GlobalInfos::adsAreReady) {
+        OnContinueClick.Invoke();
+        return;
+    }
+    if (noInternetAnimation) {
+        noInternetAnimation->SetEnabled(true);
+        noInternetAnimation->Play("NoInternetAnimation", 0, 0.0f);
+    }
+}
+
+void ReviveController::Quit() {
+    if (analytics != nullptr) analytics->LogSongEvent("continue_impression", CurrentSong());
+    OnQuitClick.Invoke();
+}

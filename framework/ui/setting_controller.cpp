@@ -1,0 +1,9 @@
+#include "framework/ui/setting_controller.h"
+
+void SettingController::Reset() {
+    OnResetClick.Invoke();
+}
+
+void SettingController::Back() {
+    OnBackClick.Invoke();
+}
