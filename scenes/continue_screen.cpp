@@ -70,7 +70,7 @@ void BuildContinueScene(engine::Scene& scene) {
     GameObject& screen = screen_parts::AddScreen(scene, "ContinueScreen", 50, look);
     screen_parts::AddDim(screen, look);
     GameObject& card =
-        kit::AddPanel(screen, "Card", kit::Centered({0.5f, 0.5f}, {0, 0}, kCard), look.theme.panel)
+        kit::AddPanel(screen, "Card", kit::Centered({0.5f, 0.5f}, {0, 0}, kCard), look.card)
             .gameObject();
     auto& revive = screen.AddComponent<ReviveController>();
     kit::AddLabel(card, "Title", At(246, {500, 64}), "Continue?", look.theme.title);

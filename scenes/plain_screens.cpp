@@ -30,8 +30,7 @@ void BuildTutorialScene(engine::Scene& scene) {
     const auto icons = screen_parts::MakeIcons(look);
     GameObject& screen = screen_parts::AddScreen(scene, "TutorialScreen", 0, look);
     screen_parts::AddBackdrop(screen, look, icons);
-    GameObject& card =
-        kit::AddPanel(screen, "Card", At(0, {600, 560}), look.theme.panel).gameObject();
+    GameObject& card = kit::AddPanel(screen, "Card", At(0, {600, 560}), look.card).gameObject();
     auto& tutorial = screen.AddComponent<Tutorial>();
     kit::AddLabel(card, "Title", At(225, {540, 64}), "How to play", look.theme.title);
     kit::AddIcon(card, "Hand", At(110, {120, 120}), ui_sprites::HandSprite(128), look.accent);
@@ -59,8 +58,9 @@ void BuildLoadingScene(engine::Scene& scene) {
     const auto icons = screen_parts::MakeIcons(look);
     GameObject& screen = screen_parts::AddScreen(scene, "LoadingScreen", 0, look);
     screen_parts::AddBackdrop(screen, look, icons);
-    kit::AddLabel(screen, "Text", At(-20, {400, 50}), "Loading...", look.theme.heading);
-    kit::AddIcon(screen, "Spinner", At(60, {64, 64}), icons.coin, look.accent)
+    kit::AddLabel(screen, "Title", At(60, {700, 100}), "Tidemark", look.theme.title.Sized(84));
+    kit::AddLabel(screen, "Text", At(-30, {400, 50}), "Loading...", look.theme.heading);
+    kit::AddIcon(screen, "Spinner", At(-100, {56, 56}), icons.coin, look.accent)
         .gameObject()
         .AddComponent<RotateAnimation>()
         .rot = {0, 4};

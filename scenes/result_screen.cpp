@@ -63,15 +63,16 @@ void BuildResultView(GameObject& view, const ScreenLook& look) {
     screen_parts::MakeScreen(view, 40, look);
     screen_parts::AddBackdrop(view, look, icons);
     GameObject& card =
-        kit::AddPanel(view, "Card", kit::Centered({0.5f, 0.5f}, {0, 0}, kCard), look.theme.panel)
+        kit::AddPanel(view, "Card", kit::Centered({0.5f, 0.5f}, {0, 0}, kCard), look.card)
             .gameObject();
     auto& result = view.AddComponent<ResultScreenController>();
     AddOutcome(card, result, look, icons);
     AddChoices(card, result, look);
 
     kit::AddLabel(card, "PlayNext", At(-68, {600, 34}), "Play next", look.theme.heading);
-    // Two rows exactly: the list never scrolls, so it has no scrollbar.
-    const float listHeight = 2 * kRowHeight + kRowSpacing;
+    // Two rows exactly, each with half the spacing above and below it: the list never scrolls,
+    // so it has no scrollbar.
+    const float listHeight = 2 * (kRowHeight + kRowSpacing);
     result.m_SongList = song_list_view::AddSongList(
         card, At(-96 - listHeight / 2, {600, listHeight}),
         {.cellSize = kRowHeight, .spacing = kRowSpacing, .scrollbar = false}, look, icons);

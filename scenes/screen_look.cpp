@@ -20,6 +20,8 @@ ScreenLook Base() {
     look.dim = {0.02f, 0.03f, 0.07f, 0.78f};
     const auto round = engine::ui::RoundedRectSprite(32);
     look.roundButton = {{{1, 1, 1, 0.14f}, round}, look.theme.body};
+    look.card = look.theme.panel;
+    look.card.color.a = 1;
     look.dangerButton = {{{0.86f, 0.27f, 0.3f, 1}, look.theme.primaryButton.face.shape},
                          look.theme.primaryButton.label};
     return look;
@@ -55,6 +57,7 @@ ScreenLook Coral() {
     look.starUnlit = {0.5f, 0.3f, 0.42f, 1};
     look.theme.primaryButton.face.color = {0.95f, 0.42f, 0.38f, 1};
     look.theme.panel.color = {0.2f, 0.08f, 0.17f, 0.94f};
+    look.card.color = {0.2f, 0.08f, 0.17f, 1};
     return look;
 }
 

@@ -18,6 +18,7 @@ struct ScreenLook {
     engine::Color advert;        // the advertisement icon
     engine::Color starLit, starUnlit;
     engine::Color dim;                         // over a paused screen underneath
+    engine::ui::kit::BoxStyle card;            // the panel a screen's content sits on: opaque
     engine::ui::kit::ButtonStyle roundButton;  // icon-only buttons in the corners
     engine::ui::kit::ButtonStyle dangerButton;
 };

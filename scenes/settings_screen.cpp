@@ -56,7 +56,7 @@ void BuildSettingsScene(engine::Scene& scene) {
     GameObject& screen = screen_parts::AddScreen(scene, "SettingsScreen", 60, look);
     screen_parts::AddDim(screen, look);
     GameObject& card =
-        kit::AddPanel(screen, "Card", kit::Centered({0.5f, 0.5f}, {0, 0}, kCard), look.theme.panel)
+        kit::AddPanel(screen, "Card", kit::Centered({0.5f, 0.5f}, {0, 0}, kCard), look.card)
             .gameObject();
     auto& settings = screen.AddComponent<SettingController>();
     kit::AddLabel(card, "Title", At(200, {460, 64}), "Settings", look.theme.title);
