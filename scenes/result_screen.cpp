@@ -1,0 +1,85 @@
+#include "scenes/result_screen.h"
+
+#include "framework/ui/result_screen_controller.h"
+#include "framework/ui/song_list.h"
+#include "framework/ui/star_list.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/scene.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_kit.h"
+#include "scenes/interface_templates.h"
+#include "scenes/screen_parts.h"
+#include "scenes/song_list_view.h"
+
+namespace result_screen {
+
+using engine::GameObject;
+using engine::Vector2;
+using screen_look::ScreenLook;
+using screen_parts::ScreenIcons;
+namespace kit = engine::ui::kit;
+namespace ui = engine::ui;
+
+namespace {
+
+// One card 660 × 680 about the screen's centre: it fits the 720 units of a landscape screen's
+// height and of an upright screen's width. Offsets below are from the card's centre.
+constexpr Vector2 kCard{660, 680};
+constexpr float kRowHeight = 84;
+constexpr float kRowSpacing = 12;
+
+kit::Placement At(float y, Vector2 size, float x = 0) {
+    return kit::Centered({0.5f, 0.5f}, {x, y}, size);
+}
+
+void AddOutcome(GameObject& card, ResultScreenController& result, const ScreenLook& look,
+                const ScreenIcons& icons) {
+    kit::AddLabel(card, "Heading", At(300, {600, 30}), "Song result", look.theme.caption);
+    result.m_songTitleText =
+        kit::AddLabel(card, "SongTitle", At(256, {600, 58}), "", look.theme.title.Sized(44));
+    result.m_starList =
+        screen_parts::AddStars(card, "Stars", At(168, {360, 100}), 92, 112, look, icons);
+    // The coin and the "+" score as one line centred under the stars.
+    kit::AddIcon(card, "Coin", At(84, {44, 44}, -70), icons.coin, look.starLit);
+    kit::TextStyle score = look.theme.title.Sized(42).WithColor(look.starLit);
+    score.alignment = ui::TextAnchor::MiddleLeft;
+    result.m_ScoreText = kit::AddLabel(card, "Score", At(84, {200, 56}, 60), "+0", score);
+}
+
+void AddChoices(GameObject& card, ResultScreenController& result, const ScreenLook& look) {
+    screen_parts::AddAction(card, "restart", At(4, {240, 64}, -130), "Restart",
+                            look.theme.secondaryButton, nullptr, result,
+                            [&result] { result.Restart(); });
+    screen_parts::AddAction(card, "home", At(4, {240, 64}, 130), "Home", look.theme.primaryButton,
+                            nullptr, result, [&result] { result.Home(); });
+}
+
+}  // namespace
+
+void BuildResultView(GameObject& view, const ScreenLook& look) {
+    const ScreenIcons icons = screen_parts::MakeIcons(look);
+    // Above the game scene's own canvases (up to 30), which may still be loaded beneath.
+    screen_parts::MakeScreen(view, 40, look);
+    screen_parts::AddBackdrop(view, look, icons);
+    GameObject& card =
+        kit::AddPanel(view, "Card", kit::Centered({0.5f, 0.5f}, {0, 0}, kCard), look.card)
+            .gameObject();
+    auto& result = view.AddComponent<ResultScreenController>();
+    AddOutcome(card, result, look, icons);
+    AddChoices(card, result, look);
+
+    kit::AddLabel(card, "PlayNext", At(-68, {600, 34}), "Play next", look.theme.heading);
+    // Two rows exactly, each with half the spacing above and below it: the list never scrolls,
+    // so it has no scrollbar.
+    const float listHeight = 2 * (kRowHeight + kRowSpacing);
+    result.m_SongList = song_list_view::AddSongList(
+        card, At(-96 - listHeight / 2, {600, listHeight}),
+        {.cellSize = kRowHeight, .spacing = kRowSpacing, .scrollbar = false}, look, icons);
+}
+
+void BuildResultScene(engine::Scene& scene) {
+    interface_templates::AddSkinnedView(scene, interface_templates::kResultView, BuildResultView);
+}
+
+}  // namespace result_screen
