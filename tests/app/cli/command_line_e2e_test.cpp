@@ -130,11 +130,26 @@ TEST_F(Tidemark, EveryBadValueIsOneLineNamingItAndWhatWouldBeAcceptedWithExitTwo
          "tidemark: --continue: a headless run has no player; add "
          "--autoplay[=perfect|miss|sloppy:P] so the bot plays\n"},
         {"--headless --report run.json",
-         "tidemark: --report \"run.json\": only a headless run of the bot takes it; add "
-         "--headless --autoplay\n"},
+         "tidemark: --report \"run.json\": only a headless run of the bot or of a flow takes it; "
+         "add --headless --autoplay or --headless --flow STEPS\n"},
         {"--autoplay --fps 30",
-         "tidemark: --fps \"30\": only a headless run of the bot takes it; add --headless "
-         "--autoplay\n"},
+         "tidemark: --fps \"30\": only a headless run of the bot or of a flow takes it; add "
+         "--headless --autoplay or --headless --flow STEPS\n"},
+        {"--headless --flow tap:home,jump:3",
+         "tidemark: --flow \"tap:home,jump:3\": step \"jump:3\": expected tap:NAME, "
+         "play[:perfect|miss|sloppy:P], wait:SECONDS, key:NAME or expect:STATE\n"},
+        {"--flow wait:soon",
+         "tidemark: --flow \"wait:soon\": step \"wait:soon\": expected a number from 0 to 86400 "
+         "of seconds\n"},
+        {"--headless --flow expect:StateHome --autoplay",
+         "tidemark: --autoplay excludes --flow (see tidemark --help)\n"},
+        {"--headless --flow expect:StateHome --ads later",
+         "tidemark: --ads \"later\": expected reward, close, unavailable or fail\n"},
+        {"--headless --ads close",
+         "tidemark: --ads \"close\": a headless run has no player; add "
+         "--autoplay[=perfect|miss|sloppy:P] so the bot plays\n"},
+        {"--headless --flow expect:StateHome --song nothing",
+         "tidemark: --song \"nothing\": expected a song's name or id (in any case): ..."},
         {"--headless --autoplay --screenshot shot.png",
          "tidemark: --screenshot \"shot.png\": a headless run has no window; leave out "
          "--headless\n"},
