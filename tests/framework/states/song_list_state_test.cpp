@@ -88,6 +88,20 @@ TEST_F(SongListStateTest, TheOwnSongEntryHandsItsIntentToTheImportASecondOfRealT
     EXPECT_EQ(handed->getString(IntentKeys::CONTEXT_TYPE), "unlocksong");
 }
 
+// The own-song import, which holds the entry's intent, starts that run; the entry's reward
+// must not start the entry again, or every video would be followed by another.
+TEST_F(SongListStateTest, TheOwnSongEntrysRewardShowsNoFurtherVideo) {
+    TapSong("your_songs");
+    engine.RunFor(1.1);
+    ASSERT_EQ(Current(), "StateAds");
+    Settle();  // the video pays and pops back
+    EXPECT_EQ(Current(), "StateHome");
+    EXPECT_EQ(userData().GetClaim("your_songs"), 1);
+    Settle();
+    EXPECT_EQ(Current(), "StateHome");
+    EXPECT_EQ(machine->HistorySize(), 0u);
+}
+
 TEST_F(SongListStateTest, TheVideoIsReportedWithTheSongAndTheScreenItCameFrom) {
     machine->ChangeState<StatePlay>([&] {
         auto intent = std::make_shared<StateIntentData>();
