@@ -1,5 +1,6 @@
 #include "gameplay/game_state_manager.h"
 
+#include "framework/statemachine/cstate_machine.h"
 #include "gameplay/global_infos.h"
 #include "gameplay/miss_shot_cather.h"
 #include "gameplay/music_manager.h"
@@ -15,6 +16,7 @@
 #include "platform/engine/log.h"
 #include "platform/tween/shortcuts.h"
 #include "progression/store/custom_user_data.h"
+#include "services/registry/bootstrap.h"
 
 namespace Kivomar::Framework {
 
@@ -229,7 +231,8 @@ void GameStateManager::GoBackHome() {
     engine::Log("Tidemark: GAME HOME");
     // The run's deaths stay counted: the next run's preparation clears them. Cleared here, a run
     // that goes on (nobody took it home) would offer every death as a first one.
-    homeRequested.Invoke();
+    auto* machine = HarborSDK::Bootstrap::GetService<CStateMachine>();
+    if (machine == nullptr || !machine->GoHome()) homeRequested.Invoke();
     SetHomeButton(false);
 }
 

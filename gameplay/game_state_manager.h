@@ -61,8 +61,8 @@ class GameStateManager : public engine::Component {
     engine::Ref<engine::ui::CanvasGroup> animCanvasGroup;
     // Engagement events go here when set (the services layer's analytics, or a recorder).
     RunAnalytics* analytics = nullptr;
-    // Raised by GoBackHome: the framework's state machine changes to the home state, which
-    // leaves the run.
+    // Raised by GoBackHome when no state machine takes the player home (a run without the
+    // screen flow).
     engine::Event<> homeRequested;
 
     void Awake() override;

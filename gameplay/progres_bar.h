@@ -18,7 +18,8 @@ class ProgresBar : public engine::Component {
     static constexpr const char* kTweenTag = "kk";
     static constexpr float kAnimationTime = 4.0f;
     static constexpr int kPlusValue = 10;
-    // The completion a run must pass for its first, second and third star.
+    // The completion a run must pass for its first, second and third star. The game listener's
+    // performance reads the same table but gives the first star at the threshold itself.
     static constexpr std::array<double, 3> kStarThresholds = {0.1, 0.3, 0.7};
 
     engine::Ref<engine::ui::Image> ImgHealtBar;

@@ -1,10 +1,13 @@
 #include "gameplay/tut_manager.h"
 
+#include "gameplay/ads_controller.h"
 #include "gameplay/game_state_manager.h"
 #include "gameplay/music_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "progression/store/custom_user_data.h"
+
+#include <string>
 
 using Kivomar::Framework::GameStateManager;
 
@@ -70,11 +73,11 @@ void TutManager::ShowTut() {
 }
 
 engine::Routine TutManager::UnloadScenes() {
-    // The advertisement scene, when an advertisement left it loaded.
-    engine::Scene* ads = engine().scenes().GetSceneByBuildIndex(kAdsSceneBuildIndex);
-    if (ads == nullptr) co_return;
-    engine::Log("LENGTH: 1");
-    const std::string name = ads->name();
-    co_await engine::WaitForSecondsRealtime{kUnloadDelay};
-    engine().scenes().UnloadSceneAsync(name);
+    // One unload per marker: an advertisement scene loaded twice leaves two copies.
+    const size_t count = engine().FindObjectsOfType<AdsController>(true).size();
+    for (size_t i = 0; i < count; ++i) {
+        engine::Log("LENGTH: " + std::to_string(count));
+        co_await engine::WaitForSecondsRealtime{kUnloadDelay};
+        engine().scenes().UnloadSceneAsync(kAdsSceneBuildIndex);
+    }
 }

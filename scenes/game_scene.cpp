@@ -3,6 +3,7 @@
 #include "gameplay/content_reader.h"
 #include "gameplay/game_flow_manager.h"
 #include "gameplay/game_state_manager.h"
+#include "gameplay/kivo_game_framework_listener.h"
 #include "gameplay/main_installer.h"
 #include "gameplay/miss_shot_cather.h"
 #include "gameplay/music_manager.h"
@@ -74,6 +75,15 @@ void Wire(game_scene::Wiring& w) {
     w.paddle->gameStateManager = gsm;
 }
 
+// The play state finds the run through the object named "Game".
+void BuildGameListener(engine::Scene& scene, const game_scene::Wiring& w) {
+    auto& listener = scene.CreateGameObject("Game")
+                         .AddComponent<Kivomar::Framework::KivoGameFrameworkListener>();
+    listener.gameStateManager = w.gameStateManager;
+    listener.musicManager = w.musicManager;
+    listener.progres = w.progresBar;
+}
+
 }  // namespace
 
 void BuildGameScene(engine::Scene& scene, const ContentLibrary& library,
@@ -88,6 +98,7 @@ void BuildGameScene(engine::Scene& scene, const ContentLibrary& library,
     game_scene::BuildWorld(scene, content, wiring);
     game_scene::BuildScreens(scene, content, wiring);
     Wire(wiring);
+    BuildGameListener(scene, wiring);
 }
 
 void RegisterGameScene(engine::SceneManager& scenes, std::shared_ptr<const ContentLibrary> library,

@@ -23,6 +23,12 @@ void CStateMachine::Startup() {
     startupChange_();
 }
 
+bool CStateMachine::GoHome() {
+    if (!homeChange_) return false;
+    homeChange_();
+    return true;
+}
+
 void CStateMachine::ChangeTo(CState& found, IntentPtr intent) {
     std::vector<CState*> exited{CurrentState()};
     ExitState(CurrentState());

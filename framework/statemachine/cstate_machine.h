@@ -57,6 +57,15 @@ class CStateMachine : public engine::Component, public HarborSDK::IStartup {
         startupChange_ = [this] { ChangeState<T>(); };
     }
 
+    // The home state, named by the bootstrap scene: the run controller and in-scene home
+    // buttons go home without knowing the screen states.
+    template <class T>
+    void SetHomeState() {
+        homeChange_ = [this] { ChangeState<T>(); };
+    }
+    // Changes to the home state with no intent; false when none was named.
+    bool GoHome();
+
     void Awake() override;
     void Startup() override;
 
@@ -73,6 +82,7 @@ class CStateMachine : public engine::Component, public HarborSDK::IStartup {
     std::vector<engine::Ref<CState>> stateStack;      // oldest first
     std::vector<engine::Ref<CState>> possibleStates;  // collection order
     std::function<void()> startupChange_;
+    std::function<void()> homeChange_;
 };
 
 template <class T>

@@ -12,7 +12,7 @@ namespace Kivomar::Framework {
 
 void SceneBaseState::Enter(IntentPtr i) {
     HarborSDK::Development::Log("Enter " + name());
-    Invoke("ResetLoadedAdScenesCount", 3, [this] { ResetLoadedAdScenesCount(); });
+    StartCoroutine(ResetLoadedAdScenesCountLater());
     CState::Enter(std::move(i));
     RequestScene();
     Subscribe();
@@ -23,12 +23,20 @@ void SceneBaseState::RequestScene() {
     if (m_sceneName.empty()) return;
     engine::Log("LOADING SCENE: " + std::to_string(loadedAdScenesCount_TM));
     if (m_sceneName == kAdsSceneName) {
-        if (loadedAdScenesCount_TM <= 0)
+        // Entries of the same moment share one load. An entry that finds the scene gone (or
+        // going) loads it whatever the count says: it would wait for its scene for ever.
+        if (loadedAdScenesCount_TM <= 0 || !engine().scenes().WillBeLoaded(m_sceneName))
             engine().scenes().LoadSceneAsync(m_sceneName, m_LoadSceneMode);
         ++loadedAdScenesCount_TM;
     } else {
         engine().scenes().LoadSceneAsync(m_sceneName, m_LoadSceneMode);
     }
+}
+
+engine::Routine SceneBaseState::ResetLoadedAdScenesCountLater() {
+    // Real time: the advertisement state is entered while the game is frozen, too.
+    co_await engine::WaitForSecondsRealtime{kAdScenesCountResetDelay};
+    ResetLoadedAdScenesCount();
 }
 
 void SceneBaseState::RequestBanner() {
@@ -79,7 +87,8 @@ void SceneBaseState::Resume(IntentPtr result) {
 
 void SceneBaseState::Exit() {
     Unsubscribe();
-    if (!m_sceneName.empty()) engine().scenes().UnloadSceneAsync(m_sceneName);
+    if (!m_sceneName.empty() && m_UnloadSceneOnExit)
+        engine().scenes().UnloadSceneAsync(m_sceneName);
     m_scene = nullptr;
 }
 

@@ -4,7 +4,8 @@
 // state keeps its scene. While entered, the state listens to the engine's scene events through
 // one subscription each, however often it is entered; it forgets its scene when anyone unloads
 // it. The scene named "ads" is asked for by the first entry only until the count of its
-// requests is reset, 3 s after every entry.
+// requests is reset, 3 s of real time after every entry, unless the scene is neither loaded nor
+// on its way: then every entry asks for it.
 
 #include "framework/statemachine/cstate.h"
 #include "framework/statemachine/state_intent_data.h"
@@ -19,11 +20,15 @@ namespace Kivomar::Framework {
 class SceneBaseState : public CState {
   public:
     static constexpr const char* kAdsSceneName = "ads";
+    static constexpr float kAdScenesCountResetDelay = 3;  // real seconds
 
     // Scene settings.
     std::string m_sceneName;  // empty: a state without a scene
     engine::LoadSceneMode m_LoadSceneMode = engine::LoadSceneMode::Single;
     bool m_IsShowBannerAds = false;
+    // False keeps the scene when the state is left, until a single load replaces it: the game
+    // scene stays through the result screen, which drives its ending.
+    bool m_UnloadSceneOnExit = true;
 
     void Enter(IntentPtr i) override;
     void Exit() override;
@@ -42,6 +47,7 @@ class SceneBaseState : public CState {
 
   private:
     void RequestScene();
+    engine::Routine ResetLoadedAdScenesCountLater();
     void RequestBanner();
     void Subscribe();
     void Unsubscribe();

@@ -60,6 +60,36 @@ AsyncOperationPtr SceneManager::UnloadSceneAsync(std::string_view name) {
     return Enqueue({Request::Kind::Unload, std::string(name), LoadSceneMode::Additive, nullptr});
 }
 
+AsyncOperationPtr SceneManager::UnloadSceneAsync(int buildIndex) {
+    auto at = std::find_if(registry_.begin(), registry_.end(),
+                           [&](const Entry& e) { return e.buildIndex == buildIndex; });
+    if (at == registry_.end()) {
+        LogError("cannot unload scene with build index " + std::to_string(buildIndex) +
+                 ": none is registered");
+        return std::make_shared<AsyncOperation>();
+    }
+    return UnloadSceneAsync(at->name);
+}
+
+bool SceneManager::WillBeLoaded(std::string_view name) const {
+    // Copies: an additive load of a loaded scene adds one, an unload removes the first.
+    auto copies = std::count_if(loaded_.begin(), loaded_.end(),
+                                [&](const auto& scene) { return scene->name() == name; });
+    const auto apply = [&](const Request& request) {
+        if (request.kind == Request::Kind::Unload) {
+            if (request.name == name && copies > 0) --copies;
+        } else if (request.mode == LoadSceneMode::Single) {
+            copies = request.name == name ? 1 : 0;
+        } else if (request.name == name) {
+            ++copies;
+        }
+    };
+    // The rest of the frame's batch first (a scene-loaded handler may ask), then later ones.
+    std::for_each(processing_.begin(), processing_.end(), apply);
+    std::for_each(requests_.begin(), requests_.end(), apply);
+    return copies > 0;
+}
+
 AsyncOperationPtr SceneManager::ReloadActiveScene() {
     if (active_ == nullptr) {
         LogError("cannot reload: no scene is active");
@@ -107,9 +137,10 @@ Scene& SceneManager::SceneForNewObjects() {
 
 void SceneManager::ProcessRequests() {
     // Loads may ask for more loads; those complete next frame.
-    std::deque<Request> now;
-    now.swap(requests_);
-    for (const Request& request : now) {
+    processing_.swap(requests_);
+    while (!processing_.empty()) {
+        Request request = std::move(processing_.front());
+        processing_.pop_front();
         if (request.kind == Request::Kind::Load) {
             Load(request);
         } else if (Scene* scene = GetSceneByName(request.name)) {

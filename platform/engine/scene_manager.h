@@ -33,6 +33,8 @@ class SceneManager {
                                      LoadSceneMode mode = LoadSceneMode::Single);
     AsyncOperationPtr LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     AsyncOperationPtr UnloadSceneAsync(std::string_view name);
+    // The registered scene of that build index; none registered: an error, like a load.
+    AsyncOperationPtr UnloadSceneAsync(int buildIndex);
     AsyncOperationPtr ReloadActiveScene();
 
     Scene* GetActiveScene() const { return active_; }
@@ -40,6 +42,9 @@ class SceneManager {
     Scene* GetSceneByName(std::string_view name) const;
     Scene* GetSceneByBuildIndex(int buildIndex) const;
     size_t sceneCount() const { return loaded_.size(); }
+    // Whether a scene of that name will be loaded once the requests made so far complete: it
+    // is loaded or asked for, and no later unload or single load of another scene removes it.
+    bool WillBeLoaded(std::string_view name) const;
     Scene& GetSceneAt(size_t index) const { return *loaded_.at(index); }
     Scene& persistentScene() const { return *persistent_; }
 
@@ -76,6 +81,7 @@ class SceneManager {
     Engine& engine_;
     std::vector<Entry> registry_;
     std::deque<Request> requests_;
+    std::deque<Request> processing_;  // this frame's batch, while it completes
     std::vector<std::unique_ptr<Scene>> loaded_;
     std::unique_ptr<Scene> persistent_;
     Scene* active_ = nullptr;

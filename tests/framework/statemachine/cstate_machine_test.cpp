@@ -200,6 +200,19 @@ TEST_F(StateMachineTest, TheFlowOfTheGameCallsEachStateInOrder) {
     }
 }
 
+TEST_F(StateMachineTest, GoHomeChangesToTheNamedHomeStateFromAnyState) {
+    EXPECT_FALSE(machine->GoHome()) << "no home state named yet";
+    EXPECT_EQ(Current(), "none");
+    machine->SetHomeState<FakeHome>();
+    machine->ChangeState<FakePlay>();
+    machine->Push<FakeRevive>();
+    calls.clear();
+    EXPECT_TRUE(machine->GoHome());
+    EXPECT_EQ(Current(), "Home");
+    EXPECT_EQ(calls, (std::vector<std::string>{"Revive.Exit", "Play.Exit", "Home.Enter()"}));
+    EXPECT_EQ(machine->HistorySize(), 0u);
+}
+
 TEST_F(StateMachineTest, ChangingToTheCurrentClassKeepsTheHistory) {
     machine->ChangeState<FakeHome>();
     machine->Push<FakeSetting>();

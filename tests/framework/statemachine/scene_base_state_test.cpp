@@ -141,25 +141,66 @@ TEST_F(SceneBaseStateTest, AnotherStatesSceneDoesNotCountAsItsOwn) {
     EXPECT_EQ(menu->LoadedScene()->name(), "menu");
 }
 
-TEST_F(SceneBaseStateTest, TheAdsSceneIsRequestedOnceUntilThreeSecondsAfterTheLastEntry) {
+TEST_F(SceneBaseStateTest, EntriesOfTheSameMomentShareOneLoadOfTheAdsScene) {
     machine->ChangeState<MenuState>();
     engine.Step();
-    const auto showAds = [&] {
-        machine->Push<AdsState>();
-        engine.Step();
-        machine->Pop();
-        engine.Step();
-    };
-    showAds();
+    machine->Push<AdsState>();
+    machine->Push<AdsState>();  // before the first load completed
+    engine.Step();
     EXPECT_EQ(Loads("ads"), 1u);
-    engine.RunFor(1);
-    showAds();  // within 3 s of the first entry
-    EXPECT_EQ(Loads("ads"), 1u);
+    EXPECT_EQ(ads->sceneLoadedCalls, 1);
     EXPECT_EQ(ads->LoadedAdScenesCount(), 2);
     EXPECT_TRUE(log.Contains("LOADING SCENE: 1"));
+    engine.RunFor(1);
+    machine->Push<AdsState>();  // its scene is still there: within 3 s no second copy
+    engine.Step();
+    EXPECT_EQ(Loads("ads"), 1u);
     engine.RunFor(3.1);
-    showAds();
+    machine->Push<AdsState>();
+    engine.Step();
     EXPECT_EQ(Loads("ads"), 2u);
+}
+
+// The advertisement state is entered again soon after its scene went: after a continue video
+// (time frozen) a locked song is tapped, or a second video follows within 3 s.
+TEST_F(SceneBaseStateTest, AnAdsEntryAfterItsSceneWentLoadsItAgain) {
+    for (float timeScale : {1.0f, 0.0f}) {
+        SCOPED_TRACE(timeScale);
+        machine->ChangeState<MenuState>();
+        engine.Step();
+        engine.SetTimeScale(timeScale);
+        const size_t before = Loads("ads");
+        const int calledBefore = ads->sceneLoadedCalls;
+        for (int video = 0; video < 2; ++video) {
+            machine->Push<AdsState>();
+            engine.Step();
+            machine->Pop();  // its exit unloads the scene
+            engine.RunFor(1);
+        }
+        EXPECT_EQ(Loads("ads"), before + 2);
+        EXPECT_EQ(ads->sceneLoadedCalls, calledBefore + 2);
+        machine->Push<AdsState>();
+        machine->Pop();
+        machine->Push<AdsState>();  // the first entry's load and unload are still on their way
+        engine.Step();
+        EXPECT_EQ(Loads("ads"), before + 4);
+        EXPECT_NE(ads->LoadedScene(), nullptr);
+        machine->ChangeState<OtherState>();
+        engine.SetTimeScale(1);
+        engine.RunFor(3.1);
+    }
+}
+
+TEST_F(SceneBaseStateTest, TheAdsCountIsResetThreeSecondsOfRealTimeAfterAnEntry) {
+    machine->ChangeState<MenuState>();
+    engine.Step();
+    engine.SetTimeScale(0);
+    machine->Push<AdsState>();
+    machine->Push<AdsState>();
+    engine.RunFor(2.9);
+    EXPECT_EQ(ads->LoadedAdScenesCount(), 2);
+    engine.RunFor(0.2);
+    EXPECT_EQ(ads->LoadedAdScenesCount(), 0);
 }
 
 TEST_F(SceneBaseStateTest, PauseAndResumeReachTheScenesRootsWithAnIntentAlways) {
@@ -195,6 +236,20 @@ TEST_F(SceneBaseStateTest, AChangeFromAPushedStateUnloadsTheScenesBelowItToo) {
     engine.Step();
     EXPECT_EQ(engine.scenes().GetSceneByName("menu"), nullptr);
     EXPECT_EQ(engine.scenes().GetSceneByName("ads"), nullptr);
+}
+
+TEST_F(SceneBaseStateTest, AStateMayLeaveItsSceneForTheNextSingleLoadToReplace) {
+    menu->m_UnloadSceneOnExit = false;
+    machine->ChangeState<MenuState>();
+    engine.Step();
+    machine->ChangeState<AdsState>();  // additive: the menu stays under it
+    engine.Step();
+    EXPECT_NE(engine.scenes().GetSceneByName("menu"), nullptr);
+    EXPECT_EQ(menu->LoadedScene(), nullptr);
+    machine->ChangeState<MenuState>();  // a single load of its own: one copy
+    engine.Step();
+    EXPECT_EQ(engine.scenes().sceneCount(), 1u);
+    EXPECT_EQ(menu->sceneLoadedCalls, 2);
 }
 
 TEST_F(SceneBaseStateTest, ABannerStateAsksTheBannerServiceOrWarns) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace engine {
 namespace {
 
@@ -79,6 +83,77 @@ TEST_F(SceneTest, SingleLoadOverTwoLoadedScenesUnloadsBoth) {
     EXPECT_EQ(engine.scenes().GetActiveScene()->name(), "game");
     EXPECT_EQ(engine.Find("menuRoot"), nullptr);
     EXPECT_EQ(engine.Find("adsRoot"), nullptr);
+}
+
+TEST_F(SceneTest, WillBeLoadedReadsTheRequestsStillOnTheirWay) {
+    using Ask = std::function<void(SceneManager&)>;
+    const auto load = [](const char* name, LoadSceneMode mode) -> Ask {
+        return [=](SceneManager& scenes) { scenes.LoadSceneAsync(name, mode); };
+    };
+    const auto unload = [](const char* name) -> Ask {
+        return [=](SceneManager& scenes) { scenes.UnloadSceneAsync(name); };
+    };
+    const auto additive = LoadSceneMode::Additive;
+    struct Case {
+        const char* what;
+        bool adsLoadedFirst;
+        std::vector<Ask> requests;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"nothing asked", false, {}, false},
+        {"loaded", true, {}, true},
+        {"asked for", false, {load("ads", additive)}, true},
+        {"unload on its way", true, {unload("ads")}, false},
+        {"unloaded, then asked again", true, {unload("ads"), load("ads", additive)}, true},
+        {"asked, then unloaded", false, {load("ads", additive), unload("ads")}, false},
+        {"a single load of another scene", true, {load("menu", LoadSceneMode::Single)}, false},
+        {"an additive load of another scene", true, {load("menu", additive)}, true},
+        {"two copies, one unloaded", true, {load("ads", additive), unload("ads")}, true},
+        {"another scene unloaded", true, {unload("menu")}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine fresh;
+        fresh.scenes().Register("menu", 1, [](Scene&) {});
+        fresh.scenes().Register("ads", 2, [](Scene&) {});
+        if (c.adsLoadedFirst) {
+            fresh.scenes().LoadSceneAsync("ads", additive);
+            fresh.Step();
+        }
+        for (const Ask& ask : c.requests)
+            ask(fresh.scenes());
+        EXPECT_EQ(fresh.scenes().WillBeLoaded("ads"), c.expected);
+        fresh.Step();
+        EXPECT_EQ(fresh.scenes().GetSceneByName("ads") != nullptr, c.expected);
+    }
+}
+
+TEST_F(SceneTest, ASceneLoadedHandlerSeesTheRestOfItsFramesRequests) {
+    bool willBeLoaded = true;
+    engine.scenes().sceneLoaded.Subscribe([&](Scene& s, LoadSceneMode) {
+        if (s.name() == "menu") willBeLoaded = engine.scenes().WillBeLoaded("ads");
+    });
+    engine.scenes().LoadSceneAsync("ads", LoadSceneMode::Additive);
+    engine.Step();
+    engine.scenes().LoadSceneAsync("menu", LoadSceneMode::Additive);
+    engine.scenes().UnloadSceneAsync("ads");  // completes after the menu's handler ran
+    engine.Step();
+    EXPECT_FALSE(willBeLoaded);
+}
+
+TEST_F(SceneTest, UnloadByBuildIndexUnloadsTheRegisteredScene) {
+    LogCapture capture;
+    engine.scenes().LoadSceneAsync("ads", LoadSceneMode::Additive);
+    engine.Step();
+    engine.scenes().UnloadSceneAsync(2);
+    engine.Step();
+    EXPECT_EQ(unloads, (std::vector<std::string>{"ads"}));
+    engine.scenes().UnloadSceneAsync(2);  // no longer loaded
+    engine.scenes().UnloadSceneAsync(7);  // none registered
+    engine.Step();
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "cannot unload scene \"ads\""));
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "build index 7"));
 }
 
 TEST_F(SceneTest, ARequestedLoadSurvivesLaterRegistrations) {

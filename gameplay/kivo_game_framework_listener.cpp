@@ -1,0 +1,94 @@
+#include "gameplay/kivo_game_framework_listener.h"
+
+#include "framework/catalogue/catalogue_song.h"
+#include "framework/catalogue/user_data.h"
+#include "framework/statemachine/intent_keys.h"
+#include "gameplay/game_state_manager.h"
+#include "gameplay/global_infos.h"
+#include "gameplay/music_manager.h"
+#include "gameplay/progres_bar.h"
+#include "platform/engine/log.h"
+#include "services/registry/bootstrap.h"
+
+#include <string>
+
+namespace Kivomar::Framework {
+
+CatalogueSong ToCatalogueSong(const SongData& song) {
+    CatalogueSong run;
+    run.Name = song.Name();
+    run.Id = song.Id();
+    run.Level = song.Level();
+    run.Type = song.Type();
+    run.UnlockCondition = song.UnlockCondition();
+    run.FileName = song.fileName;
+    run.SongLink = song.songLink;
+    return run;
+}
+
+bool KivoGameFrameworkListener::IsFinish() const {
+    return GameStateManager::finish;
+}
+
+bool KivoGameFrameworkListener::IsDie() const {
+    return GameStateManager::die;
+}
+
+void KivoGameFrameworkListener::Play(IntentPtr data) {
+    engine::Log("GAME PLAY START________");
+    if (data) {
+        songData =
+            std::dynamic_pointer_cast<SongData>(data->getObject<ISongData>(IntentKeys::SONG_DATA));
+    }
+    if (GlobalInfos::PlayerLocalSong) {
+        gameStateManager->PlayingOwnSong();
+    } else if (songData) {
+        gameStateManager->ReInitializeGame(ToCatalogueSong(*songData));
+    } else {
+        engine::LogError("the play state gave no catalogue song to play: the run stays idle");
+    }
+    if (!songData) return;
+    if (auto* userData = HarborSDK::Bootstrap::GetService<UserData>())
+        userData->SetCurrentLevel(songData->Level());
+}
+
+void KivoGameFrameworkListener::PlayTutorial() {
+    gameStateManager->StartTutorial();
+}
+
+void KivoGameFrameworkListener::Pause() {
+    engine::Log("________PAUSE________");
+    musicManager->PauseMusic();
+}
+
+void KivoGameFrameworkListener::Resume() {
+    engine::Log("RESUME");
+    gameStateManager->GameResume();
+}
+
+void KivoGameFrameworkListener::Quit() {
+    engine::Log("QUIT");
+}
+
+std::int32_t KivoGameFrameworkListener::StarsFor(float completion) {
+    const auto& thresholds = ProgresBar::kStarThresholds;
+    std::int32_t stars = 0;
+    if (completion >= static_cast<float>(thresholds[0])) stars = 1;
+    if (completion > static_cast<float>(thresholds[1])) stars = 2;
+    if (completion > static_cast<float>(thresholds[2])) stars = 3;
+    return stars;
+}
+
+SongPerformance KivoGameFrameworkListener::GetPerformance() {
+    const float p = progres->GetSongComplitionPercentage();
+    SongPerformance perf;
+    perf.Score = static_cast<std::int32_t>(p * static_cast<float>(GlobalInfos::currentIncomeValue));
+    perf.Reward = SongReward{};
+    perf.FailedReason = SongFailedReason{};
+    perf.Stars = StarsFor(p);
+    for (std::int32_t star = 1; star <= perf.Stars; ++star)
+        engine::Log(std::to_string(star));
+    return perf;
+}
+
+}  // namespace Kivomar::Framework

@@ -1,0 +1,48 @@
+#pragma once
+// The game scene's IGame: the play state drives the song run through it, and it forwards to
+// the run controller. A run's performance counts its stars from the progress bar's table of
+// thresholds, but gives the first star already at the first threshold itself (the bar shows it
+// only above it).
+
+#include "framework/catalogue/igame.h"
+#include "framework/catalogue/song_data.h"
+#include "platform/engine/component.h"
+#include "platform/engine/ref.h"
+
+#include <memory>
+
+class MusicManager;
+class ProgresBar;
+struct CatalogueSong;
+
+namespace Kivomar::Framework {
+
+class GameStateManager;
+
+class KivoGameFrameworkListener : public engine::Component, public IGame {
+  public:
+    // Scene settings.
+    engine::Ref<GameStateManager> gameStateManager;
+    engine::Ref<MusicManager> musicManager;
+    engine::Ref<ProgresBar> progres;
+    // The song of the current run, from the intent; null for the player's own song.
+    std::shared_ptr<SongData> songData;
+
+    bool IsFinish() const override;
+    bool IsDie() const override;
+    void Play(IntentPtr data) override;
+    void PlayTutorial() override;
+    void Pause() override;
+    void Resume() override;
+    void Quit() override;
+    SongPerformance GetPerformance() override;
+
+    // 0 below the first threshold, 1 from it on, 2 and 3 above the second and the third;
+    // compared in single precision.
+    static std::int32_t StarsFor(float completion);
+};
+
+// The run's view of a catalogue song.
+CatalogueSong ToCatalogueSong(const SongData& song);
+
+}  // namespace Kivomar::Framework
