@@ -12,13 +12,19 @@
 #include "platform/engine/log.h"
 #include "platform/engine/preferences.h"
 
-#include <algorithm>
 #include <cassert>
 
 void MusicManager::Awake() {
     delayedAudioSource = std::make_unique<engine::audio::AudioSource>(
         engine().GetSubsystem<SongAudioOutput>().mixer());
     delayedAudioSource->SetPlayOnAwake(false);
+    songClock_ = std::make_unique<SongClock>(time(), *delayedAudioSource);
+}
+
+void MusicManager::UseClip(std::shared_ptr<const engine::audio::AudioClip> clip) {
+    if (clip) engine().GetSubsystem<SongAudioOutput>().PrepareFor(clip->frequency);
+    delayedAudioSource->SetClip(std::move(clip));
+    songClock_->ResetAudio();
 }
 
 std::shared_ptr<engine::Sprite> MusicManager::ShowNextPainting() {
@@ -35,12 +41,7 @@ void MusicManager::UpdateSongDatas(std::shared_ptr<SongsData> songData, const Ca
     paintingDropsSpawner->ClearAllTheBalls();
     songsData->texture = ShowNextPainting();
     if (contentReader) contentReader->GetNoteTimestamps(songsData->fileName);
-    if (songsData->audioClip)
-        engine().GetSubsystem<SongAudioOutput>().PrepareFor(songsData->audioClip->frequency);
-    delayedAudioSource->SetClip(songsData->audioClip);
-    delayedAudioSource->Stop();
-    delayedAudioSource->SetTime(0);
-    musicStart = false;
+    UseClip(songsData->audioClip);
     engine::Preferences::SetString("LastSong", songsData->title);
 }
 
@@ -54,13 +55,7 @@ void MusicManager::UpdateSongDataForPlayerLocalSong() {
     rhytmizationManager->UpdateTimeStampsForLocalSong(GlobalInfos::playerSongRhythmData);
     const double length = GlobalInfos::playerSongClip ? GlobalInfos::playerSongClip->Length() : 0.0;
     engine::Log("GlobalInfos.playerSongClip.length: " + std::to_string(length));
-    if (GlobalInfos::playerSongClip) {
-        engine().GetSubsystem<SongAudioOutput>().PrepareFor(GlobalInfos::playerSongClip->frequency);
-    }
-    delayedAudioSource->SetClip(GlobalInfos::playerSongClip);
-    delayedAudioSource->Stop();
-    delayedAudioSource->SetTime(0);
-    musicStart = false;
+    UseClip(GlobalInfos::playerSongClip);
     engine::Log("MUSIC MANAGER LOCAL SONGS 1");
 }
 
@@ -81,28 +76,16 @@ void MusicManager::StartMusic() {
 engine::Routine MusicManager::StartMusicRoutine() {
     co_await engine::WaitForSeconds{kClockStartDelay};
     rhytmizationManager->SetupSongTrack(songsData);
-    co_await engine::WaitForSeconds{RhytmizationManager::kLeadTime};
-    musicStart = true;
-    delayedAudioSource->Play();
-    // The waits end on whole frames, so the clock is already a little past the lead time.
-    delayedAudioSource->SetTime(
-        std::max(0.0f, rhytmizationManager->SongClock() - RhytmizationManager::kLeadTime));
+    co_await engine::WaitForSeconds{SongClock::kLeadTime};
+    songClock_->StartAudio();
 }
 
 void MusicManager::PauseMusic() {
-    if (!musicStart) return;
-    // A death comes from a trigger contact inside a fixed step, where the clock stops; the source
-    // holds that position too, for a later pause (the hint's) reads it again.
-    musicPausedTime = static_cast<float>(
-        rhytmizationManager ? rhytmizationManager->SongPositionNow() : delayedAudioSource->time());
-    delayedAudioSource->Pause();
-    delayedAudioSource->SetTime(musicPausedTime);
+    songClock_->PauseAudio();
 }
 
 void MusicManager::UnpauseMusic() {
-    if (!musicStart) return;
-    delayedAudioSource->Play();
-    delayedAudioSource->SetTime(musicPausedTime);
+    songClock_->ResumeAudio();
 }
 
 float MusicManager::GetSongLength() const {

@@ -1,8 +1,10 @@
 #pragma once
 // The song's audio in the game scene: prepares a run's song (analysis asset, painting, note
-// timeline request, clip) and starts the audio one lead time after the song clock.
+// timeline request, clip) and starts the audio one lead time after the song clock. It holds the
+// song clock, which keeps the audio in step with the song time.
 
 #include "framework/catalogue/catalogue_song.h"
+#include "gameplay/song_clock.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
@@ -23,7 +25,7 @@ class GameStateManager;
 
 class MusicManager : public engine::Component {
   public:
-    static constexpr float kClockStartDelay = 0.1f;
+    static constexpr float kClockStartDelay = 0.1f;  // from the run's start to the song time's
 
     engine::Ref<RhytmizationManager> rhytmizationManager;
     std::unique_ptr<engine::audio::AudioSource> delayedAudioSource;  // made in Awake
@@ -34,10 +36,15 @@ class MusicManager : public engine::Component {
     engine::Ref<Kivomar::Framework::GameStateManager> gameStateManager;
     engine::Ref<ContentReader> contentReader;
     engine::Ref<engine::SpriteRenderer> paintingImage;
-    float musicPausedTime = 0;
-    bool musicStart = false;
 
     void Awake() override;
+
+    // Made in Awake, on delayedAudioSource.
+    SongClock& songClock() { return *songClock_; }
+    const SongClock& songClock() const { return *songClock_; }
+    // The audio's state under the names the song audio gives it.
+    float musicPausedTime() const { return songClock_->musicPausedTime(); }
+    bool musicStart() const { return songClock_->musicStart(); }
 
     void UpdateSongDatas(std::shared_ptr<SongsData> songData, const CatalogueSong& catalogueSong);
     void UpdateSongDataForPlayerLocalSong();
@@ -52,4 +59,7 @@ class MusicManager : public engine::Component {
   private:
     engine::Routine StartMusicRoutine();
     std::shared_ptr<engine::Sprite> ShowNextPainting();
+    void UseClip(std::shared_ptr<const engine::audio::AudioClip> clip);
+
+    std::unique_ptr<SongClock> songClock_;  // after the source, so it goes first
 };

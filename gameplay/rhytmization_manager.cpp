@@ -9,7 +9,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
 
-#include <algorithm>
+#include <cassert>
 
 using Kivomar::ContentReader::NoteData;
 using Kivomar::ContentReader::NoteDataType;
@@ -57,46 +57,22 @@ void RhytmizationManager::UpdateTimeStampsForLocalSong(
     engine::Log("RHYTMIZATION MANAGER LOCAL SONGS 1: " + std::to_string(allbeats));
 }
 
-float RhytmizationManager::EngineClock() const {
-    const float scale = time().timeScale;
-    return static_cast<float>(time().time) / (scale > 0 ? scale : 1.0f);
-}
-
-void RhytmizationManager::FixedUpdate() {
-    // A death inside a step freezes the time scale, but the frame's time was already set by the
-    // scale the frame began with.
-    if (time().frameCount != stepFrame_) {
-        stepFrame_ = time().frameCount;
-        frameScale_ = time().timeScale;
-    }
-    SpawnBalls();
-}
-
-double RhytmizationManager::StepLag() const {
-    const engine::Time& now = time();
-    if (!now.inFixedTimeStep) return 0;
-    const double frame =
-        frameTime_ + std::min(now.unscaledDeltaTime, now.maximumDeltaTime) * frameScale_;
-    return std::max(0.0, frame - now.time);
-}
-
-double RhytmizationManager::SongPositionNow() const {
-    const engine::audio::AudioSource& audio = *musicManager->delayedAudioSource;
-    return audio.isPlaying() ? audio.time() - StepLag() : audio.time();
+SongClock& RhytmizationManager::clock() const {
+    assert(musicManager && "RhytmizationManager: set musicManager, which holds the song clock");
+    return musicManager->songClock();
 }
 
 void RhytmizationManager::SetupSongTrack(std::shared_ptr<const SongsData> songData) {
     songsData = std::move(songData);
     onsetsId = 0;
     chromasId = 0;
-    initialized = true;
-    timeAtStart = EngineClock();
-    pause = false;
+    clock().Start();
 }
 
 void RhytmizationManager::SpawnBalls() {
-    if (!initialized || pause || !kivoRhythmInitialized) return;
-    currentTime = EngineClock() - timeAtStart;
+    if (!initialized() || pause() || !kivoRhythmInitialized) return;
+    SongClock& songClock = clock();
+    currentTime = songClock.SongTime();
     if (recording) return;
     if (onsetsId >= static_cast<int>(currentKivoBinTimestamps.size())) {
         kivoRhythmInitialized = false;
@@ -104,15 +80,10 @@ void RhytmizationManager::SpawnBalls() {
         return;
     }
     const NoteData& note = currentKivoBinTimestamps[static_cast<size_t>(onsetsId)];
-    engine::audio::AudioSource& audio = *musicManager->delayedAudioSource;
-    if (SongPositionNow() > kLeadTime) {
-        if (!setupSong) {
-            // Once per scene: the start routine's waits drift by whole frames; this puts the
-            // audio exactly one lead time behind the clock.
-            setupSong = true;
-            audio.SetTime(currentTime - kLeadTime + StepLag());
-        }
-        const float position = static_cast<float>(SongPositionNow());
+    if (songClock.AudioPositionNow() > SongClock::kLeadTime) {
+        // Once per run: the start routine's waits drift by whole frames.
+        songClock.RealignAudio();
+        const float position = static_cast<float>(songClock.AudioPositionNow());
         if (currentTime >= note.timeAppear) {
             GlobalInfos::playTime = static_cast<int>(currentTime);
             GlobalInfos::note_midi = onsetsId;
@@ -120,7 +91,7 @@ void RhytmizationManager::SpawnBalls() {
             Spawn(currentTime - position);
         }
     } else if (currentTime >= note.timeAppear) {
-        Spawn(kLeadTime);
+        Spawn(SongClock::kLeadTime);
     }
 }
 
@@ -150,20 +121,16 @@ int RhytmizationManager::CheckAndSetupFinalXDestinationAccordingly(float time) {
 }
 
 void RhytmizationManager::PauseSpawner() {
-    pause = true;
-    pausedTimer = static_cast<float>(time().time);
+    clock().Pause();
 }
 
 void RhytmizationManager::UnpauseSpawner() {
-    pause = false;
-    timeAtStart += static_cast<float>(time().time) - pausedTimer;
+    clock().Resume();
 }
 
 void RhytmizationManager::StopWalk() {
     CancelInvoke("FinishingGame");
-    initialized = false;
-    pause = false;
-    setupSong = false;  // the next run's audio starts afresh and is aligned again
+    if (musicManager) clock().Stop();
     onsetsId = 0;
     chromasId = 0;
     savedTime = 0;

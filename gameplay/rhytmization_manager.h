@@ -1,11 +1,13 @@
 #pragma once
 // The rhythm driver: walks the note timeline against the song clock at every physics step and
 // asks the spawner for one drop per note, choosing lanes from the song's chroma track. The
-// song's audio runs one lead time behind the clock, so a drop launched at its note's time
-// meets the paddle when the note sounds. The timeline is process-wide: the progress bar and
-// the canvas painter read it without a reference to the driver.
+// song's audio runs one lead time behind the clock (SongClock, held by the music manager), so a
+// drop launched at its note's time meets the paddle when the note sounds. The timeline is
+// process-wide: the progress bar and the canvas painter read it without a reference to the
+// driver.
 
 #include "content/note_data.h"
+#include "gameplay/song_clock.h"
 #include "platform/analysis/analysis_tracks.h"
 #include "platform/engine/component.h"
 #include "platform/engine/event.h"
@@ -25,7 +27,6 @@ class GameStateManager;
 
 class RhytmizationManager : public engine::Component {
   public:
-    static constexpr float kLeadTime = 2.3f;        // audio delay behind the clock
     static constexpr float kFinishDelay = 3.0f;     // after the last note
     static constexpr float kLaneRepickGap = 0.25f;  // closer notes share a lane
     static constexpr int kRandomLanes = 10;         // lanes 0-9 past the chroma track
@@ -41,14 +42,9 @@ class RhytmizationManager : public engine::Component {
     engine::Ref<Kivomar::Framework::GameStateManager> gameStateManager;
     std::shared_ptr<const SongsData> songsData;
     bool recording = false;
-    float currentTime = 0;
-    float timeAtStart = 0;
+    float currentTime = 0;  // the song clock at the latest step of the walk
     int onsetsId = 0;
     int chromasId = 0;
-    bool initialized = false;
-    bool pause = false;
-    float pausedTimer = 0;
-    bool setupSong = false;
     float savedTime = 0;
     int savedXPos = 0;
 
@@ -66,22 +62,20 @@ class RhytmizationManager : public engine::Component {
     int CheckAndSetupFinalXDestinationAccordingly(float time);
     static int GetAllBeatsInSong() { return allbeats; }
 
-    void FixedUpdate() override;
-    void Update() override { frameTime_ = time().time; }
+    void FixedUpdate() override { SpawnBalls(); }
     void SpawnBalls();
-    // The song audio's position at this moment of the game clock. The audio is advanced once a
-    // frame, at its start, so during a fixed step it reads ahead of the step by the frame's lead.
-    double SongPositionNow() const;
-    float SongClock() const { return EngineClock() - timeAtStart; }
+
+    // The song clock's state under the names the walk gives it. Without the music manager there
+    // is no clock, and nothing to walk.
+    bool initialized() const { return musicManager && clock().initialized(); }
+    bool pause() const { return clock().pause(); }
+    float timeAtStart() const { return clock().timeAtStart(); }
+    bool setupSong() const { return clock().setupSong(); }
 
   private:
-    float EngineClock() const;
-    double StepLag() const;  // how far this frame's time is ahead of the running fixed step
+    SongClock& clock() const;
     void Spawn(float flightTime);
     void InstallTimeline();
 
     std::shared_ptr<const engine::analysis::AnalysisTracks> localSongTracks_;
-    double frameTime_ = 0;  // the previous frame's time
-    long stepFrame_ = -1;   // the frame of the latest fixed step
-    float frameScale_ = 1;  // the time scale that frame began with
 };

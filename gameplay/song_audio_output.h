@@ -1,7 +1,8 @@
 #pragma once
 // The sound output of a song run: one mixer and its device per engine. Headless runs use the
-// null device, advanced by the engine clock at the start of every frame, so the song's audio
-// moves exactly with virtual time. A window shell installs a sound card instead.
+// null device, moved on by each frame's length at the frame's start, so the song's audio moves
+// with virtual time; the song clock reads it against the game's time (SongClock). A window
+// shell installs a sound card instead.
 
 #include "platform/audio/mixer.h"
 #include "platform/audio/output_device.h"

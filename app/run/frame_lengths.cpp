@@ -20,7 +20,7 @@ engine::Result<FrameRange> FrameRange::Parse(const std::string& text) {
         range.minMs <= range.maxMs && range.maxMs <= kLongestMs) {
         return range;
     }
-    return engine::Error{"expected MIN-MAX in milliseconds with 1 <= MIN <= MAX <= 1000"};
+    return engine::Error{"expected MIN-MAX in milliseconds with 1 <= MIN <= MAX <= 333"};
 }
 
 double FrameLengths::Next() {

@@ -13,7 +13,9 @@ struct FrameRange {
     double maxMs = 0;
 
     static constexpr double kShortestMs = 1;
-    static constexpr double kLongestMs = 1000;
+    // The engine counts at most 1/3 s of game time a frame while a sound device plays on, so
+    // longer frames would put the audio ahead of the song for good: no machine is that slow.
+    static constexpr double kLongestMs = 333;
     // "MIN-MAX" in milliseconds, kShortestMs <= MIN <= MAX <= kLongestMs; the error says what
     // would be accepted.
     static engine::Result<FrameRange> Parse(const std::string& text);

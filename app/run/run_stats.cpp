@@ -13,7 +13,6 @@
 void RunStats::Watch(RhytmizationManager& driver, PathManager& paths, MissShotCather& catcher,
                      MusicManager& music) {
     music_ = music;
-    driver_ = driver;
     paddleLine_ = paths.endMovePoint;
     driver.noteSpawned.Subscribe(*this, [this, &driver](int note, PaintDrop& drop) {
         ++spawned;
@@ -38,12 +37,10 @@ double RunStats::ArrivalAtTheLine(const Flight& flight) const {
 void RunStats::OnBatted(PaintDrop& drop) {
     ++hits;
     const auto flight = flights_.find(drop.gameObject().name());
-    if (flight == flights_.end() || !driver_ || !paddleLine_) return;
+    if (flight == flights_.end() || !music_ || !paddleLine_) return;
     if (flight->second.earlierAt >= 0) {
-        // The audio runs at the clock's rate, so its position at the arrival is the position now
-        // moved by the time between. Both are taken at this step's moment, not the frame's.
-        const double sinceArrival = time().time - ArrivalAtTheLine(flight->second);
-        const double audioAtArrival = driver_->SongPositionNow() - sinceArrival;
+        const double audioAtArrival =
+            music_->songClock().AudioPositionAt(ArrivalAtTheLine(flight->second));
         syncErrors.push_back(audioAtArrival - flight->second.noteTime);
         launchDelays.push_back(flight->second.launchDelay);
     }

@@ -2,7 +2,8 @@
 // What a song run did, counted as it happens: drops launched for notes, hits, misses, and for
 // every batted drop the song audio's position at the moment the drop reached the paddle line,
 // against its note's time. That moment is taken from where the drop was seen frame by frame,
-// not from the flight time it was given, so a drop that flies late shows late.
+// not from the flight time it was given, so a drop that flies late shows late. The song clock
+// tells the audio's position then, also for a drop that arrives after the audio has ended.
 
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
@@ -51,8 +52,7 @@ class RunStats : public engine::Component {
     void OnBatted(PaintDrop& drop);
     double ArrivalAtTheLine(const Flight& flight) const;
 
-    engine::Ref<MusicManager> music_;
-    engine::Ref<RhytmizationManager> driver_;
+    engine::Ref<MusicManager> music_;  // its song clock places the arrivals on the audio
     engine::Ref<engine::Transform> paddleLine_;
     std::map<std::string, Flight> flights_;  // by drop name (unique in the scene)
 };

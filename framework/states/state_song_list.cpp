@@ -90,6 +90,9 @@ engine::Routine StateSongList::ClaimAdsAndStartGame(SongPtr song, std::string re
                                                     std::int32_t amount) {
     IUserData& userData = RequiredUserData();
     co_await userData.ClaimSongAdsReward(song, std::move(rewardName), amount);
+    // The own-song entry's run is the import's to start: starting the entry again would only
+    // show another video.
+    if (song->UnlockCondition() == UnlockType::YourSong) co_return;
     if (userData.GetClaim(song->Id())) StartGame(song);
 }
 

@@ -71,14 +71,14 @@ void Engine::Step(double realDelta) {
     const float scaledDelta =
         std::min(static_cast<float>(realDelta), time_.maximumDeltaTime) * time_.timeScale;
     time_.deltaTime = scaledDelta;
-    const double frameTime = time_.time + scaledDelta;
+    time_.frameTime = time_.time + scaledDelta;
 
     RunHooks(FramePhase::FrameStart);
     input_.BeginFrame(time_.unscaledTime);
     RunHooks(FramePhase::Input);
 
     RunFixedSteps(scaledDelta);
-    time_.time = frameTime;
+    time_.time = time_.frameTime;
     time_.deltaTime = scaledDelta;
 
     RunStarts();

@@ -9,6 +9,9 @@ struct Time {
     double time = 0;          // scaled seconds since start
     double unscaledTime = 0;  // real (or virtual) seconds since start, time scale ignored
     double fixedTime = 0;     // scaled seconds at the latest fixed step
+    // Scaled seconds at this frame's end: what `time` reads outside the fixed steps, and ahead of
+    // it inside them. What moves once a frame at its start (the sound output) stands there.
+    double frameTime = 0;
     float deltaTime = 0;
     float unscaledDeltaTime = 0;
     float fixedDeltaTime = 0.02f;

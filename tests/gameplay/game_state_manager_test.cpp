@@ -35,7 +35,7 @@ TEST_F(RunControllerTest, FirstDeathFreezesTheRunAndRaisesDieForHalfARealSecond)
     EXPECT_TRUE(GameStateManager::die);
     EXPECT_TRUE(GlobalInfos::ableToContinue);
     EXPECT_EQ(engine.time().timeScale, 0);
-    EXPECT_TRUE(engine.FindObjectOfType<RhytmizationManager>()->pause);
+    EXPECT_TRUE(engine.FindObjectOfType<RhytmizationManager>()->pause());
     EXPECT_FALSE(handles.music->delayedAudioSource->isPlaying());
     EXPECT_EQ(Count("Song_Fail"), 1);
     engine.RunFor(0.45);

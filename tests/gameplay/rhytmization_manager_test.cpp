@@ -90,7 +90,7 @@ TEST_F(WalkTest, EarlyNotesFlyTheLeadTimeAndLaterOnesMeetTheAudio) {
     ASSERT_EQ(launches.size(), 4u);
     EXPECT_FLOAT_EQ(launches[0].flightTime, 2.3f);
     EXPECT_FLOAT_EQ(launches[1].flightTime, 2.3f);
-    EXPECT_TRUE(driver->setupSong) << "the audio was realigned once it passed the lead time";
+    EXPECT_TRUE(driver->setupSong()) << "the audio was realigned once it passed the lead time";
     for (size_t i = 2; i < 4; ++i) {
         EXPECT_NEAR(launches[i].flightTime, 2.3f, 0.02f) << "note " << i;
     }
@@ -104,9 +104,10 @@ TEST_F(WalkTest, TheAudioReadInAFixedStepIsAtTheStepsMoment) {
     double worst = 0;
     int checked = 0;
     engine.AddHook(engine::FramePhase::FixedStep, [&] {
-        if (!driver->setupSong || !RhytmizationManager::kivoRhythmInitialized) return;
+        if (!driver->setupSong() || !RhytmizationManager::kivoRhythmInitialized) return;
         // After the realignment the audio is one lead time behind the clock at every step.
-        worst = std::max(worst, std::abs(driver->SongPositionNow() - (driver->currentTime - 2.3f)));
+        worst = std::max(worst, std::abs(handles.music->songClock().AudioPositionNow() -
+                                         (driver->currentTime - 2.3f)));
         ++checked;
     });
     engine.RunFor(10.0);
@@ -127,7 +128,8 @@ TEST_F(WalkTest, AfterADeathInAFixedStepTheAudioResumesOneLeadTimeBehindTheClock
             return;
         }
         if (!resumed || !RhytmizationManager::kivoRhythmInitialized) return;
-        worst = std::max(worst, std::abs(driver->SongPositionNow() - (driver->currentTime - 2.3f)));
+        worst = std::max(worst, std::abs(handles.music->songClock().AudioPositionNow() -
+                                         (driver->currentTime - 2.3f)));
         ++checked;
     });
     engine.RunFor(6.0);

@@ -97,8 +97,10 @@ class SongRunTest : public ::testing::Test {
     }
     ~SongRunTest() override { ResetRunStaticState(); }
 
-    // Loads the scene with the bot (if any) and prepares an own-song run of `noteTimes`.
-    void Prepare(const std::vector<float>& noteTimes, std::optional<AutoplayMode> bot) {
+    // Loads the scene with the bot (if any) and prepares an own-song run of `noteTimes`, with a
+    // clip of `clipSeconds` (default: 4 s past the last note).
+    void Prepare(const std::vector<float>& noteTimes, std::optional<AutoplayMode> bot,
+                 std::optional<double> clipSeconds = std::nullopt) {
         auto scene = LoadGameScene(engine, SmallContent(), &analytics, bot, 5);
         ASSERT_TRUE(scene.ok());
         handles = scene.value();
@@ -106,7 +108,9 @@ class SongRunTest : public ::testing::Test {
         for (float t : noteTimes)
             tracks->onsets.push_back({t, 1});
         GlobalInfos::playerSongRhythmData = tracks;
-        GlobalInfos::playerSongClip = Silence(noteTimes.empty() ? 4 : noteTimes.back() + 4);
+        GlobalInfos::playerSongClip = Silence(clipSeconds         ? *clipSeconds
+                                              : noteTimes.empty() ? 4
+                                                                  : noteTimes.back() + 4);
         GlobalInfos::PlayerLocalSong = true;
         handles.controller->PlayingOwnSong();
         engine.Step();

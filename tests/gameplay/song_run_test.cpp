@@ -56,6 +56,20 @@ TEST_F(SongRunTest, BattedDropsMeetThePaddleWhenTheirNoteSounds) {
     }
 }
 
+// The song's audio ends with the last note, so the last drop reaches the paddle after the clip
+// has played out (a long own song cut short behaves so): it is measured where the song clock
+// puts the audio then, not against a stopped source's 0.
+TEST_F(SongRunTest, ADropThatArrivesAfterTheAudioEndedIsMeasuredOnTheSongClock) {
+    Prepare({3.0f, 4.0f, 5.0f}, AutoplayMode{AutoplayMode::Kind::Perfect}, 4.99);
+    Drive(DeathDecision::Decline);
+    EXPECT_FALSE(handles.music->delayedAudioSource->isPlaying());
+    ASSERT_EQ(handles.stats->syncErrors.size(), 3u);
+    for (double error : handles.stats->syncErrors) {
+        EXPECT_GE(error, -0.001);
+        EXPECT_LE(error, 0.021);
+    }
+}
+
 // Whole runs at several frame rates: at 60 fps the start waits end on exact frames, at 144 fps
 // they overshoot; at 30 and 45 fps a leg overruns its end by up to a frame, which the next leg
 // must take back.

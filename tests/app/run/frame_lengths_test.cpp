@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(FrameRange, ParsesMillisecondsFromOneToAThousand) {
+TEST(FrameRange, ParsesMillisecondsFromOneToTheLongestFrameStep) {
     struct Case {
         const char* text;
         bool ok;
@@ -14,8 +14,8 @@ TEST(FrameRange, ParsesMillisecondsFromOneToAThousand) {
     };
     for (const Case& c :
          {Case{"4-333", true, 4, 333}, Case{"16.5-16.5", true, 16.5, 16.5},
-          Case{"1-1000", true, 1, 1000}, Case{"0-5", false, 0, 0}, Case{"5-3", false, 0, 0},
-          Case{"4-1001", false, 0, 0}, Case{"4", false, 0, 0}, Case{"4-", false, 0, 0},
+          Case{"1-333", true, 1, 333}, Case{"0-5", false, 0, 0}, Case{"5-3", false, 0, 0},
+          Case{"4-334", false, 0, 0}, Case{"4", false, 0, 0}, Case{"4-", false, 0, 0},
           Case{"-4-5", false, 0, 0}, Case{"4-5ms", false, 0, 0}}) {
         const auto range = FrameRange::Parse(c.text);
         ASSERT_EQ(range.ok(), c.ok) << c.text;

@@ -42,6 +42,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -176,6 +177,17 @@ class FlowTest : public ::testing::Test {
     engine::Engine engine;
     CStateMachine* machine = nullptr;
 
+    // What a fixture may change before SetUp.
+    std::string catalogueJson = kCatalogue;
+    std::vector<Kivomar::HarborSDK::ServiceRegistration> moreServices;
+    std::function<void(engine::Scene&)> buildMenu = [](engine::Scene& scene) {
+        scene.CreateGameObject("HomeUI").AddComponent<HomeUI>();
+    };
+    std::function<void(engine::Scene&)> buildGame = [](engine::Scene& scene) {
+        scene.CreateGameObject("Game").CreateChild("Listener").AddComponent<ScriptedGame>();
+        scene.CreateGameObject("HomeButton").AddComponent<HomeButton>();
+    };
+
   private:
     void RegisterScenes();
     void BuildBootstrap(engine::Scene& scene);
@@ -193,14 +205,17 @@ class FlowTest : public ::testing::Test {
 inline void FlowTest::BuildBootstrap(engine::Scene& scene) {
     using Kivomar::HarborSDK::RegisterService;
     engine::GameObject& root = scene.CreateGameObject("Bootstrap");
-    root.AddComponent<Bootstrap>().registeredServices = {
+    auto& registry = root.AddComponent<Bootstrap>();
+    registry.registeredServices = {
         RegisterService<UserData>({.Order = 1}),
         RegisterService<PlainRewardedVideo>(),
         RegisterService<Kivomar::HarborSDK::DoOnMainThread>({.Order = -10000}),
         RegisterService<RecordingEngagement>(),
-        Kivomar::HarborSDK::SceneService<CStateMachine>(true),
     };
-    root.CreateChild("SongRepository").AddComponent<SongRepository>().songListJson = kCatalogue;
+    for (const auto& service : moreServices)
+        registry.registeredServices.push_back(service);
+    registry.registeredServices.push_back(Kivomar::HarborSDK::SceneService<CStateMachine>(true));
+    root.CreateChild("SongRepository").AddComponent<SongRepository>().songListJson = catalogueJson;
     engine::GameObject& machineObject = root.CreateChild("StateMachine");
     machine = &machineObject.AddComponent<CStateMachine>();
     machine->SetStartupState<StateInit>();
@@ -223,16 +238,11 @@ inline void FlowTest::BuildBootstrap(engine::Scene& scene) {
 inline void FlowTest::RegisterScenes() {
     engine::SceneManager& scenes = engine.scenes();
     scenes.Register("bootstrap", 0, [this](engine::Scene& scene) { BuildBootstrap(scene); });
-    scenes.Register("menu", 1, [](engine::Scene& scene) {
-        scene.CreateGameObject("HomeUI").AddComponent<HomeUI>();
-    });
+    scenes.Register("menu", 1, [this](engine::Scene& scene) { buildMenu(scene); });
     scenes.Register("ads", 2, [](engine::Scene& scene) {
         scene.CreateGameObject("AdsController").AddComponent<AdsController>();
     });
-    scenes.Register("game", 3, [](engine::Scene& scene) {
-        scene.CreateGameObject("Game").CreateChild("Listener").AddComponent<ScriptedGame>();
-        scene.CreateGameObject("HomeButton").AddComponent<HomeButton>();
-    });
+    scenes.Register("game", 3, [this](engine::Scene& scene) { buildGame(scene); });
     scenes.Register("continue", 4, [](engine::Scene& scene) {
         scene.CreateGameObject("ReviveController").AddComponent<ReviveController>();
     });

@@ -96,6 +96,28 @@ TEST(Frame, TimeScaleZeroSetInAFixedStepEndsThatFramesSteps) {
     EXPECT_EQ(pauser.fixedSteps, 1);
 }
 
+TEST(Frame, FixedStepsSeeTheTimeTheirFrameEndsAt) {
+    struct Watcher : Component {
+        std::vector<double> stepTimes, frameTimes;
+        void FixedUpdate() override {
+            stepTimes.push_back(time().time);
+            frameTimes.push_back(time().frameTime);
+            if (stepTimes.size() == 3) engine().SetTimeScale(0);  // as a death does
+        }
+    };
+    Engine engine;
+    Watcher& watcher = engine.CreateGameObject("w").AddComponent<Watcher>();
+    engine.Step(0.05);
+    engine.Step(0.05);
+    EXPECT_EQ(watcher.stepTimes.size(), 3u);
+    EXPECT_NEAR(watcher.stepTimes[2], 0.06, 1e-6);
+    for (size_t i = 0; i < 2; ++i)
+        EXPECT_NEAR(watcher.frameTimes[i], 0.05, 1e-6) << "step " << i;
+    EXPECT_NEAR(watcher.frameTimes[2], 0.1, 1e-6) << "the scale the frame began with decides";
+    EXPECT_DOUBLE_EQ(engine.time().time, engine.time().frameTime);
+    EXPECT_NEAR(engine.time().time, 0.1, 1e-6);
+}
+
 TEST(Frame, LongFrameAddsAtMostTheMaximumDelta) {
     Engine engine;
     Counter& counter = engine.CreateGameObject("c").AddComponent<Counter>();
