@@ -58,7 +58,7 @@ void AddChoices(GameObject& card, ResultScreenController& result, const ScreenLo
 }  // namespace
 
 void BuildResultView(GameObject& view, const ScreenLook& look) {
-    const ScreenIcons icons = screen_parts::MakeIcons(look);
+    const screen_parts::ScreenIcons& icons = screen_parts::Icons(view.engine());
     // Above the game scene's own canvases (up to 30), which may still be loaded beneath.
     screen_parts::MakeScreen(view, 40, look);
     screen_parts::AddBackdrop(view, look, icons);
