@@ -9,6 +9,8 @@
 #include "gameplay/run_state_reset.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 #include "progression/store/custom_user_data.h"
@@ -119,6 +121,39 @@ void ScreenSceneTest::UnloadScreens() {
     for (const std::string& name : loaded)
         engine.scenes().UnloadSceneAsync(name);
     engine.RunFrames(1);
+}
+
+void ScreenSceneTest::Press(engine::Vector2 at) {
+    engine.input().Push({engine::InputEvent::Type::PointerDown, 0, at});
+    engine.Step();
+}
+
+void ScreenSceneTest::MoveTo(engine::Vector2 at) {
+    engine.input().Push({engine::InputEvent::Type::PointerMove, 0, at});
+    engine.Step();
+}
+
+void ScreenSceneTest::Release(engine::Vector2 at) {
+    engine.input().Push({engine::InputEvent::Type::PointerUp, 0, at});
+    engine.Step();
+}
+
+void ScreenSceneTest::Click(engine::Vector2 at) {
+    Press(at);
+    Release(at);
+}
+
+void ScreenSceneTest::Wheel(engine::Vector2 at, float steps) {
+    engine.GetSubsystem<engine::ui::EventSystem>().PostScroll(at, {0, steps});
+    engine.Step();
+}
+
+engine::Vector2 CentreOf(engine::GameObject& object) {
+    auto* rect = dynamic_cast<engine::ui::RectTransform*>(&object.transform());
+    EXPECT_NE(rect, nullptr) << object.name() << " has no rect";
+    if (rect == nullptr) return {0, 0};
+    const auto corners = rect->GetWorldCorners();
+    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
 }
 
 std::vector<engine::ui::Selectable*> VisibleControls(engine::Engine& engine) {
