@@ -15,6 +15,14 @@ enum class UnlockType {
     YourSong = 6,
 };
 
+// The enumerator's own name ("Default", "Ads", "YourSong", ...); "" for a value outside it.
+constexpr const char* UnlockTypeName(UnlockType value) {
+    constexpr const char* kNames[] = {"Default",      "Progression", "Ads",     "SoftCurrency",
+                                      "HardCurrency", "Gift",        "YourSong"};
+    const int index = static_cast<int>(value);
+    return index >= 0 && index < 7 ? kNames[index] : "";
+}
+
 enum class AssetDataSource { Embedded = 0, SongRepository = 1 };
 
 // Where the player picked the song, for the analytics context.

@@ -87,7 +87,8 @@ void SceneBaseState::Resume(IntentPtr result) {
 
 void SceneBaseState::Exit() {
     Unsubscribe();
-    if (!m_sceneName.empty()) engine().scenes().UnloadSceneAsync(m_sceneName);
+    if (!m_sceneName.empty() && m_UnloadSceneOnExit)
+        engine().scenes().UnloadSceneAsync(m_sceneName);
     m_scene = nullptr;
 }
 

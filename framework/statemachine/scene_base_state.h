@@ -26,6 +26,9 @@ class SceneBaseState : public CState {
     std::string m_sceneName;  // empty: a state without a scene
     engine::LoadSceneMode m_LoadSceneMode = engine::LoadSceneMode::Single;
     bool m_IsShowBannerAds = false;
+    // False keeps the scene when the state is left, until a single load replaces it: the game
+    // scene stays through the result screen, which drives its ending.
+    bool m_UnloadSceneOnExit = true;
 
     void Enter(IntentPtr i) override;
     void Exit() override;

@@ -42,7 +42,6 @@ class ResultScreenController : public engine::Component {
     // Bound to controls of the screen.
     void Home();
     void Restart();  // nothing after a run of the player's own song
-    void Unlock() {}
 
   private:
     void ShowOutcome(const Kivomar::Framework::SongPerformance& perf);

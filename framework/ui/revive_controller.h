@@ -18,8 +18,7 @@ class ScreenAnalytics;
 class ReviveController : public engine::Component {
   public:
     engine::Ref<engine::ui::Text> m_countDownText;
-    float m_CountDownDuration = 5;  // seconds; the scene's choice
-    engine::Ref<engine::GameObject> m_Continue;
+    float m_CountDownDuration = 5;               // seconds; the scene's choice
     engine::Ref<engine::GameObject> m_noThanks;  // the decline button
     engine::Ref<engine::ui::Text> m_songTitleText;
     engine::Event<> OnContinueClick;

@@ -44,15 +44,16 @@ void Scroller::OnPointerUp(const engine::ui::PointerEventData&) {
     motion_.Release();
 }
 
+// From the press, so the list keeps under the finger across the drag threshold.
 void Scroller::OnBeginDrag(const engine::ui::PointerEventData& eventData) {
     float axis = 0;
-    if (!draggable || !PointerAxis(eventData, axis)) return;
+    if (!draggable || !PointerAxis(eventData.pressPosition, axis)) return;
     motion_.BeginDrag(axis);
 }
 
 void Scroller::OnDrag(const engine::ui::PointerEventData& eventData) {
     float axis = 0;
-    if (!draggable || !PointerAxis(eventData, axis)) return;
+    if (!draggable || !PointerAxis(eventData.position, axis)) return;
     motion_.Drag(axis);
     ReportMoves();
 }
@@ -71,11 +72,11 @@ void Scroller::OnScroll(const engine::ui::PointerEventData& eventData) {
     ReportMoves();
 }
 
-bool Scroller::PointerAxis(const engine::ui::PointerEventData& eventData, float& axis) const {
+bool Scroller::PointerAxis(engine::Vector2 screenPoint, float& axis) const {
     const float size = ViewportSize();
     if (size <= 0) return false;
     engine::Vector2 local{0, 0};
-    if (!viewport->ScreenPointToLocalPoint(eventData.position, local)) return false;
+    if (!viewport->ScreenPointToLocalPoint(screenPoint, local)) return false;
     const float along = scrollDirection == ScrollDirection::Horizontal ? -local.x : local.y;
     axis = along / size * scrollSensitivity;
     return true;

@@ -70,7 +70,7 @@ class Scroller : public engine::Component,
   private:
     // The pointer along the scroll axis in items: later items lie up for a vertical list (its
     // content moves up to show them) and left for a horizontal one.
-    bool PointerAxis(const engine::ui::PointerEventData& eventData, float& axis) const;
+    bool PointerAxis(engine::Vector2 screenPoint, float& axis) const;
     // onValueChanged when the position changed, or `always`.
     void ReportMoves(bool always = false);
     void FollowScrollbar(float value);

@@ -31,6 +31,8 @@ class PlainRewardedVideo : public engine::Component, public IVideoAds {
 
     VideoAdsMode mode() const { return mode_; }
     void SetMode(VideoAdsMode mode);
+    // A shown video whose outcome has not been raised yet.
+    bool playing() const { return playing_; }
 
     void Start() override;
 

@@ -238,6 +238,20 @@ TEST_F(SceneBaseStateTest, AChangeFromAPushedStateUnloadsTheScenesBelowItToo) {
     EXPECT_EQ(engine.scenes().GetSceneByName("ads"), nullptr);
 }
 
+TEST_F(SceneBaseStateTest, AStateMayLeaveItsSceneForTheNextSingleLoadToReplace) {
+    menu->m_UnloadSceneOnExit = false;
+    machine->ChangeState<MenuState>();
+    engine.Step();
+    machine->ChangeState<AdsState>();  // additive: the menu stays under it
+    engine.Step();
+    EXPECT_NE(engine.scenes().GetSceneByName("menu"), nullptr);
+    EXPECT_EQ(menu->LoadedScene(), nullptr);
+    machine->ChangeState<MenuState>();  // a single load of its own: one copy
+    engine.Step();
+    EXPECT_EQ(engine.scenes().sceneCount(), 1u);
+    EXPECT_EQ(menu->sceneLoadedCalls, 2);
+}
+
 TEST_F(SceneBaseStateTest, ABannerStateAsksTheBannerServiceOrWarns) {
     menu->m_IsShowBannerAds = true;
     machine->ChangeState<MenuState>();

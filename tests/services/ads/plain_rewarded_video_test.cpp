@@ -85,8 +85,10 @@ TEST_F(PlainRewardedVideoTest, RewardIsTheModeOfAFreshService) {
 TEST_F(PlainRewardedVideoTest, ARequestWhileAVideoPlaysIsIgnored) {
     video->ShowRewardedVideo();
     engine.RunFor(0.2);
+    EXPECT_TRUE(Plain().playing());
     video->ShowRewardedVideo();
     engine.RunFor(1.5);
+    EXPECT_FALSE(Plain().playing());
     EXPECT_EQ(std::count(heard.begin(), heard.end(), "closed"), 1);
     video->ShowRewardedVideo();  // the first has ended
     engine.RunFor(0.6);

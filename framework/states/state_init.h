@@ -1,0 +1,28 @@
+#pragma once
+// The state the machine starts in: loads the user's interface template, then, at the end of
+// the first frame, goes home (or to the tutorial while it is not completed). The scene holds one
+// of the subclasses, which fetch the song catalogue first; a catalogue that cannot be read
+// stops the start-up there (its error is logged) and the home state is not entered.
+
+#include "framework/statemachine/scene_base_state.h"
+#include "platform/engine/routine.h"
+
+namespace Kivomar::Framework {
+
+class StateInit : public SceneBaseState {
+  public:
+    void Enter(IntentPtr i) override;
+
+  protected:
+    virtual engine::Routine LazyInit();
+};
+
+class HomeStateInit : public StateInit {
+  protected:
+    engine::Routine LazyInit() override;
+};
+
+// The game's own initialisation state; it behaves as HomeStateInit.
+class CustomStateInit : public HomeStateInit {};
+
+}  // namespace Kivomar::Framework

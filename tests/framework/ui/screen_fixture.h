@@ -1,0 +1,175 @@
+#pragma once
+// For the screen tests: a registry with a small catalogue, the user data and a state machine,
+// a song list with its scroller and a row template, and a recorder of analytics events. Every
+// process-wide value the screens touch starts fresh and is put back afterwards.
+
+#include "framework/catalogue/song_repository.h"
+#include "framework/catalogue/user_data.h"
+#include "framework/statemachine/cstate.h"
+#include "framework/statemachine/cstate_machine.h"
+#include "framework/ui/custom_event_listener.h"
+#include "framework/ui/home_button.h"
+#include "framework/ui/screen_analytics.h"
+#include "framework/ui/scroller.h"
+#include "framework/ui/song_list.h"
+#include "framework/ui/song_list_item.h"
+#include "framework/ui/star.h"
+#include "framework/ui/star_list.h"
+#include "gameplay/game_state_manager.h"
+#include "gameplay/global_infos.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "platform/engine/random.h"
+#include "platform/engine/scoped_test_preferences.h"
+#include "platform/ui/image.h"
+#include "platform/ui/outline.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "progression/custom_user_data.h"
+#include "services/registry/bootstrap.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace screens_test {
+
+using Kivomar::Framework::SongPtr;
+
+// Level 0 is the own-song entry; Orbix is the tutorial song; Copper Kites needs a video.
+inline constexpr const char* kCatalogue = R"({"songs": [
+    {"name": "Your Songs", "level": 0, "id": "your_songs", "type": 6},
+    {"name": "Orbix", "level": 1, "id": "orbix", "type": 0},
+    {"name": "Dawn Hills", "level": 2, "id": "dawn_hills", "type": 0},
+    {"name": "Copper Kites", "level": 3, "id": "copper_kites", "type": 2}]})";
+
+// Records each event as "<kind>:<name>:<song name>".
+class RecordingAnalytics : public ScreenAnalytics {
+  public:
+    void LogSongEvent(const std::string& eventName, const SongPtr& song) override {
+        events.push_back("event:" + eventName + ":" + (song ? song->Name() : ""));
+    }
+    void LogSongImpression(const std::string& eventId,
+                           const Kivomar::Framework::ISongData& song) override {
+        events.push_back("impression:" + eventId + ":" + song.Name());
+    }
+    void LogEvent(const std::string& eventId) override { events.push_back("event:" + eventId); }
+    void SetSongSource(Kivomar::Framework::SongSource source) override {
+        sources.push_back(source);
+    }
+
+    size_t CountOf(const std::string& event) const {
+        return static_cast<size_t>(std::count(events.begin(), events.end(), event));
+    }
+
+    std::vector<std::string> events;
+    std::vector<Kivomar::Framework::SongSource> sources;
+};
+
+// The state the result screen reads its intent from.
+struct ResultState : Kivomar::Framework::CState {};
+
+inline void ResetProcessState() {
+    GlobalInfos::Reset();
+    CustomUserData::ResetStaticState();
+    Kivomar::Framework::GameStateManager::ResetStaticState();
+    Singleton<CustomEventListener>::ResetStaticState();
+    HomeButton::GoBackHomeRequested.Clear();
+    engine::Random::InitState(7);
+}
+
+class ScreenFixture : public ::testing::Test {
+  protected:
+    ScreenFixture() { ResetProcessState(); }
+    ~ScreenFixture() override { ResetProcessState(); }
+
+    // The registry with the catalogue, the machine (in the result state when `intent` is
+    // given) and the user data, all started.
+    void StartRegistry(const char* catalogueJson = kCatalogue) {
+        engine.Build([&] {  // the machine wakes once its states exist
+            engine::GameObject& root = engine.CreateGameObject("Bootstrap");
+            root.AddComponent<Kivomar::HarborSDK::Bootstrap>();
+            catalogue = &root.CreateChild("SongRepository")
+                             .AddComponent<Kivomar::Framework::SongRepository>();
+            catalogue->songListJson = catalogueJson;
+            engine::GameObject& machineObject = root.CreateChild("Machine");
+            machine = &machineObject.AddComponent<Kivomar::Framework::CStateMachine>();
+            machineObject.CreateChild("Result").AddComponent<ResultState>();
+        });
+        engine.Step();
+        userData =
+            &Kivomar::HarborSDK::Bootstrap::Instance()->AddService<Kivomar::Framework::UserData>();
+    }
+
+    SongPtr Song(const std::string& name) {
+        for (const SongPtr& song : catalogue->GetEntities()) {
+            if (song->Name() == name) return song;
+        }
+        ADD_FAILURE() << "no song " << name;
+        return nullptr;
+    }
+
+    // A row: name text (with an outline), play and advertisement icons, the own-song
+    // background, and three stars under a parent of their own.
+    static engine::Prefab RowTemplate() {
+        return {"Row", [](engine::GameObject& row) {
+                    auto& item = row.AddComponent<SongListItem>();
+                    engine::GameObject& name = row.CreateChild("Name");
+                    item.nameText = &name.AddComponent<engine::ui::Text>();
+                    name.AddComponent<engine::ui::Outline>();
+                    item.m_PlayIcon = &row.CreateChild("Play").AddComponent<engine::ui::Image>();
+                    item.m_AdsIcon = &row.CreateChild("Ads").AddComponent<engine::ui::Image>();
+                    item.yourSongBg = &row.CreateChild("YourSongBg");
+                    engine::GameObject& stars = row.CreateChild("Stars").CreateChild("StarList");
+                    auto& starList = stars.AddComponent<StarList>();
+                    for (int i = 0; i < 3; ++i) {
+                        engine::GameObject& star = stars.CreateChild("Star");
+                        auto& component = star.AddComponent<Star>();
+                        component.m_Image = &star.AddComponent<engine::ui::Image>();
+                        starList.m_stars.emplace_back(component);
+                    }
+                    item.m_starList = &starList;
+                }};
+    }
+
+    // A list of rows 100 high in a viewport `viewportHeight` high.
+    SongList& MakeList(engine::GameObject& parent, float viewportHeight = 500) {
+        engine::GameObject& object = parent.CreateChild("SongList");
+        auto& viewport = object.AddComponent<engine::ui::RectTransform>();
+        viewport.SetSizeDelta({400, viewportHeight});
+        object.AddComponent<Kivomar::Framework::Scroller>().viewport = &viewport;
+        auto& list = object.AddComponent<SongList>();
+        list.cellPrefab = RowTemplate();
+        return list;
+    }
+
+    // The visible rows in item order.
+    static std::vector<SongListItem*> ShownRows(SongList& list) {
+        std::vector<SongListItem*> rows;
+        for (size_t slot = 0; slot < list.PoolSize(); ++slot) {
+            auto* row = dynamic_cast<SongListItem*>(list.PooledCell(slot));
+            if (row != nullptr && row->IsVisible()) rows.push_back(row);
+        }
+        std::sort(rows.begin(), rows.end(),
+                  [](const SongListItem* a, const SongListItem* b) { return a->Index < b->Index; });
+        return rows;
+    }
+    static std::vector<std::string> ShownNames(SongList& list) {
+        std::vector<std::string> names;
+        for (const SongListItem* row : ShownRows(list))
+            names.push_back(row->itemData ? row->itemData->Name() : "");
+        return names;
+    }
+
+    engine::ScopedTestPreferences prefs;
+    engine::LogCapture log;
+    engine::Engine engine;
+    Kivomar::Framework::SongRepository* catalogue = nullptr;
+    Kivomar::Framework::CStateMachine* machine = nullptr;
+    Kivomar::Framework::UserData* userData = nullptr;
+    RecordingAnalytics analytics;
+};
+
+}  // namespace screens_test
