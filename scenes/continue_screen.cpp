@@ -47,10 +47,8 @@ void AddChoices(GameObject& card, ReviveController& revive, const ScreenLook& lo
                 const screen_parts::ScreenIcons& icons) {
     kit::ButtonStyle primary = look.theme.primaryButton;
     primary.label = primary.label.Sized(30);
-    revive.m_Continue =
-        screen_parts::AddAction(card, "continue", At(-140, {400, 76}), "Continue", primary,
-                                icons.video, revive, [&revive] { revive.Continue(); })
-            .gameObject();
+    screen_parts::AddAction(card, "continue", At(-140, {400, 76}), "Continue", primary, icons.video,
+                            revive, [&revive] { revive.Continue(); });
     // A quiet choice: a text on a faint face, not a second call to action.
     kit::ButtonStyle quiet{{Color{1, 1, 1, 0.06f}, look.theme.panel.shape},
                            look.theme.body.WithColor({0.8f, 0.82f, 0.9f, 1})};

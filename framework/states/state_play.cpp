@@ -9,7 +9,7 @@
 #include "framework/states/state_services.h"
 #include "gameplay/game_state_manager.h"
 #include "platform/engine/engine.h"
-#include "progression/custom_user_data.h"
+#include "progression/store/custom_user_data.h"
 #include "services/registry/bootstrap.h"
 
 namespace Kivomar::Framework {

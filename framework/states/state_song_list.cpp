@@ -9,7 +9,7 @@
 #include "framework/states/state_services.h"
 #include "gameplay/global_infos.h"
 #include "platform/engine/log.h"
-#include "progression/custom_user_data.h"
+#include "progression/store/custom_user_data.h"
 
 namespace Kivomar::Framework {
 

@@ -106,8 +106,8 @@ const BuiltScreen kBuilt[] = {
      [](Engine& engine) {
          const auto* revive = engine.FindObjectOfType<ReviveController>();
          ASSERT_NE(revive, nullptr);
-         EXPECT_TRUE(revive->m_countDownText && revive->m_Continue && revive->m_noThanks &&
-                     revive->m_songTitleText && revive->noInternetAnimation && revive->m_ScoreText);
+         EXPECT_TRUE(revive->m_countDownText && revive->m_noThanks && revive->m_songTitleText &&
+                     revive->noInternetAnimation && revive->m_ScoreText);
          EXPECT_GT(revive->m_CountDownDuration, 0);
      }},
     {names::kSettings.name,

@@ -34,11 +34,11 @@
 #include "platform/di/type_name.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
-#include "platform/engine/scoped_test_preferences.h"
-#include "progression/custom_user_data.h"
+#include "progression/store/custom_user_data.h"
 #include "services/ads/plain_rewarded_video.h"
 #include "services/registry/bootstrap.h"
 #include "services/registry/do_on_main_thread.h"
+#include "tests/common/scoped_test_preferences.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "framework/ui/result_screen_listener.h"
 #include "gameplay/global_infos.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/scoped_test_preferences.h"
+#include "tests/common/scoped_test_preferences.h"
 
 #include <gtest/gtest.h>
 

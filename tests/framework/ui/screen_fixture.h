@@ -20,13 +20,13 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
-#include "platform/engine/scoped_test_preferences.h"
 #include "platform/ui/image.h"
 #include "platform/ui/outline.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "progression/custom_user_data.h"
+#include "progression/store/custom_user_data.h"
 #include "services/registry/bootstrap.h"
+#include "tests/common/scoped_test_preferences.h"
 
 #include <gtest/gtest.h>
 
