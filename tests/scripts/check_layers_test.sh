@@ -45,7 +45,7 @@ run_case "a folder includes itself and the platform" pass - \
 run_case "a header beside the file" pass - \
   'content/a.cpp=#include "b.h"' 'content/b.h=#include <vector>'
 run_case "an allowed neighbour of one level" pass - \
-  'framework/ui/a.cpp=#include "framework/states/b.h"'
+  'framework/states/a.cpp=#include "framework/ui/b.h"'
 run_case "the renderer includes SDL and GL" pass - \
   'platform/render/a.cpp=#include <SDL.h>' 'platform/render/a.cpp=#include <epoxy/gl.h>'
 
@@ -59,8 +59,8 @@ run_case "the store reaches up into gameplay" fail progression/store/a.h:1 \
   'progression/store/a.h=#include "gameplay/global_infos.h"'
 run_case "the platform reaches into content" fail platform/engine/a.cpp:1 \
   'platform/engine/a.cpp=#include "content/note_data.h"'
-run_case "a neighbour of one level that is not allowed" fail framework/states/a.cpp:1 \
-  'framework/states/a.cpp=#include "framework/ui/b.h"'
+run_case "a neighbour of one level that is not allowed" fail framework/ui/a.cpp:1 \
+  'framework/ui/a.cpp=#include "framework/states/b.h"'
 run_case "two units of one wildcard level" fail progression/gold/a.cpp:1 \
   'progression/gold/a.cpp=#include "progression/skins/b.h"'
 run_case "a relative include up the tree" fail content/a.cpp:1 \
@@ -80,7 +80,7 @@ run_case "the engine includes SDL" fail platform/engine/a.cpp:1 \
   'platform/engine/a.cpp=#include <SDL2/SDL.h>'
 
 # A table whose neighbours of one level allow both directions: the loop is refused.
-sed 's|^SAME_LEVEL = \[|SAME_LEVEL = [("framework/states", "framework/ui"),|' "$check" >"$work/check-loop"
+sed 's|^SAME_LEVEL = \[|SAME_LEVEL = [("framework/ui", "framework/states"),|' "$check" >"$work/check-loop"
 chmod +x "$work/check-loop"
 CHECK="$work/check-loop" run_case "a loop between neighbours" fail "loop" \
   'framework/states/a.cpp=#include "framework/ui/b.h"' \
