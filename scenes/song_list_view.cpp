@@ -11,6 +11,7 @@
 #include "platform/ui/scrollbar.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_kit.h"
+#include "scenes/song_list_relayout.h"
 
 namespace song_list_view {
 
@@ -142,6 +143,7 @@ SongList& AddSongList(GameObject& parent, const kit::Placement& placement, const
     list.spacing = shape.spacing;
     list.cellPrefab = SongRowTemplate(shape.cellSize, look, icons);
     list.cellContainer = content.transform();
+    object.AddComponent<SongListRelayout>().list = list;
     return list;
 }
 

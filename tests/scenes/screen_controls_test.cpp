@@ -238,5 +238,22 @@ TEST_F(ScreenSceneTest, TheSkinSwitchRebuildsTheHomeScreenInTheNextTemplate) {
     EXPECT_FALSE(ControlsNamed(engine, "Orbix").empty());
 }
 
+// The distance between the centres of two rows next to each other, in screen pixels.
+float RowPitch(Engine& engine, const std::string& upper, const std::string& lower) {
+    return CentreOf(RowOf(engine, upper).gameObject()).y -
+           CentreOf(RowOf(engine, lower).gameObject()).y;
+}
+
+TEST_F(ScreenSceneTest, RowsKeepTheirSpacingWhenTheWindowChangesShape) {
+    Load(names::kHome.name);
+    const float pitch = RowPitch(engine, "Harbor Lights", "Lantern Waltz");
+    EXPECT_FLOAT_EQ(pitch, 108);  // a row and its spacing, at the reference size
+    SetScreen(1280, 960);         // taller, as a 4:3 window: the list gains length, not scale
+    engine.RunFrames(1);
+    Wheel(CentreOf(HomeList(engine).gameObject()), -1);
+    engine.RunFor(1);
+    EXPECT_NEAR(RowPitch(engine, "Harbor Lights", "Lantern Waltz"), pitch, 0.5f);
+}
+
 }  // namespace
 }  // namespace screen_test
