@@ -3,8 +3,10 @@
 #include "framework/ui/result_screen_controller.h"
 #include "framework/ui/song_list.h"
 #include "framework/ui/star_list.h"
+#include "platform/anim/animator.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_kit.h"
@@ -18,6 +20,7 @@ using engine::GameObject;
 using engine::Vector2;
 using screen_look::ScreenLook;
 using screen_parts::ScreenIcons;
+namespace anim = engine::anim;
 namespace kit = engine::ui::kit;
 namespace ui = engine::ui;
 
@@ -55,13 +58,31 @@ void AddChoices(GameObject& card, ResultScreenController& result, const ScreenLo
                             nullptr, result, [&result] { result.Home(); });
 }
 
+// The game scene stays beneath with the painting just finished and its ending: the screen comes
+// in over it once the player has seen them, in real time (the run is frozen). Its controls take
+// presses from the start, so a flow that taps at once still reaches them.
+void AddReveal(GameObject& view) {
+    auto& group = view.AddComponent<ui::CanvasGroup>();
+    group.SetAlpha(0);
+    auto clip = std::make_shared<anim::AnimationClip>("Reveal", kShownAfter);
+    clip->AddFloatCurve("", "alpha", {{0, 0}, {kRevealAt, 0}, {kShownAfter, 1}},
+                        anim::Tangents::Linear);
+    auto controller = std::make_shared<anim::AnimatorController>();
+    controller->AddState("Reveal", clip);
+    auto& animator = view.AddComponent<anim::Animator>();
+    animator.updateMode = anim::AnimatorUpdateMode::UnscaledTime;
+    animator.SetController(controller);
+}
+
 }  // namespace
 
 void BuildResultView(GameObject& view, const ScreenLook& look) {
     const screen_parts::ScreenIcons& icons = screen_parts::Icons(view.engine());
-    // Above the game scene's own canvases (up to 30), which may still be loaded beneath.
+    screen_parts::BindCanvasGroupAlpha(view.engine());
+    // Above the game scene's own canvases (up to 30), which stay loaded beneath.
     screen_parts::MakeScreen(view, 40, look);
-    screen_parts::AddBackdrop(view, look, icons);
+    screen_parts::AddDim(view, look);
+    AddReveal(view);
     GameObject& card =
         kit::AddPanel(view, "Card", kit::Centered({0.5f, 0.5f}, {0, 0}, kCard), look.card)
             .gameObject();

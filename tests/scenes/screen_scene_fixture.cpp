@@ -15,6 +15,8 @@
 #include "platform/ui/text.h"
 #include "progression/store/custom_user_data.h"
 #include "scenes/interface_templates.h"
+#include "scenes/result_screen.h"
+#include "scenes/scene_names.h"
 #include "scenes/screen_scenes.h"
 #include "services/registry/bootstrap.h"
 
@@ -112,6 +114,7 @@ void ScreenSceneTest::SetScreen(int width, int height) {
 void ScreenSceneTest::Load(const std::string& name, int frames) {
     engine.scenes().LoadSceneAsync(name, engine::LoadSceneMode::Additive);
     engine.RunFrames(frames);
+    if (name == scene_names::kResult.name) engine.RunFor(result_screen::kShownAfter);
 }
 
 void ScreenSceneTest::UnloadScreens() {

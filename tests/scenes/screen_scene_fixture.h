@@ -36,7 +36,8 @@ class ScreenSceneTest : public ::testing::Test {
 
     // Sets the window size; scenes loaded afterwards lay out for it.
     void SetScreen(int width, int height);
-    // Loads the scene of that name over what is loaded and runs `frames` frames.
+    // Loads the scene of that name over what is loaded and runs `frames` frames, and for the
+    // result screen on until it has come in.
     void Load(const std::string& name, int frames = 3);
     // Unloads every loaded scene (the registry's objects stay) and runs a frame.
     void UnloadScreens();

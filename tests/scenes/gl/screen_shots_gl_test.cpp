@@ -5,6 +5,7 @@
 #include "platform/render/scene_renderer.h"
 #include "platform/render/screenshot.h"
 #include "platform/render/window.h"
+#include "scenes/game_scene.h"
 #include "scenes/scene_names.h"
 #include "tests/scenes/screen_scene_fixture.h"
 
@@ -29,11 +30,12 @@ struct Shot {
     const char* tag = "";         // told apart in the file name
 };
 
-// Pushed screens are shown over the home screen, as in play.
+// Pushed screens are shown over the home screen, the result screen over the game scene, as in
+// play.
 const Shot kShots[] = {{names::kHome.name},
                        {names::kHome.name, nullptr, "pack02"},
-                       {names::kResult.name},
-                       {names::kResult.name, nullptr, "pack02"},
+                       {names::kResult.name, names::kGame.name},
+                       {names::kResult.name, names::kGame.name, "pack02"},
                        {names::kContinue.name, names::kHome.name},
                        {names::kContinue.name, names::kHome.name, "pack01", 5.5, "_declinable"},
                        {names::kSettings.name, names::kHome.name},
@@ -74,6 +76,10 @@ class ScreenShotsGl : public ScreenSceneTest, public ::testing::WithParamInterfa
         ASSERT_TRUE(created.ok()) << created.error();
         renderer = std::move(created).value();
         SetScreen(window->width(), window->height());
+        auto content = LoadGameSceneContent(TIDEMARK_SOURCE_ASSETS);
+        ASSERT_TRUE(content.ok());
+        RegisterGameScene(engine.scenes(),
+                          std::make_shared<const GameSceneContent>(std::move(content).value()));
     }
     void TearDown() override {
         UnloadScreens();
