@@ -1,5 +1,6 @@
 #include "scenes/result_screen.h"
 
+#include "framework/ui/custom_event_listener.h"
 #include "framework/ui/result_screen_controller.h"
 #include "framework/ui/song_list.h"
 #include "framework/ui/star_list.h"
@@ -97,6 +98,13 @@ void BuildResultView(GameObject& view, const ScreenLook& look) {
     result.m_SongList = song_list_view::AddSongList(
         card, At(-96 - listHeight / 2, {600, listHeight}),
         {.cellSize = kRowHeight, .spacing = kRowSpacing, .scrollbar = false}, look, icons);
+
+    // A suggestion's press shows the loading cover, or the notice when its video cannot be had.
+    auto& listener = view.AddComponent<CustomEventListener>();
+    listener.resultScreenController = result;
+    listener.noInternetAnimation = screen_parts::AddNoInternetNotice(
+        view, kit::Centered({0.5f, 1}, {0, -62}, {560, 84}), look);
+    listener.loadingScreen = screen_parts::AddLoadingOverlay(view, look, icons);
 }
 
 void BuildResultScene(engine::Scene& scene) {

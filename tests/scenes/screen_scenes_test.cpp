@@ -102,6 +102,10 @@ const BuiltScreen kBuilt[] = {
                      result->m_songTitleText);
          ExpectSongListBound(*result->m_SongList);
          ExpectRowsBound(engine);
+         const auto* listener = engine.FindObjectOfType<CustomEventListener>();
+         ASSERT_NE(listener, nullptr);
+         EXPECT_EQ(listener->resultScreenController.get(), result);
+         EXPECT_TRUE(listener->loadingScreen && listener->noInternetAnimation);
      }},
     {names::kContinue.name,
      [](Engine& engine) {
