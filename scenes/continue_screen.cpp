@@ -62,7 +62,7 @@ void AddChoices(GameObject& card, ReviveController& revive, const ScreenLook& lo
 
 void BuildContinueScene(engine::Scene& scene) {
     const ScreenLook look = screen_look::Tide();
-    const auto icons = screen_parts::MakeIcons(look);
+    const screen_parts::ScreenIcons& icons = screen_parts::Icons(scene.engine());
     screen_parts::BindCanvasGroupAlpha(scene.engine());
     // Above the game scene's canvases (up to 30) and the result screen.
     GameObject& screen = screen_parts::AddScreen(scene, "ContinueScreen", 50, look);

@@ -71,7 +71,7 @@ void ShowSelectionIn(SongList& list, HomeUI& home) {
 }  // namespace
 
 void BuildHomeView(GameObject& view, const ScreenLook& look) {
-    const ScreenIcons icons = screen_parts::MakeIcons(look);
+    const screen_parts::ScreenIcons& icons = screen_parts::Icons(view.engine());
     screen_parts::BindCanvasGroupAlpha(view.engine());
     screen_parts::MakeScreen(view, 0, look);
     screen_parts::AddBackdrop(view, look, icons);

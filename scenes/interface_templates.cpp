@@ -23,7 +23,7 @@ using Kivomar::HarborSDK::Bootstrap;
 namespace {
 
 std::shared_ptr<ScreenData> View(const char* tag, const char* objectName, ViewBuilder build,
-                                 screen_look::ScreenLook look) {
+                                 const screen_look::ScreenLook& look) {
     auto screen = std::make_shared<ScreenData>();
     screen->Tag = tag;
     screen->view = {objectName, [build = std::move(build), look](engine::GameObject& view) {
@@ -32,7 +32,8 @@ std::shared_ptr<ScreenData> View(const char* tag, const char* objectName, ViewBu
     return screen;
 }
 
-std::shared_ptr<TemplateData> Template(const std::string& name, screen_look::ScreenLook look) {
+std::shared_ptr<TemplateData> Template(const std::string& name,
+                                       const screen_look::ScreenLook& look) {
     auto data = std::make_shared<TemplateData>();
     data->Name = name;
     data->Data = {View(kHomeView, "HomeView", home_screen::BuildHomeView, look),

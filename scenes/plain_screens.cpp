@@ -27,7 +27,7 @@ kit::Placement At(float y, Vector2 size) {
 
 void BuildTutorialScene(engine::Scene& scene) {
     const ScreenLook look = screen_look::Tide();
-    const auto icons = screen_parts::MakeIcons(look);
+    const screen_parts::ScreenIcons& icons = screen_parts::Icons(scene.engine());
     GameObject& screen = screen_parts::AddScreen(scene, "TutorialScreen", 0, look);
     screen_parts::AddBackdrop(screen, look, icons);
     GameObject& card = kit::AddPanel(screen, "Card", At(0, {600, 560}), look.card).gameObject();
@@ -47,7 +47,7 @@ void BuildTutorialScene(engine::Scene& scene) {
 void BuildSplashScene(engine::Scene& scene) {
     const ScreenLook look = screen_look::Tide();
     GameObject& screen = screen_parts::AddScreen(scene, "SplashScreen", 0, look);
-    screen_parts::AddBackdrop(screen, look, screen_parts::MakeIcons(look));
+    screen_parts::AddBackdrop(screen, look, screen_parts::Icons(scene.engine()));
     kit::AddLabel(screen, "Title", At(20, {700, 100}), "Tidemark", look.theme.title.Sized(84));
     kit::AddLabel(screen, "Caption", At(-50, {700, 36}), "Paint the music",
                   look.theme.heading.WithColor(look.accent));
@@ -55,7 +55,7 @@ void BuildSplashScene(engine::Scene& scene) {
 
 void BuildLoadingScene(engine::Scene& scene) {
     const ScreenLook look = screen_look::Tide();
-    const auto icons = screen_parts::MakeIcons(look);
+    const screen_parts::ScreenIcons& icons = screen_parts::Icons(scene.engine());
     GameObject& screen = screen_parts::AddScreen(scene, "LoadingScreen", 0, look);
     screen_parts::AddBackdrop(screen, look, icons);
     kit::AddLabel(screen, "Title", At(60, {700, 100}), "Tidemark", look.theme.title.Sized(84));

@@ -1,10 +1,13 @@
 #include "scenes/result_screen.h"
 
+#include "framework/ui/custom_event_listener.h"
 #include "framework/ui/result_screen_controller.h"
 #include "framework/ui/song_list.h"
 #include "framework/ui/star_list.h"
+#include "platform/anim/animator.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_kit.h"
@@ -18,6 +21,7 @@ using engine::GameObject;
 using engine::Vector2;
 using screen_look::ScreenLook;
 using screen_parts::ScreenIcons;
+namespace anim = engine::anim;
 namespace kit = engine::ui::kit;
 namespace ui = engine::ui;
 
@@ -55,13 +59,31 @@ void AddChoices(GameObject& card, ResultScreenController& result, const ScreenLo
                             nullptr, result, [&result] { result.Home(); });
 }
 
+// The game scene stays beneath with the painting just finished and its ending: the screen comes
+// in over it once the player has seen them, in real time (the run is frozen). Its controls take
+// presses from the start, so a flow that taps at once still reaches them.
+void AddReveal(GameObject& view) {
+    auto& group = view.AddComponent<ui::CanvasGroup>();
+    group.SetAlpha(0);
+    auto clip = std::make_shared<anim::AnimationClip>("Reveal", kShownAfter);
+    clip->AddFloatCurve("", "alpha", {{0, 0}, {kRevealAt, 0}, {kShownAfter, 1}},
+                        anim::Tangents::Linear);
+    auto controller = std::make_shared<anim::AnimatorController>();
+    controller->AddState("Reveal", clip);
+    auto& animator = view.AddComponent<anim::Animator>();
+    animator.updateMode = anim::AnimatorUpdateMode::UnscaledTime;
+    animator.SetController(controller);
+}
+
 }  // namespace
 
 void BuildResultView(GameObject& view, const ScreenLook& look) {
-    const ScreenIcons icons = screen_parts::MakeIcons(look);
-    // Above the game scene's own canvases (up to 30), which may still be loaded beneath.
+    const screen_parts::ScreenIcons& icons = screen_parts::Icons(view.engine());
+    screen_parts::BindCanvasGroupAlpha(view.engine());
+    // Above the game scene's own canvases (up to 30), which stay loaded beneath.
     screen_parts::MakeScreen(view, 40, look);
-    screen_parts::AddBackdrop(view, look, icons);
+    screen_parts::AddDim(view, look);
+    AddReveal(view);
     GameObject& card =
         kit::AddPanel(view, "Card", kit::Centered({0.5f, 0.5f}, {0, 0}, kCard), look.card)
             .gameObject();
@@ -76,6 +98,13 @@ void BuildResultView(GameObject& view, const ScreenLook& look) {
     result.m_SongList = song_list_view::AddSongList(
         card, At(-96 - listHeight / 2, {600, listHeight}),
         {.cellSize = kRowHeight, .spacing = kRowSpacing, .scrollbar = false}, look, icons);
+
+    // A suggestion's press shows the loading cover, or the notice when its video cannot be had.
+    auto& listener = view.AddComponent<CustomEventListener>();
+    listener.resultScreenController = result;
+    listener.noInternetAnimation = screen_parts::AddNoInternetNotice(
+        view, kit::Centered({0.5f, 1}, {0, -62}, {560, 84}), look);
+    listener.loadingScreen = screen_parts::AddLoadingOverlay(view, look, icons);
 }
 
 void BuildResultScene(engine::Scene& scene) {

@@ -13,6 +13,12 @@ struct ScreenLook;
 
 namespace result_screen {
 
+// The screen comes in over the game scene's ending: shown whole this many real seconds after it
+// has loaded.
+inline constexpr float kRevealAt = 2.5f;  // long enough to see the painting complete
+inline constexpr float kRevealFade = 0.4f;
+inline constexpr float kShownAfter = kRevealAt + kRevealFade;
+
 void BuildResultView(engine::GameObject& view, const screen_look::ScreenLook& look);
 void BuildResultScene(engine::Scene& scene);
 

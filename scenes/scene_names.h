@@ -4,9 +4,9 @@
 //
 // The continue, advertisement, preview and settings screens are pushed over the game or home
 // screen, which must stay loaded and paused under them, so they load Additive. The result screen
-// loads Additive as well: the game scene's ending display and run controller, which it reads when
-// it starts, must not be removed by its load. The home, game and tutorial screens replace
-// whatever else is loaded.
+// loads Additive over the game scene, which its state keeps when left: the result screen reads
+// the game scene's ending display and run controller when it starts, and drives its ending. The
+// home, game and tutorial screens replace whatever else is loaded (the kept game scene too).
 
 #include "platform/engine/scene_manager.h"
 
@@ -16,12 +16,13 @@ struct SceneSetting {
     const char* name;
     int buildIndex;
     engine::LoadSceneMode mode;
+    bool unloadOnExit = true;  // false: the state leaves its scene loaded when left
 };
 
 using enum engine::LoadSceneMode;
 
 inline constexpr SceneSetting kBootstrap{"bootstrap", 0, Single};
-inline constexpr SceneSetting kGame{"game", 1, Single};
+inline constexpr SceneSetting kGame{"game", 1, Single, false};
 inline constexpr SceneSetting kAds{"ads", 2, Additive};  // the touch hint unloads index 2
 inline constexpr SceneSetting kHome{"home", 3, Single};
 inline constexpr SceneSetting kResult{"result", 4, Additive};

@@ -6,7 +6,6 @@ namespace screen_look {
 
 namespace {
 
-using engine::Color;
 namespace kit = engine::ui::kit;
 
 // What both looks share: the kit's theme with a larger title for screen headers, and round

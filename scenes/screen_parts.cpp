@@ -6,6 +6,7 @@
 #include "platform/anim/animation_system.h"
 #include "platform/anim/animator.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/resources.h"
 #include "platform/engine/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -31,9 +32,7 @@ namespace {
 // Icons are drawn at up to 64 canvas units; 128 pixels keep them sharp at 1.5 × the reference.
 constexpr int kIconPixels = 128;
 
-}  // namespace
-
-ScreenIcons MakeIcons(const ScreenLook& look) {
+ScreenIcons MakeIcons() {
     using namespace screen_sprites;
     return {.playBadge = PlayBadgeSprite(kIconPixels),
             .videoBadge = VideoBadgeSprite(kIconPixels),
@@ -43,10 +42,18 @@ ScreenIcons MakeIcons(const ScreenLook& look) {
             .headphones = HeadphonesSprite(kIconPixels),
             .coin = CoinSprite(kIconPixels),
             .star = ui_sprites::StarSprite(kIconPixels),
-            .disc = DiscSprite(kIconPixels),
             .ring = RingSprite(2 * kIconPixels, 0.12f),
-            .glow = GlowSprite(kIconPixels),
-            .backdrop = GradientSprite(look.backdropTop, look.backdropBottom)};
+            .glow = GlowSprite(kIconPixels)};
+}
+
+}  // namespace
+
+const ScreenIcons& Icons(engine::Engine& engine) {
+    engine::Resources& resources = engine.resources();
+    if (const auto kept = resources.LoadAll<ScreenIcons>(); !kept.empty()) return *kept.front();
+    auto made = std::make_shared<ScreenIcons>(MakeIcons());
+    resources.Add("screen icons", made);
+    return *made;
 }
 
 GameObject& MakeScreen(GameObject& object, int sortingOrder, const ScreenLook& look) {
@@ -60,7 +67,7 @@ GameObject& AddScreen(engine::Scene& scene, const char* name, int sortingOrder,
 
 void AddBackdrop(GameObject& screen, const ScreenLook& look, const ScreenIcons& icons) {
     ui::Image& backdrop = kit::AddImage(screen, "Backdrop", kit::Filling(), Color::White());
-    backdrop.sprite = icons.backdrop;
+    backdrop.sprite = screen_sprites::GradientSprite(look.backdropTop, look.backdropBottom);
     backdrop.raycastTarget = true;
     // Two lights, one high on the left and one low on the right, wide enough to show at any
     // aspect: the screen's middle reads as lit without a picture behind it.

@@ -28,12 +28,14 @@ class Text;
 
 namespace screen_parts {
 
-// The icons of the menu screens, drawn once per screen built.
+// The icons of the menu screens, white (each image tints its own).
 struct ScreenIcons {
     std::shared_ptr<engine::Sprite> playBadge, videoBadge, video, gear, palette, headphones, coin,
-        star, disc, ring, glow, backdrop;
+        star, ring, glow;
 };
-ScreenIcons MakeIcons(const screen_look::ScreenLook& look);
+// Drawn once per engine and kept in its resources: drawing them takes longer than building a
+// screen, and every screen load would pay it again.
+const ScreenIcons& Icons(engine::Engine& engine);
 
 // `object` made a screen canvas drawn in `sortingOrder`.
 engine::GameObject& MakeScreen(engine::GameObject& object, int sortingOrder,

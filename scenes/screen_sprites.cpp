@@ -41,10 +41,6 @@ bool InVideo(Vector2 p) {
 
 }  // namespace
 
-std::shared_ptr<engine::Sprite> PlaySprite(int size) {
-    return Rasterise("Play", size, InPlay);
-}
-
 std::shared_ptr<engine::Sprite> VideoSprite(int size) {
     return Rasterise("Video", size, InVideo);
 }
@@ -99,10 +95,6 @@ std::shared_ptr<engine::Sprite> CoinSprite(int size) {
         const float radius = glm::length(p);
         return radius <= 0.47f && (radius < 0.31f || radius > 0.37f);
     });
-}
-
-std::shared_ptr<engine::Sprite> DiscSprite(int size) {
-    return Rasterise("Disc", size, [](Vector2 p) { return InDisc(p, {0, 0}, 0.49f); });
 }
 
 std::shared_ptr<engine::Sprite> RingSprite(int size, float thickness) {

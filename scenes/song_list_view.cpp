@@ -11,6 +11,7 @@
 #include "platform/ui/scrollbar.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_kit.h"
+#include "scenes/song_list_relayout.h"
 
 namespace song_list_view {
 
@@ -28,6 +29,16 @@ constexpr float kScrollbarWidth = 8;
 constexpr float kScrollbarGap = 12;  // between the rows and the scrollbar
 constexpr float kBadgeSize = 64;
 constexpr float kInset = 24;  // inside a row, left and right
+constexpr float kPreviewSize = 52;
+constexpr float kControlGap = 14;  // between the preview control and the badge
+// What the row's texts leave on the right for the controls.
+constexpr float kControlsWidth = kBadgeSize + kControlGap + kPreviewSize + 2 * kInset;
+
+// The left of a row less the controls, from `bottom` to `top` (fractions of its height).
+kit::Placement TextArea(float bottom, float top, float grow, float shift) {
+    return kit::Stretched({0, bottom}, {1, top}, {-kInset - kControlsWidth, grow},
+                          {(kInset - kControlsWidth) / 2, shift});
+}
 
 void PaintRow(ui::Image& image, Color color, const ScreenLook& look) {
     image.color = color;
@@ -55,8 +66,7 @@ void AddOwnSongLook(GameObject& row, SongListItem& item, const ScreenLook& look)
     ui::Image& own = kit::AddImage(row, "YourSongBg", kit::Filling(), look.ownSongRow);
     PaintRow(own, look.ownSongRow, look);
     kit::AddLabel(
-        own.gameObject(), "Hint", kit::Stretched({0, 0}, {1, 0.45f}, {-2 * kInset, 0}, {0, 8}),
-        "Play the music on your computer",
+        own.gameObject(), "Hint", TextArea(0, 0.45f, 0, 8), "Play the music on your computer",
         look.theme.caption.WithColor({1, 1, 1, 0.85f}).Aligned(ui::TextAnchor::MiddleLeft));
     own.gameObject().SetActive(false);
     item.yourSongBg = own.gameObject();
@@ -75,8 +85,10 @@ void AddRowControls(GameObject& row, SongListItem& item, const ScreenLook& look,
     kit::ButtonStyle round = look.roundButton;
     round.label.color = look.theme.body.color;
     screen_parts::AddAction(row, "preview",
-                            kit::Pinned({1, 0.5f}, {badgeRight - kBadgeSize - 14, 0}, {52, 52}), "",
-                            round, icons.headphones, item, [&item] { item.OnItemPreviewClick(); });
+                            kit::Pinned({1, 0.5f}, {badgeRight - kBadgeSize - kControlGap, 0},
+                                        {kPreviewSize, kPreviewSize}),
+                            "", round, icons.headphones, item,
+                            [&item] { item.OnItemPreviewClick(); });
 }
 
 }  // namespace
@@ -94,16 +106,11 @@ engine::Prefab SongRowTemplate(float cellSize, const ScreenLook& look, const Scr
             AddOwnSongLook(row, item, look);
 
             // The name above the stars; the right side is left to the controls.
-            const float controls = kBadgeSize + 52 + 14 + 2 * kInset;
             kit::TextStyle name = look.theme.heading.Sized(28).Aligned(ui::TextAnchor::MiddleLeft);
             name.fontStyle = ui::FontStyle::Bold;
             name.effect = kit::TextEffect::Outline;
             name.effectColor = {0.05f, 0.02f, 0.12f, 0.9f};
-            item.nameText =
-                kit::AddLabel(row, "Name",
-                              kit::Stretched({0, 0.45f}, {1, 1}, {-kInset - controls, -8},
-                                             {(kInset - controls) / 2, -4}),
-                              "", name);
+            item.nameText = kit::AddLabel(row, "Name", TextArea(0.45f, 1, -8, -4), "", name);
             GameObject& holder =
                 kit::AddRect(row, "StarsHolder", kit::Pinned({0, 0}, {kInset - 4, 10}, {100, 32}));
             item.m_starList =
@@ -136,6 +143,7 @@ SongList& AddSongList(GameObject& parent, const kit::Placement& placement, const
     list.spacing = shape.spacing;
     list.cellPrefab = SongRowTemplate(shape.cellSize, look, icons);
     list.cellContainer = content.transform();
+    object.AddComponent<SongListRelayout>().list = list;
     return list;
 }
 

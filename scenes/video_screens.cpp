@@ -24,7 +24,7 @@ constexpr int kVideoSortingOrder = 80;
 GameObject& BuildVideoPanel(engine::Scene& scene, const char* name, const char* title,
                             const char* caption) {
     const ScreenLook look = screen_look::Tide();
-    const auto icons = screen_parts::MakeIcons(look);
+    const screen_parts::ScreenIcons& icons = screen_parts::Icons(scene.engine());
     GameObject& screen = screen_parts::AddScreen(scene, name, kVideoSortingOrder, look);
     GameObject& panel =
         kit::AddImage(screen, "Video", kit::Filling(), {0.01f, 0.01f, 0.02f, 1}).gameObject();

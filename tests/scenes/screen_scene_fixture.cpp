@@ -9,10 +9,14 @@
 #include "gameplay/run_state_reset.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 #include "progression/store/custom_user_data.h"
 #include "scenes/interface_templates.h"
+#include "scenes/result_screen.h"
+#include "scenes/scene_names.h"
 #include "scenes/screen_scenes.h"
 #include "services/registry/bootstrap.h"
 
@@ -110,6 +114,7 @@ void ScreenSceneTest::SetScreen(int width, int height) {
 void ScreenSceneTest::Load(const std::string& name, int frames) {
     engine.scenes().LoadSceneAsync(name, engine::LoadSceneMode::Additive);
     engine.RunFrames(frames);
+    if (name == scene_names::kResult.name) engine.RunFor(result_screen::kShownAfter);
 }
 
 void ScreenSceneTest::UnloadScreens() {
@@ -119,6 +124,39 @@ void ScreenSceneTest::UnloadScreens() {
     for (const std::string& name : loaded)
         engine.scenes().UnloadSceneAsync(name);
     engine.RunFrames(1);
+}
+
+void ScreenSceneTest::Press(engine::Vector2 at) {
+    engine.input().Push({engine::InputEvent::Type::PointerDown, 0, at});
+    engine.Step();
+}
+
+void ScreenSceneTest::MoveTo(engine::Vector2 at) {
+    engine.input().Push({engine::InputEvent::Type::PointerMove, 0, at});
+    engine.Step();
+}
+
+void ScreenSceneTest::Release(engine::Vector2 at) {
+    engine.input().Push({engine::InputEvent::Type::PointerUp, 0, at});
+    engine.Step();
+}
+
+void ScreenSceneTest::Click(engine::Vector2 at) {
+    Press(at);
+    Release(at);
+}
+
+void ScreenSceneTest::Wheel(engine::Vector2 at, float steps) {
+    engine.GetSubsystem<engine::ui::EventSystem>().PostScroll(at, {0, steps});
+    engine.Step();
+}
+
+engine::Vector2 CentreOf(engine::GameObject& object) {
+    auto* rect = dynamic_cast<engine::ui::RectTransform*>(&object.transform());
+    EXPECT_NE(rect, nullptr) << object.name() << " has no rect";
+    if (rect == nullptr) return {0, 0};
+    const auto corners = rect->GetWorldCorners();
+    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
 }
 
 std::vector<engine::ui::Selectable*> VisibleControls(engine::Engine& engine) {

@@ -36,10 +36,19 @@ class ScreenSceneTest : public ::testing::Test {
 
     // Sets the window size; scenes loaded afterwards lay out for it.
     void SetScreen(int width, int height);
-    // Loads the scene of that name over what is loaded and runs `frames` frames.
+    // Loads the scene of that name over what is loaded and runs `frames` frames, and for the
+    // result screen on until it has come in.
     void Load(const std::string& name, int frames = 3);
     // Unloads every loaded scene (the registry's objects stay) and runs a frame.
     void UnloadScreens();
+
+    // A player's pointer, in screen pixels; each call is one frame.
+    void Press(engine::Vector2 at);
+    void MoveTo(engine::Vector2 at);
+    void Release(engine::Vector2 at);
+    void Click(engine::Vector2 at);
+    // The mouse wheel turned by `steps` (positive: up) over `at`, then a frame.
+    void Wheel(engine::Vector2 at, float steps);
 
     engine::ScopedTestPreferences preferences;
     engine::LogCapture log;
@@ -61,5 +70,7 @@ class ScreenSceneWithoutSkinsTest : public ScreenSceneTest {
 std::vector<engine::ui::Selectable*> ControlsNamed(engine::Engine& engine, const std::string& name);
 // Every visible, interactable control.
 std::vector<engine::ui::Selectable*> VisibleControls(engine::Engine& engine);
+// The centre of a UI object's rect, in screen pixels.
+engine::Vector2 CentreOf(engine::GameObject& object);
 
 }  // namespace screen_test

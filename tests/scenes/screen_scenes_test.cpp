@@ -20,6 +20,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
+#include "scenes/result_screen.h"
 #include "scenes/scene_names.h"
 #include "tests/scenes/screen_scene_fixture.h"
 
@@ -101,6 +102,10 @@ const BuiltScreen kBuilt[] = {
                      result->m_songTitleText);
          ExpectSongListBound(*result->m_SongList);
          ExpectRowsBound(engine);
+         const auto* listener = engine.FindObjectOfType<CustomEventListener>();
+         ASSERT_NE(listener, nullptr);
+         EXPECT_EQ(listener->resultScreenController.get(), result);
+         EXPECT_TRUE(listener->loadingScreen && listener->noInternetAnimation);
      }},
     {names::kContinue.name,
      [](Engine& engine) {
@@ -174,6 +179,15 @@ TEST_F(ScreenSceneTest, DeclineIsOfferedOnlyOnceTheCountdownHasRunOut) {
     engine.RunFor(1);
     EXPECT_EQ(ControlsNamed(engine, "decline").size(), 1u);
     EXPECT_EQ(ControlsNamed(engine, "No thanks").size(), 1u);
+}
+
+TEST_F(ScreenSceneTest, TheResultScreenComesInOnceTheEndingBeneathHasBeenSeen) {
+    engine.scenes().LoadSceneAsync(names::kResult.name, engine::LoadSceneMode::Additive);
+    engine.RunFrames(3);
+    EXPECT_TRUE(VisibleControls(engine).empty());
+    engine.RunFor(result_screen::kShownAfter);
+    EXPECT_EQ(ControlsNamed(engine, "home").size(), 1u);
+    EXPECT_EQ(ControlsNamed(engine, "restart").size(), 1u);
 }
 
 TEST_F(ScreenSceneWithoutSkinsTest, HomeAndResultDrawTheirDefaultLookWithoutATemplate) {

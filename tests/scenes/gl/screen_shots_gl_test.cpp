@@ -2,9 +2,13 @@
 // sizes a player uses: landscape 16:9 at two sizes and an upright phone-like window. Each frame
 // is written as a PNG (to look at) and must show the screen: mostly drawn, with light text.
 
+#include "gameplay/global_infos.h"
+#include "platform/engine/game_object.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/render/screenshot.h"
 #include "platform/render/window.h"
+#include "platform/ui/selectable.h"
+#include "scenes/game_scene.h"
 #include "scenes/scene_names.h"
 #include "tests/scenes/screen_scene_fixture.h"
 
@@ -29,11 +33,12 @@ struct Shot {
     const char* tag = "";         // told apart in the file name
 };
 
-// Pushed screens are shown over the home screen, as in play.
+// Pushed screens are shown over the home screen, the result screen over the game scene, as in
+// play.
 const Shot kShots[] = {{names::kHome.name},
                        {names::kHome.name, nullptr, "pack02"},
-                       {names::kResult.name},
-                       {names::kResult.name, nullptr, "pack02"},
+                       {names::kResult.name, names::kGame.name},
+                       {names::kResult.name, names::kGame.name, "pack02"},
                        {names::kContinue.name, names::kHome.name},
                        {names::kContinue.name, names::kHome.name, "pack01", 5.5, "_declinable"},
                        {names::kSettings.name, names::kHome.name},
@@ -74,6 +79,9 @@ class ScreenShotsGl : public ScreenSceneTest, public ::testing::WithParamInterfa
         ASSERT_TRUE(created.ok()) << created.error();
         renderer = std::move(created).value();
         SetScreen(window->width(), window->height());
+        auto library = LoadContentLibrary(TIDEMARK_SOURCE_ASSETS);
+        ASSERT_TRUE(library.ok());
+        RegisterGameScene(engine.scenes(), library.value());
     }
     void TearDown() override {
         UnloadScreens();
@@ -110,6 +118,36 @@ TEST_P(ScreenShotsGl, EveryScreenIsDrawnWithItsTexts) {
         EXPECT_LT(LightShare(frame, 0.0f, 1.0f, 250), 0.5f) << file;
         UnloadScreens();
     }
+}
+
+// The share of pixels in the band that are mostly red and green with little blue: the orange of
+// the no-internet notice.
+float OrangeShare(const Image& image, float top, float bottom) {
+    int orange = 0, count = 0;
+    for (int y = static_cast<int>(top * image.height); y < static_cast<int>(bottom * image.height);
+         ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const uint8_t* p = &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4];
+            orange += p[0] > 200 && p[1] > 100 && p[1] < 200 && p[2] < 100 ? 1 : 0;
+            ++count;
+        }
+    }
+    return count > 0 ? static_cast<float>(orange) / static_cast<float>(count) : 0;
+}
+
+TEST_P(ScreenShotsGl, ContinuingWithoutAVideoShowsTheNoInternetNotice) {
+    GlobalInfos::adsAreReady = false;
+    Load(names::kHome.name);
+    Load(names::kContinue.name);
+    EXPECT_LT(OrangeShare(Draw(), 0, 0.2f), 0.01f);
+    Click(CentreOf(ControlsNamed(engine, "continue").front()->gameObject()));
+    engine.RunFor(0.6);
+    const Image frame = Draw();
+    const std::filesystem::path folder = TIDEMARK_SCREEN_SHOTS;
+    std::filesystem::create_directories(folder);
+    const std::string file = std::string("continue_nointernet_") + GetParam().name + ".png";
+    ASSERT_TRUE(engine::render::WritePng((folder / file).string(), frame).ok());
+    EXPECT_GT(OrangeShare(frame, 0, 0.2f), 0.05f) << file;
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreenShotsGl,
