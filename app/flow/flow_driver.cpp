@@ -120,6 +120,12 @@ engine::Routine FlowDriver::Steps(std::vector<FlowStep> steps) {
                 "step " + std::to_string(i + 1) + " (" + steps[i].text + "): " + failure_->message;
         }
     }
+    // What the last step set going (a video, a run's start) finishes before the flow ends, so
+    // the report ends on settled screens.
+    if (!failure_) {
+        co_await Settle();
+        if (failure_) failure_->message = "after the last step: " + failure_->message;
+    }
     Finish();
 }
 

@@ -4,7 +4,8 @@
 // screens are settled (no scene load or unload pending, no state change for a moment, the
 // current state's scene loaded, no start-up or video under way), then acts: taps a control,
 // lets the bot play the run, waits, presses a key or checks the state. The first step that
-// does not hold ends the flow with its reason.
+// does not hold ends the flow with its reason; after the last one the flow waits until the
+// screens are settled once more, so that what it set going has come to rest.
 
 #include "app/flow/flow_steps.h"
 #include "app/run/autoplay_bot.h"
