@@ -3,6 +3,7 @@
 
 #include "app/window/sandbox_scene.h"
 #include "platform/graphics/texture2d.h"
+#include "tests/common/game_assets.h"
 #include "tests/common/temporary_directory.h"
 
 #include <gtest/gtest.h>
@@ -163,6 +164,30 @@ TEST_F(WindowEndToEnd, BotRevealsMoreOfThePaintingAsTheSongGoesOn) {
     const int after = UncoveredPixels(*late, 0.34f, 0.16f, 0.66f, 0.53f);
     EXPECT_GT(after, before + 500)
         << "painting pixels: " << before << " at 5 s, " << after << " at 18 s";
+}
+
+TEST_F(WindowEndToEnd, AFlowTapsThroughTheScreensOnTheRealClockAndItsShotsShowThem) {
+    const fs::path data = directory.Path() / "data";
+    test_common::StoreTutorialCompleted(data);
+    const fs::path shots = directory.Path() / "shots";
+    const fs::path log = directory.Path() / "flow.log";
+    ASSERT_EQ(RunTidemark("--flow tap:settings,expect:StateSetting,wait:3 --screenshot-at 2 "
+                          "--screenshot-dir '" +
+                              shots.string() + "' --data-dir '" + data.string() + "'",
+                          log),
+              0)
+        << ReadAll(log);
+    auto shot = Load(shots / "2.png");
+    ASSERT_TRUE(shot);
+    // The settings card's reset button, red, left of its label.
+    const Color reset = MeanColor(*shot, 0.355f, 0.55f, 0.40f, 0.565f);
+    EXPECT_GT(reset.r, 0.7f) << reset.r << ", " << reset.g << ", " << reset.b;
+    EXPECT_LT(reset.g, 0.4f) << reset.r << ", " << reset.g << ", " << reset.b;
+
+    EXPECT_EQ(RunTidemark("--flow expect:StatePlay --data-dir '" + data.string() + "'", log), 3);
+    EXPECT_NE(ReadAll(log).find("tidemark: step 1 (expect:StatePlay): the state is StateHome"),
+              std::string::npos)
+        << ReadAll(log);
 }
 
 }  // namespace
