@@ -8,6 +8,7 @@
 #include "gameplay/global_infos.h"
 #include "gameplay/music_manager.h"
 #include "gameplay/progres_bar.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "services/registry/bootstrap.h"
 
@@ -64,6 +65,20 @@ void KivoGameFrameworkListener::PlayCatalogueSong(const SongData& song) {
         return;
     }
     gameStateManager->ReInitializeGame(run);
+    const unsigned play = ++plays_;
+    engine::Ref<KivoGameFrameworkListener> self(*this);
+    DecodeCatalogueSong(engine(), *library, run, prepared.value(),
+                        [self, play](const engine::Result<bool>& decoded) {
+                            if (self && self->plays_ == play) self->SongDecoded(decoded);
+                        });
+}
+
+void KivoGameFrameworkListener::SongDecoded(const engine::Result<bool>& decoded) {
+    if (!decoded) {
+        preparationError = decoded.error();
+        return;
+    }
+    musicManager->SongAudioReady();
 }
 
 void KivoGameFrameworkListener::PlayTutorial() {

@@ -8,6 +8,7 @@
 #include "framework/catalogue/song_data.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/result.h"
 
 #include <memory>
 #include <string>
@@ -31,8 +32,9 @@ class KivoGameFrameworkListener : public engine::Component, public IGame {
     std::shared_ptr<ContentLibrary> library;
     // The song of the current run, from the intent; null for the player's own song.
     std::shared_ptr<SongData> songData;
-    // Why the last Play could not prepare its song (logged once); the run then stays idle.
-    // Empty while none failed.
+    // Why the last Play could not prepare its song (logged once): the run then stays idle, or,
+    // when its audio turned out undecodable behind the touch hint, without sound. Empty while
+    // none failed.
     std::string preparationError;
 
     bool IsFinish() const override;
@@ -50,6 +52,9 @@ class KivoGameFrameworkListener : public engine::Component, public IGame {
 
   private:
     void PlayCatalogueSong(const SongData& song);
+    void SongDecoded(const engine::Result<bool>& decoded);
+
+    unsigned plays_ = 0;  // a decode finished for an earlier Play is not this run's
 };
 
 // The run's view of a catalogue song.

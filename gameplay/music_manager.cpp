@@ -45,6 +45,13 @@ void MusicManager::UpdateSongDatas(std::shared_ptr<SongsData> songData, const Ca
     engine::Preferences::SetString("LastSong", songsData->title);
 }
 
+void MusicManager::SongAudioReady() {
+    if (!songsData || delayedAudioSource->clip() == songsData->audioClip) return;
+    const bool started = songClock_->musicStart();
+    UseClip(songsData->audioClip);
+    if (started) songClock_->StartAudio();
+}
+
 void MusicManager::UpdateSongDataForPlayerLocalSong() {
     engine::Log("MUSIC MANAGER LOCAL SONGS 0");
     paintOnCanvas->ClearTheCanvas();

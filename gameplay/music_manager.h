@@ -48,6 +48,9 @@ class MusicManager : public engine::Component {
 
     void UpdateSongDatas(std::shared_ptr<SongsData> songData, const CatalogueSong& catalogueSong);
     void UpdateSongDataForPlayerLocalSong();
+    // The run's song asset has its audio now (decoded behind the touch hint): the source takes
+    // it, and goes on at the song's time if the audio had started already.
+    void SongAudioReady();
     std::shared_ptr<SongsData> GetSongDataBySongTitle(const std::string& songTitle) const;
     void StartMusic();
     void PauseMusic();

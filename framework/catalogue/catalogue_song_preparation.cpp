@@ -3,15 +3,32 @@
 #include "content/library/songs_data.h"
 #include "platform/analysis/analyzer.h"
 #include "platform/audio/decoder.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 
 #include <algorithm>
+#include <optional>
+
+namespace fs = std::filesystem;
 
 namespace {
 
 engine::Error Fail(const std::string& message) {
     engine::LogError(message);
     return engine::Error{message};
+}
+
+struct Decoded {
+    engine::Result<engine::audio::AudioClip> clip;
+    std::optional<engine::analysis::AnalysisTracks> tracks;  // when the asset had none stored
+};
+
+// On the worker thread.
+Decoded Decode(const fs::path& file, bool analyse) {
+    Decoded decoded{engine::audio::DecodeFile(file), std::nullopt};
+    if (analyse && decoded.clip)
+        decoded.tracks = engine::analysis::AnalyzeClip(decoded.clip.value());
+    return decoded;
 }
 
 }  // namespace
@@ -27,13 +44,39 @@ engine::Result<std::shared_ptr<SongsData>> PrepareCatalogueSong(ContentLibrary& 
         return Fail((library.folder / "data" / "songs.json").string() + ": no song data titled \"" +
                     song.Name + "\"");
     }
-    SongsData& data = **found;
-    auto decoded = engine::audio::DecodeFile(library.folder / song.SongLink);
-    if (!decoded) return engine::Error{decoded.error()};  // the decoder logged it
-    auto clip = std::make_shared<const engine::audio::AudioClip>(std::move(decoded).value());
-    if (!library.songs.LoadTracks(data)) {
-        if (auto tracks = engine::analysis::AnalyzeClip(*clip)) data.SetTracks(std::move(*tracks));
+    const fs::path audio = library.folder / song.SongLink;
+    std::error_code error;
+    if (!fs::is_regular_file(audio, error)) {
+        return Fail("song \"" + song.Name + "\": its audio " + audio.string() + " is missing");
     }
-    data.audioClip = std::move(clip);
+    // Stored tracks: an analysis of the audio comes with its decode otherwise.
+    (void)library.songs.LoadTracks(**found);
     return *found;
+}
+
+void DecodeCatalogueSong(engine::Engine& engine, const ContentLibrary& library,
+                         const CatalogueSong& song, std::shared_ptr<SongsData> data,
+                         SongDecoded decoded) {
+    engine::MainThreadQueue& mainThread = engine.mainThread();
+    // Decoded by an earlier run of the process: the clip never changes.
+    if (data->audioClip) {
+        mainThread.Post([decoded = std::move(decoded)] { decoded(true); });
+        return;
+    }
+    const fs::path audio = library.folder / song.SongLink;
+    // Without stored tracks the asset has no lanes yet: the audio's analysis gives them.
+    const bool analyse = data->chromas.empty();
+    engine.worker().Post([audio, analyse, data, decoded = std::move(decoded), &mainThread] {
+        auto result = std::make_shared<Decoded>(Decode(audio, analyse));
+        mainThread.Post([result, data, decoded] {
+            if (!result->clip) {
+                decoded(engine::Error{result->clip.error()});  // the decoder logged it
+                return;
+            }
+            if (result->tracks) data->SetTracks(std::move(*result->tracks));
+            data->audioClip =
+                std::make_shared<const engine::audio::AudioClip>(std::move(result->clip).value());
+            decoded(true);
+        });
+    });
 }

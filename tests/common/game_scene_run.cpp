@@ -106,8 +106,18 @@ engine::Result<GameSceneHandles> LoadGameScene(engine::Engine& engine,
 
 engine::Result<bool> PrepareRun(const GameSceneHandles& scene, const CatalogueSong& song,
                                 ContentLibrary& library) {
+    engine::Engine& engine = scene.controller->engine();
+    auto decoded = std::make_shared<std::optional<engine::Result<bool>>>();
     auto prepared = PrepareCatalogueSong(library, song);
     if (!prepared) return engine::Error{prepared.error()};
     scene.controller->ReInitializeGame(song);
-    return WaitForTimeline(scene.controller->engine(), song);
+    DecodeCatalogueSong(engine, library, song, prepared.value(),
+                        [decoded](const engine::Result<bool>& d) { *decoded = d; });
+    // The audio is decoded before the clock moves on; the frame takes the decode in, and the
+    // note file's read if that is done too.
+    engine.WaitForWorker();
+    engine.Step();
+    if (*decoded && !**decoded) return engine::Error{(*decoded)->error()};
+    scene.music->SongAudioReady();
+    return WaitForTimeline(engine, song);
 }

@@ -15,6 +15,8 @@
 #include "tests/common/temporary_directory.h"
 #include "tests/common/tone_wav.h"
 
+#include <fstream>
+
 namespace gameplay_test {
 namespace {
 
@@ -129,14 +131,18 @@ TEST_F(GameListenerTest, PlayPreparesTheIntentsCatalogueSongAndSetsTheCurrentLev
     EXPECT_EQ(GlobalInfos::level, 4);
     EXPECT_FALSE(GameStateManager::gameStarted);
     EXPECT_EQ(Kivomar::HarborSDK::Bootstrap::GetService<UserData>()->CurrentLevel(), 4);
-    // The song's data asset holds the decoded audio the run plays.
+    // The audio is decoded behind the touch hint; then the song's data asset and the run's
+    // source hold it.
+    engine.WaitForWorker();
+    engine.Step();
     const auto& clip = handles.music->GetSongDataBySongTitle("Test Song")->audioClip;
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->samples.size(), 16000u);
+    EXPECT_EQ(handles.music->delayedAudioSource->clip(), clip);
     EXPECT_TRUE(gameListener().preparationError.empty());
 }
 
-TEST_F(GameListenerTest, ASongWhoseAudioCannotBeReadLeavesTheRunIdleAndSaysWhy) {
+TEST_F(GameListenerTest, ASongWhoseAudioIsMissingLeavesTheRunIdleAndSaysWhy) {
     engine::TemporaryDirectory assets;
     gameListener().library->folder = assets.Path();
     GlobalInfos::PlayerLocalSong = false;
@@ -146,6 +152,27 @@ TEST_F(GameListenerTest, ASongWhoseAudioCannotBeReadLeavesTheRunIdleAndSaysWhy) 
     const std::string& error = gameListener().preparationError;
     EXPECT_NE(error.find("missing.wav"), std::string::npos) << error;
     EXPECT_EQ(lines.Count(engine::LogLevel::Error), 1u);
+}
+
+TEST_F(GameListenerTest, AnAudioFileThatTurnsOutUndecodableIsReportedOnceTheDecodeEnds) {
+    engine::TemporaryDirectory assets;
+    std::filesystem::create_directories(assets.Path() / "songs");
+    std::ofstream(assets.Path() / "songs" / "noise.wav") << "not audio at all";
+    gameListener().library->folder = assets.Path();
+    GlobalInfos::PlayerLocalSong = false;
+    engine::LogCapture lines;
+    listener->Play(WithSong(SongPtr(CatalogueSongData(2, "songs/noise.wav"))));
+    EXPECT_TRUE(gameListener().preparationError.empty()) << "the hint waits meanwhile";
+    engine.WaitForWorker();
+    engine.Step();
+    const std::string& error = gameListener().preparationError;
+    EXPECT_NE(error.find("noise.wav"), std::string::npos) << error;
+    const auto& logged = lines.Lines();
+    EXPECT_EQ(std::count_if(logged.begin(), logged.end(),
+                            [](const engine::LogLine& line) {
+                                return line.text.find("noise.wav") != std::string::npos;
+                            }),
+              1);
 }
 
 TEST_F(GameListenerTest, PlayWithoutACatalogueSongLeavesTheRunIdle) {
