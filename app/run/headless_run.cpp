@@ -58,7 +58,13 @@ int ReportFlow(const FlowRecorder& recorder, const FlowDriver& driver,
         err << "tidemark: " << driver.failure()->message << '\n';
         return driver.failure()->exitCode;
     }
-    return written && saved ? exit_code::kSuccess : exit_code::kRunFailed;
+    if (!written || !saved) return exit_code::kRunFailed;
+    if (!driver.done()) {
+        // Steps that never ran did not hold.
+        err << "tidemark: --seconds " << *options.seconds << ": the flow had not ended\n";
+        return exit_code::kFlowExpectationFailed;
+    }
+    return exit_code::kSuccess;
 }
 
 int Play(const HeadlessRunOptions& options, const AutoplayMode& mode, GameLaunch& game,

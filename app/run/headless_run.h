@@ -38,5 +38,6 @@ struct HeadlessRunOptions {
 // its progress was saved; 2 for an unknown song or bot mode; 1 for a run, a save or a report that
 // failed (a run whose progress could not be saved still writes its report, which says so). A
 // flow: 0 when every step held and the progress was saved, 3 for the first step that did not
-// hold (its reason on `err`), 1 as for a run. Reports go to `out` (or the report file).
+// hold (its reason on `err`) or a flow `seconds` cut short, 1 as for a run. Reports go to `out`
+// (or the report file).
 int RunHeadless(const HeadlessRunOptions& options, std::ostream& out, std::ostream& err);

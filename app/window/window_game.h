@@ -3,7 +3,8 @@
 // screen, `--song NAME` goes straight into that song's run, played with the mouse or touches,
 // heard through the sound card when there is one. `--autoplay` lets the bot play the run (and
 // choose on the continue screen), `--flow STEPS` taps through the screens as headless does,
-// on the real clock; either closes the window when it has ended.
+// on the real clock; either closes the window when it has ended. Closing the window (or a
+// key:Escape step) ends the flow where it is.
 
 #include "app/flow/flow_driver.h"
 #include "app/flow/flow_steps.h"

@@ -207,6 +207,13 @@ TEST_F(FlowTest, AStartSongGoesFromTheStartUpStraightIntoItsRun) {
     EXPECT_EQ(report["runs"][0]["song"], "Tone Two");
 }
 
+TEST_F(FlowTest, AKeyStepPressesTheKeyOnce) {
+    // The game's debug key D paints one splash per press.
+    const nlohmann::json report = Run("tap:Tone One,key:d,key:D,tap:home");
+    ASSERT_EQ(code, exit_code::kSuccess) << err.str();
+    EXPECT_EQ(report["runs"][0]["splashes"], 2);
+}
+
 TEST_F(FlowTest, AStepThatDoesNotHoldEndsTheFlowThereWithExitThree) {
     struct Case {
         const char* steps;
@@ -231,6 +238,12 @@ TEST_F(FlowTest, AStepThatDoesNotHoldEndsTheFlowThereWithExitThree) {
         EXPECT_EQ(err.str().rfind(c.message, 0), 0u) << err.str();
         EXPECT_TRUE(report.contains("transitions")) << "the report is written all the same";
     }
+    options.seconds = 1;
+    Run("tap:Tone One,play");
+    EXPECT_EQ(code, exit_code::kFlowExpectationFailed);
+    EXPECT_EQ(err.str(), "tidemark: --seconds 1: the flow had not ended\n");
+    options.seconds.reset();
+
     Run("tap:nothing");
     for (const char* control : {"\"Tone One\"", "\"Tone Two\"", "\"Locked Tone\"", "settings"})
         EXPECT_NE(err.str().find(control), std::string::npos) << control << " in " << err.str();
