@@ -1,9 +1,10 @@
 #pragma once
 // The game scene: the table, the paddle and its volumes, the drops' flight anchors and
 // template, the canvas, the camera rig and the run's screens. Registered as "game", build
-// index 1.
+// index 1 (scene_names.h).
 
 #include "framework/catalogue/content_library.h"
+#include "scenes/scene_names.h"
 
 #include <memory>
 #include <string>
@@ -13,8 +14,8 @@ class SceneManager;
 class Scene;
 }  // namespace engine
 
-inline constexpr const char* kGameSceneName = "game";
-inline constexpr int kGameSceneBuildIndex = 1;
+inline constexpr const char* kGameSceneName = scene_names::kGame.name;
+inline constexpr int kGameSceneBuildIndex = scene_names::kGame.buildIndex;
 
 // What the scene takes from outside its content: the remote configuration's values.
 struct GameSceneSettings {

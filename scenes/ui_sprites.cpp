@@ -1,6 +1,7 @@
 #include "scenes/ui_sprites.h"
 
 #include "platform/engine/math.h"
+#include "scenes/sprite_raster.h"
 
 #include <algorithm>
 #include <array>
@@ -13,60 +14,11 @@
 
 namespace ui_sprites {
 
-namespace {
-
 using engine::Vector2;
-
-// Points in a unit square centred on the origin, y up.
-using Shape = std::function<bool(Vector2)>;
-
-// 4 × 4 samples a pixel: enough for edges that do not stair-step at icon sizes.
-std::shared_ptr<engine::Sprite> Rasterise(const char* name, int size, const Shape& inside) {
-    assert(size > 0 && "a sprite needs at least one pixel");
-    constexpr int kSamples = 4;
-    auto texture = std::make_shared<engine::Texture2D>(size, size);
-    texture->name = name;
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            int hits = 0;
-            for (int sy = 0; sy < kSamples; ++sy) {
-                for (int sx = 0; sx < kSamples; ++sx) {
-                    const Vector2 p{(x + (sx + 0.5f) / kSamples) / size - 0.5f,
-                                    (y + (sy + 0.5f) / kSamples) / size - 0.5f};
-                    hits += inside(p) ? 1 : 0;
-                }
-            }
-            const auto alpha = static_cast<std::uint8_t>(255 * hits / (kSamples * kSamples));
-            texture->SetPixel32(x, y, {255, 255, 255, alpha});
-        }
-    }
-    texture->Apply();
-    return engine::Sprite::Create(texture);
-}
-
-bool InPolygon(Vector2 p, const std::array<Vector2, 10>& corners) {
-    bool inside = false;
-    for (size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
-        const Vector2 a = corners[i];
-        const Vector2 b = corners[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
-            inside = !inside;
-    }
-    return inside;
-}
-
-bool InCapsule(Vector2 p, Vector2 a, Vector2 b, float radius) {
-    const Vector2 ab = b - a;
-    const float t = std::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
-    return glm::length(p - (a + ab * t)) <= radius;
-}
-
-bool InRoundedBox(Vector2 p, Vector2 min, Vector2 max, float radius) {
-    const Vector2 nearest = glm::clamp(p, min + radius, max - radius);
-    return glm::length(p - nearest) <= radius;
-}
-
-}  // namespace
+using sprite_raster::InCapsule;
+using sprite_raster::InPolygon;
+using sprite_raster::InRoundedBox;
+using sprite_raster::Rasterise;
 
 std::shared_ptr<engine::Sprite> SplashSprite(const SplashShape& shape) {
     assert(shape.width > 0 && shape.height > 0 && "a splash sprite needs a loaded mask");

@@ -1,0 +1,20 @@
+#pragma once
+// The home screen: the game's title, the song list, the selected song's name, the settings and
+// skin switch buttons, the loading overlay and the no-internet notice. Registered as "home";
+// its view comes from the current interface template.
+
+namespace engine {
+class GameObject;
+class Scene;
+}  // namespace engine
+namespace screen_look {
+struct ScreenLook;
+}
+
+namespace home_screen {
+
+// The view in `look` into `view` (a new root object): what a template's home entry builds.
+void BuildHomeView(engine::GameObject& view, const screen_look::ScreenLook& look);
+void BuildHomeScene(engine::Scene& scene);
+
+}  // namespace home_screen

@@ -1,0 +1,46 @@
+#include "scenes/screen_scenes.h"
+
+#include "framework/statemachine/scene_base_state.h"
+#include "gameplay/tut_manager.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/scene_manager.h"
+#include "scenes/continue_screen.h"
+#include "scenes/home_screen.h"
+#include "scenes/interface_templates.h"
+#include "scenes/plain_screens.h"
+#include "scenes/result_screen.h"
+#include "scenes/scene_names.h"
+#include "scenes/settings_screen.h"
+#include "scenes/video_screens.h"
+
+#include <string_view>
+
+namespace {
+
+using scene_names::SceneSetting;
+
+// The advertisement scene is found by name by the scene states and by build index by the touch
+// hint, in lower layers that cannot read this table.
+static_assert(std::string_view(scene_names::kAds.name) ==
+              Kivomar::Framework::SceneBaseState::kAdsSceneName);
+static_assert(scene_names::kAds.buildIndex == TutManager::kAdsSceneBuildIndex);
+
+void Register(engine::SceneManager& scenes, const SceneSetting& scene,
+              engine::SceneManager::Builder builder) {
+    scenes.Register(scene.name, scene.buildIndex, std::move(builder));
+}
+
+}  // namespace
+
+void RegisterScreenScenes(engine::SceneManager& scenes, engine::Resources& resources) {
+    interface_templates::RegisterInterfaceTemplates(resources);
+    Register(scenes, scene_names::kHome, home_screen::BuildHomeScene);
+    Register(scenes, scene_names::kResult, result_screen::BuildResultScene);
+    Register(scenes, scene_names::kContinue, continue_screen::BuildContinueScene);
+    Register(scenes, scene_names::kSettings, settings_screen::BuildSettingsScene);
+    Register(scenes, scene_names::kAds, video_screens::BuildAdsScene);
+    Register(scenes, scene_names::kPreview, video_screens::BuildPreviewScene);
+    Register(scenes, scene_names::kTutorial, plain_screens::BuildTutorialScene);
+    Register(scenes, scene_names::kSplash, plain_screens::BuildSplashScene);
+    Register(scenes, scene_names::kLoading, plain_screens::BuildLoadingScene);
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The settings screen over the home screen: the sound and music switches (the user data's,
+// saved at each change), the reset of all progress and the way back. Registered as "settings".
+
+namespace engine {
+class Scene;
+}
+
+namespace settings_screen {
+
+void BuildSettingsScene(engine::Scene& scene);
+
+}  // namespace settings_screen

@@ -1,0 +1,162 @@
+// The screens drawn in a real window (a virtual display, run by under_xvfb.sh) at the window
+// sizes a player uses: landscape 16:9 at two sizes and an upright phone-like window. Each frame
+// is written as a PNG (to look at) and must show the screen: mostly drawn, with light text.
+
+#include "gameplay/global_infos.h"
+#include "platform/engine/game_object.h"
+#include "platform/render/scene_renderer.h"
+#include "platform/render/screenshot.h"
+#include "platform/render/window.h"
+#include "platform/ui/selectable.h"
+#include "scenes/game_scene.h"
+#include "scenes/scene_names.h"
+#include "tests/scenes/screen_scene_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace screen_test {
+namespace {
+
+namespace names = scene_names;
+using engine::render::Image;
+
+struct Shot {
+    const char* scene;
+    const char* under = nullptr;  // a screen loaded beneath
+    const char* skin = "pack01";  // the interface template
+    double seconds = 0;           // run before the picture
+    const char* tag = "";         // told apart in the file name
+};
+
+// Pushed screens are shown over the home screen, the result screen over the game scene, as in
+// play.
+const Shot kShots[] = {{names::kHome.name},
+                       {names::kHome.name, nullptr, "pack02"},
+                       {names::kResult.name, names::kGame.name},
+                       {names::kResult.name, names::kGame.name, "pack02"},
+                       {names::kContinue.name, names::kHome.name},
+                       {names::kContinue.name, names::kHome.name, "pack01", 5.5, "_declinable"},
+                       {names::kSettings.name, names::kHome.name},
+                       {names::kAds.name},
+                       {names::kPreview.name},
+                       {names::kTutorial.name},
+                       {names::kSplash.name},
+                       {names::kLoading.name}};
+
+// The share of pixels in the band from `top` to `bottom` (fractions of the height, from the
+// top) brighter than `level` in every channel: light text on the dark screens.
+float LightShare(const Image& image, float top, float bottom, int level) {
+    int light = 0, count = 0;
+    for (int y = static_cast<int>(top * image.height); y < static_cast<int>(bottom * image.height);
+         ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const uint8_t* p = &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4];
+            light += p[0] > level && p[1] > level && p[2] > level ? 1 : 0;
+            ++count;
+        }
+    }
+    return count > 0 ? static_cast<float>(light) / static_cast<float>(count) : 0;
+}
+
+class ScreenShotsGl : public ScreenSceneTest, public ::testing::WithParamInterface<ScreenSize> {
+  protected:
+    void SetUp() override {
+        const char* display = std::getenv("DISPLAY");
+        if (display == nullptr || *display == '\0') GTEST_SKIP() << "no X display";
+        engine::render::WindowOptions options;
+        options.width = GetParam().width;
+        options.height = GetParam().height;
+        options.vsync = false;
+        auto opened = engine::render::Window::Open(options);
+        ASSERT_TRUE(opened.ok()) << opened.error();
+        window = std::move(opened).value();
+        auto created = engine::render::SceneRenderer::Create();
+        ASSERT_TRUE(created.ok()) << created.error();
+        renderer = std::move(created).value();
+        SetScreen(window->width(), window->height());
+        auto library = LoadContentLibrary(TIDEMARK_SOURCE_ASSETS);
+        ASSERT_TRUE(library.ok());
+        RegisterGameScene(engine.scenes(), std::move(library).value());
+    }
+    void TearDown() override {
+        UnloadScreens();
+        renderer.reset();
+        window.reset();
+    }
+
+    Image Draw() {
+        engine.Step();
+        renderer->Draw(engine, window->width(), window->height());
+        return engine::render::CaptureFrame(window->width(), window->height());
+    }
+
+    std::unique_ptr<engine::render::Window> window;
+    std::unique_ptr<engine::render::SceneRenderer> renderer;
+};
+
+TEST_P(ScreenShotsGl, EveryScreenIsDrawnWithItsTexts) {
+    const std::filesystem::path folder = TIDEMARK_SCREEN_SHOTS;
+    std::filesystem::create_directories(folder);
+    for (const Shot& shot : kShots) {
+        SCOPED_TRACE(std::string(shot.scene) + " " + shot.skin);
+        skins->LoadTemplate(shot.skin);
+        if (shot.under != nullptr) Load(shot.under);
+        Load(shot.scene, 10);
+        engine.RunFor(shot.seconds);
+        const Image frame = Draw();
+        const std::string file =
+            std::string(shot.scene) + shot.tag + "_" + shot.skin + "_" + GetParam().name + ".png";
+        ASSERT_TRUE(engine::render::WritePng((folder / file).string(), frame).ok());
+        // There is light text on it (a title, a heading).
+        EXPECT_GT(LightShare(frame, 0.0f, 1.0f, 200), 0.001f) << file;
+        // And the screen is not a black window: most of it is drawn.
+        EXPECT_LT(LightShare(frame, 0.0f, 1.0f, 250), 0.5f) << file;
+        UnloadScreens();
+    }
+}
+
+// The share of pixels in the band that are mostly red and green with little blue: the orange of
+// the no-internet notice.
+float OrangeShare(const Image& image, float top, float bottom) {
+    int orange = 0, count = 0;
+    for (int y = static_cast<int>(top * image.height); y < static_cast<int>(bottom * image.height);
+         ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const uint8_t* p = &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4];
+            orange += p[0] > 200 && p[1] > 100 && p[1] < 200 && p[2] < 100 ? 1 : 0;
+            ++count;
+        }
+    }
+    return count > 0 ? static_cast<float>(orange) / static_cast<float>(count) : 0;
+}
+
+TEST_P(ScreenShotsGl, ContinuingWithoutAVideoShowsTheNoInternetNotice) {
+    GlobalInfos::adsAreReady = false;
+    Load(names::kHome.name);
+    Load(names::kContinue.name);
+    EXPECT_LT(OrangeShare(Draw(), 0, 0.2f), 0.01f);
+    Click(CentreOf(ControlsNamed(engine, "continue").front()->gameObject()));
+    engine.RunFor(0.6);
+    const Image frame = Draw();
+    const std::filesystem::path folder = TIDEMARK_SCREEN_SHOTS;
+    std::filesystem::create_directories(folder);
+    const std::string file = std::string("continue_nointernet_") + GetParam().name + ".png";
+    ASSERT_TRUE(engine::render::WritePng((folder / file).string(), frame).ok());
+    EXPECT_GT(OrangeShare(frame, 0, 0.2f), 0.05f) << file;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ScreenShotsGl,
+                         ::testing::Values(ScreenSize{"1280x720", 1280, 720},
+                                           ScreenSize{"1920x1080", 1920, 1080},
+                                           ScreenSize{"720x1280", 720, 1280}),
+                         [](const ::testing::TestParamInfo<ScreenSize>& size) {
+                             return std::string(size.param.name);
+                         });
+
+}  // namespace
+}  // namespace screen_test

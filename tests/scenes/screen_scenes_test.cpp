@@ -1,0 +1,207 @@
+// The screen scenes: each is registered under the name and build index its state asks for,
+// builds with its controller and every reference the controller reads, and offers the controls
+// a player (and the flow driver) looks for, under those names.
+
+#include "framework/ui/custom_event_listener.h"
+#include "framework/ui/home_ui.h"
+#include "framework/ui/preview_controller.h"
+#include "framework/ui/result_screen_controller.h"
+#include "framework/ui/revive_controller.h"
+#include "framework/ui/scroller.h"
+#include "framework/ui/setting_controller.h"
+#include "framework/ui/skin_loader.h"
+#include "framework/ui/song_info_ui.h"
+#include "framework/ui/song_list.h"
+#include "framework/ui/song_list_item.h"
+#include "framework/ui/star_list.h"
+#include "framework/ui/tutorial.h"
+#include "gameplay/ads_controller.h"
+#include "platform/engine/scene.h"
+#include "platform/ui/image.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/text.h"
+#include "scenes/result_screen.h"
+#include "scenes/scene_names.h"
+#include "tests/scenes/screen_scene_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace screen_test {
+namespace {
+
+using engine::Engine;
+namespace names = scene_names;
+
+// The screens this builder registers (the bootstrap and game scenes are built elsewhere).
+const names::SceneSetting kScreens[] = {names::kHome,     names::kResult, names::kContinue,
+                                        names::kSettings, names::kAds,    names::kPreview,
+                                        names::kTutorial, names::kSplash, names::kLoading};
+
+TEST_F(ScreenSceneTest, EveryScreenLoadsByItsBuildIndexUnderItsName) {
+    for (const names::SceneSetting& screen : kScreens) {
+        SCOPED_TRACE(screen.name);
+        engine.scenes().LoadSceneAsync(screen.buildIndex, engine::LoadSceneMode::Additive);
+        engine.RunFrames(1);
+        const engine::Scene* loaded = engine.scenes().GetSceneByBuildIndex(screen.buildIndex);
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_EQ(loaded->name(), screen.name);
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+}
+
+void ExpectSongListBound(const SongList& list) {
+    EXPECT_TRUE(list.cellContainer);
+    EXPECT_FALSE(list.cellPrefab.name.empty());
+    const auto& scroller = list.GetScroller();
+    EXPECT_TRUE(scroller.viewport);
+    EXPECT_GT(scroller.ViewportSize(), 0);
+}
+
+void ExpectRowsBound(Engine& engine) {
+    const auto rows = engine.FindObjectsOfType<SongListItem>(true);
+    ASSERT_FALSE(rows.empty());
+    for (const SongListItem* row : rows) {
+        EXPECT_TRUE(row->nameText && row->m_starList && row->m_PlayIcon && row->m_AdsIcon &&
+                    row->bg && row->yourSongBg);
+        EXPECT_EQ(row->m_starList->m_stars.size(), 3u);
+        for (const auto& star : row->m_starList->m_stars)
+            EXPECT_TRUE(star && star->m_Image);
+    }
+}
+
+struct BuiltScreen {
+    const char* scene;
+    std::function<void(Engine&)> check;
+};
+
+const BuiltScreen kBuilt[] = {
+    {names::kHome.name,
+     [](Engine& engine) {
+         const auto* home = engine.FindObjectOfType<HomeUI>();
+         ASSERT_NE(home, nullptr);
+         ASSERT_TRUE(home->m_SongList && home->songInfoUI);
+         EXPECT_TRUE(home->songInfoUI->songNameText);
+         ExpectSongListBound(*home->m_SongList);
+         EXPECT_TRUE(home->m_SongList->GetScroller().scrollbar);
+         ExpectRowsBound(engine);
+         const auto* listener = engine.FindObjectOfType<CustomEventListener>();
+         ASSERT_NE(listener, nullptr);
+         EXPECT_EQ(listener->homeUI.get(), home);
+         EXPECT_TRUE(listener->loadingScreen && listener->noInternetAnimation);
+         EXPECT_NE(engine.FindObjectOfType<Kivomar::Framework::SkinLoader>(), nullptr);
+     }},
+    {names::kResult.name,
+     [](Engine& engine) {
+         const auto* result = engine.FindObjectOfType<ResultScreenController>();
+         ASSERT_NE(result, nullptr);
+         ASSERT_TRUE(result->m_ScoreText && result->m_starList && result->m_SongList &&
+                     result->m_songTitleText);
+         ExpectSongListBound(*result->m_SongList);
+         ExpectRowsBound(engine);
+         const auto* listener = engine.FindObjectOfType<CustomEventListener>();
+         ASSERT_NE(listener, nullptr);
+         EXPECT_EQ(listener->resultScreenController.get(), result);
+         EXPECT_TRUE(listener->loadingScreen && listener->noInternetAnimation);
+     }},
+    {names::kContinue.name,
+     [](Engine& engine) {
+         const auto* revive = engine.FindObjectOfType<ReviveController>();
+         ASSERT_NE(revive, nullptr);
+         EXPECT_TRUE(revive->m_countDownText && revive->m_noThanks && revive->m_songTitleText &&
+                     revive->noInternetAnimation && revive->m_ScoreText);
+         EXPECT_GT(revive->m_CountDownDuration, 0);
+     }},
+    {names::kSettings.name,
+     [](Engine& engine) { EXPECT_NE(engine.FindObjectOfType<SettingController>(), nullptr); }},
+    {names::kAds.name,
+     [](Engine& engine) { EXPECT_NE(engine.FindObjectOfType<AdsController>(), nullptr); }},
+    {names::kPreview.name,
+     [](Engine& engine) { EXPECT_NE(engine.FindObjectOfType<PreviewController>(), nullptr); }},
+    {names::kTutorial.name,
+     [](Engine& engine) { EXPECT_NE(engine.FindObjectOfType<Tutorial>(), nullptr); }},
+};
+
+TEST_F(ScreenSceneTest, EachScreenBuildsWithItsControllerAndEveryReferenceItReads) {
+    for (const BuiltScreen& screen : kBuilt) {
+        SCOPED_TRACE(screen.scene);
+        Load(screen.scene);
+        screen.check(engine);
+        engine.scenes().UnloadSceneAsync(screen.scene);
+        engine.RunFrames(1);
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u);
+}
+
+// What the flow driver taps on each screen, by object name or shown text.
+struct NamedControls {
+    const char* scene;
+    std::vector<std::string> names;
+};
+
+const NamedControls kNamed[] = {
+    {names::kHome.name, {"settings", "skin", "Your Songs", "orbix", "Harbor Lights", "preview"}},
+    {names::kResult.name, {"restart", "home", "preview"}},
+    {names::kContinue.name, {"continue"}},
+    {names::kSettings.name, {"sound", "music", "reset", "back"}},
+    {names::kTutorial.name, {"next"}},
+};
+
+TEST_F(ScreenSceneTest, EachScreenOffersTheControlsThePlayerLooksFor) {
+    for (const NamedControls& screen : kNamed) {
+        Load(screen.scene);
+        for (const std::string& name : screen.names) {
+            SCOPED_TRACE(std::string(screen.scene) + ": " + name);
+            EXPECT_FALSE(ControlsNamed(engine, name).empty());
+        }
+        engine.scenes().UnloadSceneAsync(screen.scene);
+        engine.RunFrames(1);
+    }
+}
+
+TEST_F(ScreenSceneTest, ASongRowIsOneControlFoundByTheSongsName) {
+    Load(names::kHome.name);
+    const auto rows = ControlsNamed(engine, "Lantern Waltz");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_NE(rows.front()->GetComponent<SongListItem>(), nullptr);
+}
+
+TEST_F(ScreenSceneTest, DeclineIsOfferedOnlyOnceTheCountdownHasRunOut) {
+    Load(names::kContinue.name);
+    EXPECT_TRUE(ControlsNamed(engine, "decline").empty());
+    EXPECT_TRUE(ControlsNamed(engine, "No thanks").empty());
+    engine.RunFor(4.5);
+    EXPECT_TRUE(ControlsNamed(engine, "decline").empty());
+    engine.RunFor(1);
+    EXPECT_EQ(ControlsNamed(engine, "decline").size(), 1u);
+    EXPECT_EQ(ControlsNamed(engine, "No thanks").size(), 1u);
+}
+
+TEST_F(ScreenSceneTest, TheResultScreenComesInOnceTheEndingBeneathHasBeenSeen) {
+    engine.scenes().LoadSceneAsync(names::kResult.name, engine::LoadSceneMode::Additive);
+    engine.RunFrames(3);
+    EXPECT_TRUE(VisibleControls(engine).empty());
+    engine.RunFor(result_screen::kShownAfter);
+    EXPECT_EQ(ControlsNamed(engine, "home").size(), 1u);
+    EXPECT_EQ(ControlsNamed(engine, "restart").size(), 1u);
+}
+
+TEST_F(ScreenSceneWithoutSkinsTest, HomeAndResultDrawTheirDefaultLookWithoutATemplate) {
+    for (const char* scene : {names::kHome.name, names::kResult.name}) {
+        SCOPED_TRACE(scene);
+        Load(scene);
+        EXPECT_EQ(engine.FindObjectOfType<Kivomar::Framework::SkinLoader>(), nullptr);
+        EXPECT_FALSE(ControlsNamed(engine, "Orbix").empty() &&
+                     ControlsNamed(engine, "home").empty());
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no interface template"));
+    }
+    EXPECT_NE(engine.FindObjectOfType<HomeUI>(), nullptr);
+    EXPECT_NE(engine.FindObjectOfType<ResultScreenController>(), nullptr);
+}
+
+}  // namespace
+}  // namespace screen_test
