@@ -56,9 +56,9 @@ constexpr float kBarRight = 0.7f;
 
 // The result panel's anchors (fractions of the screen) and its size beyond them.
 constexpr float kResultBottom = 0.02f;
-constexpr float kResultTop = 0.2f;
+constexpr float kResultTop = 0.1f;
 constexpr float kResultHalfWidth = 0.16f;
-constexpr Vector2 kResultGrow{160, 187};
+constexpr Vector2 kResultGrow{160, 259};
 
 ProgresBar& BuildProgressBar(GameObject& overlay, const kit::Theme& theme) {
     // A light rim around a dark track, so the bar reads as one even while it is empty (it
