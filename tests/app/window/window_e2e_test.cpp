@@ -165,4 +165,29 @@ TEST_F(WindowEndToEnd, BotRevealsMoreOfThePaintingAsTheSongGoesOn) {
         << "painting pixels: " << before << " at 5 s, " << after << " at 18 s";
 }
 
+TEST_F(WindowEndToEnd, TouchHintMovesWhileTheRunWaitsForItsFirstPress) {
+    const fs::path shots = directory.Path() / "shots";
+    const fs::path log = directory.Path() / "hint.log";
+    ASSERT_EQ(RunTidemark("--song Orbix --seconds 3 --screenshot-at 1,2.5 --screenshot-dir '" +
+                              shots.string() + "' --data-dir '" +
+                              (directory.Path() / "data").string() + "'",
+                          log),
+              0)
+        << ReadAll(log);
+    auto early = Load(shots / "1.png");
+    auto late = Load(shots / "2.5.png");
+    ASSERT_TRUE(early && late);
+    ASSERT_EQ(early->width(), late->width());
+    // The hand's band, below the hint's words: nothing else there moves before the first press.
+    int changed = 0;
+    for (int y = static_cast<int>(0.1f * early->height());
+         y < static_cast<int>(0.4f * early->height()); ++y) {
+        for (int x = static_cast<int>(0.3f * early->width());
+             x < static_cast<int>(0.7f * early->width()); ++x) {
+            changed += Distance(early->GetPixel(x, y), late->GetPixel(x, y)) > 0.1f ? 1 : 0;
+        }
+    }
+    EXPECT_GT(changed, 500) << "pixels that changed in the hint's band";
+}
+
 }  // namespace
