@@ -322,6 +322,8 @@ void BuildCamera(engine::Scene& scene, const GameSceneContent& content, Wiring& 
     auto controller = std::make_shared<anim::AnimatorController>();
     controller->AddState("Idle", nullptr).AddState("EndingCameraAnimation", flight);
     auto& pivotAnimator = pivot.AddComponent<anim::Animator>();
+    // The ending freezes the run (time scale 0) before the flight starts.
+    pivotAnimator.updateMode = anim::AnimatorUpdateMode::UnscaledTime;
     pivotAnimator.SetController(controller);
     auto& ending = pivot.AddComponent<EndingCameraPivorController>();
     ending.animator = pivotAnimator;

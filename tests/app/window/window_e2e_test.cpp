@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -93,6 +94,19 @@ int DistinctColors(const Texture2D& image) {
         }
     }
     return count;
+}
+
+// The longest run of near-white pixels down the column at `x` (a fraction of the width), as a
+// fraction of the height: the white cover of an unpainted canvas.
+float WhiteRunDown(const Texture2D& image, float x) {
+    const int column = static_cast<int>(x * static_cast<float>(image.width()));
+    int longest = 0, run = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const Color c = image.GetPixel(column, y);
+        run = c.r > 0.93f && c.g > 0.93f && c.b > 0.93f ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return static_cast<float>(longest) / static_cast<float>(image.height());
 }
 
 std::shared_ptr<Texture2D> Load(const fs::path& file) {
@@ -188,6 +202,24 @@ TEST_F(WindowEndToEnd, TouchHintMovesWhileTheRunWaitsForItsFirstPress) {
         }
     }
     EXPECT_GT(changed, 500) << "pixels that changed in the hint's band";
+}
+
+TEST_F(WindowEndToEnd, EndingFlightBringsThePaintingToFillTheView) {
+    // The missing bot loses its life within seconds; the ending then flies the camera to the
+    // canvas, whose cover stays white.
+    const fs::path shot = directory.Path() / "ending.png";
+    const fs::path log = directory.Path() / "ending.log";
+    ASSERT_EQ(RunTidemark("--song Orbix --autoplay=miss --screenshot '" + shot.string() +
+                              "' --data-dir '" + (directory.Path() / "data").string() + "'",
+                          log),
+              0)
+        << ReadAll(log);
+    auto image = Load(shot);
+    ASSERT_TRUE(image);
+    // Left and right of the middle, beside the result panel.
+    for (const float x : {0.2f, 0.8f}) {
+        EXPECT_GE(WhiteRunDown(*image, x), 0.7f) << "canvas height at x = " << x;
+    }
 }
 
 }  // namespace
