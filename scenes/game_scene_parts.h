@@ -8,6 +8,8 @@
 #include "platform/engine/scene.h"
 #include "platform/graphics/mesh_renderer.h"
 
+#include <string>
+
 namespace Kivomar::Framework {
 class GameStateManager;
 }
@@ -30,7 +32,13 @@ class ContentReader;
 
 namespace engine::ui {
 class CanvasGroup;
-}
+class Text;
+}  // namespace engine::ui
+namespace engine::ui::kit {
+struct Placement;
+struct TextStyle;
+struct Theme;
+}  // namespace engine::ui::kit
 namespace engine::anim {
 class Animator;
 }
@@ -67,7 +75,18 @@ struct Wiring {
 engine::GameObject& Solid(engine::GameObject& parent, const char* name, engine::PrimitiveType mesh,
                           engine::Vector3 position, engine::Vector3 scale, engine::Color color);
 
+// A label over the 3D picture: a dark outline and a soft shadow keep it readable on the white
+// cover as well as on a dark painting.
+engine::ui::Text& AddOverPictureLabel(engine::GameObject& parent, std::string name,
+                                      const engine::ui::kit::Placement& placement, std::string text,
+                                      const engine::ui::kit::TextStyle& style);
+
 void BuildWorld(engine::Scene& scene, const GameSceneContent& content, Wiring& wiring);
 void BuildScreens(engine::Scene& scene, const GameSceneContent& content, Wiring& wiring);
+// Parts of the run's overlay, built by BuildScreens.
+void BuildTouchHint(engine::GameObject& overlay, Wiring& wiring,
+                    const engine::ui::kit::Theme& theme);
+void BuildRunHud(engine::GameObject& overlay, Wiring& wiring, const engine::ui::kit::Theme& theme,
+                 engine::Color missPaint);
 
 }  // namespace game_scene

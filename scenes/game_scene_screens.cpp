@@ -21,6 +21,8 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
+#include "platform/ui/outline.h"
+#include "platform/ui/shadow.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_kit.h"
 #include "scenes/game_scene_parts.h"
@@ -46,11 +48,24 @@ GameObject& ScreenCanvas(engine::Scene& scene, const char* name, int sortingOrde
     return kit::MakeScreenCanvas(scene.CreateGameObject(name), sortingOrder, theme).gameObject();
 }
 
+// The top row: the home button in the left corner, the score in the right one, the progress bar
+// between them over the middle 40% of the width, which leaves both corners free from a portrait
+// screen (720 units wide) to an ultrawide one.
+constexpr float kBarLeft = 0.3f;
+constexpr float kBarRight = 0.7f;
+
+// The result panel's anchors (fractions of the screen) and its size beyond them.
+constexpr float kResultBottom = 0.02f;
+constexpr float kResultTop = 0.1f;
+constexpr float kResultHalfWidth = 0.16f;
+constexpr Vector2 kResultGrow{160, 259};
+
 ProgresBar& BuildProgressBar(GameObject& overlay, const kit::Theme& theme) {
     // A light rim around a dark track, so the bar reads as one even while it is empty (it
     // fills only at the end). Square corners: the fills inside cannot follow rounded ones.
     GameObject& rim =
-        kit::AddImage(overlay, "ProgresBarRim", kit::Centered({0.5f, 1}, {0, -38}, {568, 40}),
+        kit::AddImage(overlay, "ProgresBarRim",
+                      kit::Stretched({kBarLeft, 1}, {kBarRight, 1}, {0, 40}, {0, -38}),
                       {0.85f, 0.88f, 0.95f, 0.85f})
             .gameObject();
     GameObject& bar =
@@ -141,14 +156,18 @@ StarsAnimation& BuildResultPanel(engine::Scene& scene, Wiring& wiring, const kit
     animator.SetController(controller);
     wiring.endingCamera->resultScreen = animator;
 
-    // Below the canvas, so the painting just finished stays in view; it stretches with the
-    // screen (560 × 317 at the reference size).
-    GameObject& panel =
-        kit::AddPanel(result, "Panel", kit::Stretched({0.28f, 0.02f}, {0.72f, 0.46f}), theme.panel)
-            .gameObject();
+    // Low and centred, so most of the painting just finished stays in view; it grows with the
+    // screen from a size that holds the stars (560 × 317 at the reference size, 390 × 417 on a
+    // portrait screen).
+    const kit::Placement low{{0.5f - kResultHalfWidth, kResultBottom},
+                             {0.5f + kResultHalfWidth, kResultTop},
+                             {0.5f, 0},
+                             {0, 0},
+                             kResultGrow};
+    GameObject& panel = kit::AddPanel(result, "Panel", low, theme.panel).gameObject();
     auto& info = result.AddComponent<EndingAnimationCanvasController>();
-    info.songName = kit::AddLabel(panel, "songName", kit::Centered({0.5f, 1}, {0, -50}, {500, 40}),
-                                  "", theme.heading);
+    info.songName = kit::AddLabel(
+        panel, "songName", kit::Stretched({0, 1}, {1, 1}, {-40, 40}, {0, -50}), "", theme.heading);
     // An own song has no title, only the id "Player_Song": its run shows none.
     info.songName->gameObject().AddComponent<RemoveIfSomething>();
     info.goldAmount = kit::AddLabel(panel, "goldAmount",
@@ -178,18 +197,43 @@ StarsAnimation& BuildResultPanel(engine::Scene& scene, Wiring& wiring, const kit
     return starsAnimation;
 }
 
+}  // namespace
+
+ui::Text& AddOverPictureLabel(GameObject& parent, std::string name, const kit::Placement& placement,
+                              std::string text, const kit::TextStyle& style) {
+    ui::Text& label = kit::AddLabel(parent, std::move(name), placement, std::move(text),
+                                    style.WithEffect(kit::TextEffect::None));
+    // The shadow first, so the outline draws over it and the letters over both.
+    auto& shadow = label.gameObject().AddComponent<ui::Shadow>();
+    shadow.effectColor = {0, 0, 0, 0.55f};
+    shadow.effectDistance = {3, -4};
+    auto& outline = label.gameObject().AddComponent<ui::Outline>();
+    outline.effectColor = {0.05f, 0.04f, 0.08f, 0.9f};
+    outline.effectDistance = {2, -2};
+    return label;
+}
+
+namespace {
+
 void BuildGreatEffect(GameObject& overlay, Wiring& wiring, const kit::Theme& theme) {
     GameObject& effect =
         kit::AddRect(overlay, "GreatEffect", kit::Centered({0.5f, 0.7f}, {0, 0}, {400, 80}));
-    auto punch = std::make_shared<anim::AnimationClip>("GreatEffect", 0.6f);
-    punch->AddTransformCurve(
-        "", anim::TransformChannel::LocalScale,
-        {{0, {0, 0, 0}}, {0.15f, {1.2f, 1.2f, 1}}, {0.3f, {1, 1, 1}}, {0.6f, {0, 0, 0}}});
+    // A pop: in past full size and back within a fifth of a second, a moment to read, then it
+    // rises a little as it shrinks away (a fade would show the outline through the letters).
+    auto pop = std::make_shared<anim::AnimationClip>("GreatEffect", 0.9f);
+    pop->AddTransformCurve("", anim::TransformChannel::LocalScale,
+                           {{0, {0.2f, 0.2f, 1}},
+                            {0.1f, {1.25f, 1.25f, 1}},
+                            {0.22f, {1, 1, 1}},
+                            {0.7f, {1.05f, 1.05f, 1}},
+                            {0.9f, {0, 0, 1}}});
+    pop->AddTransformCurve("", anim::TransformChannel::LocalPosition,
+                           {{0, {0, 0, 0}}, {0.6f, {0, 0, 0}}, {0.9f, {0, 20, 0}}});
     auto controller = std::make_shared<anim::AnimatorController>();
-    controller->AddState("Idle", nullptr).AddState("GreatEffect", punch);
+    controller->AddState("Idle", nullptr).AddState("GreatEffect", pop);
     ui::Text& text =
-        kit::AddLabel(effect, "superText", kit::Centered({0.5f, 0.5f}, {0, 0}, {400, 80}), "",
-                      theme.title.Sized(48).WithColor({1, 0.9f, 0.3f, 1}));
+        AddOverPictureLabel(effect, "superText", kit::Centered({0.5f, 0.5f}, {0, 0}, {400, 80}), "",
+                            theme.title.Sized(52).WithColor({1, 0.84f, 0.2f, 1}));
     GameObject& textObject = text.gameObject();
     textObject.transform().SetLocalScale({0, 0, 0});
     auto& animator = textObject.AddComponent<anim::Animator>();
@@ -237,14 +281,8 @@ void BuildScreens(engine::Scene& scene, const GameSceneContent& content, Wiring&
     wiring.splashRight->right = wiring.splashManager;
     BuildGreatEffect(overlay, wiring, theme);
 
-    GameObject& hint =
-        kit::AddImage(overlay, "TutCanvas", kit::Filling(), {0, 0, 0, 0.35f}).gameObject();
-    kit::AddLabel(hint, "Hint", kit::Centered({0.5f, 0.35f}, {0, 0}, {600, 60}),
-                  "Touch and drag to play", theme.title);
-    kit::AddIcon(hint, "Finger", kit::Centered({0.5f, 0.25f}, {0, 0}, {96, 96}),
-                 ui_sprites::HandSprite(128), {1, 1, 1, 0.9f});
-    hint.SetActive(false);
-    wiring.tutManager->tutCanvas = hint;
+    BuildRunHud(overlay, wiring, theme, kSplashPaint);
+    BuildTouchHint(overlay, wiring, theme);
 
     kit::ButtonStyle homeStyle = theme.secondaryButton;
     homeStyle.label = homeStyle.label.Sized(18);
@@ -256,12 +294,13 @@ void BuildScreens(engine::Scene& scene, const GameSceneContent& content, Wiring&
     home.SetActive(false);
     wiring.homeButton = &home;
 
+    // The words sit just above the result panel, the painting's top and frame left clear.
     GameObject& celebrationCanvas = ScreenCanvas(scene, "CelebrationCanvas", 15, theme);
-    GameObject& celebration =
-        kit::AddImage(celebrationCanvas, "Celebration", kit::Filling(), {1, 0.85f, 0.4f, 0.25f})
-            .gameObject();
-    kit::AddLabel(celebration, "Text", kit::Centered({0.5f, 0.85f}, {0, 0}, {700, 70}),
-                  "Painting complete!", theme.title.Sized(44));
+    GameObject& celebration = kit::AddRect(celebrationCanvas, "Celebration", kit::Filling());
+    const kit::Placement aboveResult{
+        {0.5f, kResultTop}, {0.5f, kResultTop}, {0.5f, 0}, {0, kResultGrow.y + 12}, {700, 56}};
+    AddOverPictureLabel(celebration, "Text", aboveResult, "Painting complete!",
+                        theme.title.Sized(40).WithColor({1, 0.92f, 0.6f, 1}));
     auto& group = celebration.AddComponent<ui::CanvasGroup>();
     group.SetAlpha(0);
     group.blocksRaycasts = false;

@@ -1,6 +1,7 @@
 // The world half of the game scene: table, flight anchors, drop template, paddle, volumes,
 // canvas and camera rig. Numbers come from game_scene_layout.h.
 
+#include "gameplay/camera_aspect_framing.h"
 #include "gameplay/camera_menager.h"
 #include "gameplay/color_manager.h"
 #include "gameplay/content_reader.h"
@@ -296,15 +297,33 @@ void BuildCanvas(engine::Scene& scene, const GameSceneContent& content, Wiring& 
     wiring.endingAnimation = &ending;
 }
 
+// The camera framed for the window's shape: as laid out from a 1.1 aspect up (lanes 0 and 11
+// within 85% of the width there); on a 9:16 portrait screen lifted 6.5 and tilted 20 degrees
+// further down with a 53.5 degree view, which puts the canvas's top a tenth below the top edge,
+// the paddle a tenth above the bottom one, both lane ends within 80% of the width and the
+// table's front edge out of view.
+void FrameForWindowShape(GameObject& framing, engine::Camera& camera, anim::Animator& flight) {
+    camera.framedByScene = true;
+    auto& shape = framing.AddComponent<CameraAspectFraming>();
+    shape.camera = camera;
+    shape.flight = flight;
+    shape.cameraRest = layout::kCameraPosition;
+    shape.wide = {.aspect = 1.1f, .fieldOfView = layout::kCameraFieldOfView};
+    shape.upright = {.aspect = 9.0f / 16, .lift = 6.5f, .tilt = 20, .fieldOfView = 53.5f};
+}
+
 void BuildCamera(engine::Scene& scene, const GameSceneContent& content, Wiring& wiring) {
+    GameObject& framing = scene.CreateGameObject("CameraFraming");
     // The pivot's ending animation carries the camera up the table to face the painting.
-    GameObject& pivot = scene.CreateGameObject("EndingCameraPivot");
+    GameObject& pivot = framing.CreateChild("EndingCameraPivot");
     auto flight = std::make_shared<anim::AnimationClip>("EndingCameraAnimation", 2.0f);
     flight->AddTransformCurve("", anim::TransformChannel::LocalPosition,
                               {{0, {0, 0, 0}}, {2, {0, 2.5f, 17}}});
     auto controller = std::make_shared<anim::AnimatorController>();
     controller->AddState("Idle", nullptr).AddState("EndingCameraAnimation", flight);
     auto& pivotAnimator = pivot.AddComponent<anim::Animator>();
+    // The ending freezes the run (time scale 0) before the flight starts.
+    pivotAnimator.updateMode = anim::AnimatorUpdateMode::UnscaledTime;
     pivotAnimator.SetController(controller);
     auto& ending = pivot.AddComponent<EndingCameraPivorController>();
     ending.animator = pivotAnimator;
@@ -321,6 +340,7 @@ void BuildCamera(engine::Scene& scene, const GameSceneContent& content, Wiring& 
     wiring.cameraMenager->min = -3;
     wiring.cameraMenager->max = 3;
     wiring.cameraMenager->cameraFollowPaddle = content.cameraFollowPaddle;
+    FrameForWindowShape(framing, camera, pivotAnimator);
 
     GameObject& light = scene.CreateGameObject("Light");
     light.transform().SetEulerAngles({50, -30, 0});

@@ -8,20 +8,22 @@
 #include <cassert>
 #include <cmath>
 #include <cstdint>
-#include <functional>
+#include <map>
 #include <numbers>
 #include <vector>
 
 namespace ui_sprites {
 
+namespace {
+
 using engine::Vector2;
+
 using sprite_raster::InCapsule;
 using sprite_raster::InPolygon;
 using sprite_raster::InRoundedBox;
 using sprite_raster::Rasterise;
 
-std::shared_ptr<engine::Sprite> SplashSprite(const SplashShape& shape) {
-    assert(shape.width > 0 && shape.height > 0 && "a splash sprite needs a loaded mask");
+std::shared_ptr<engine::Sprite> DrawSplash(const SplashShape& shape) {
     // The masks are small: drawn over a third of the screen their pixels would show as steps.
     // Smoothed by a 1-2-1 blur, upscaled with the result read bilinearly and its 0.5 contour
     // given a soft edge.
@@ -70,7 +72,7 @@ std::shared_ptr<engine::Sprite> SplashSprite(const SplashShape& shape) {
     return engine::Sprite::Create(texture);
 }
 
-std::shared_ptr<engine::Sprite> StarSprite(int size) {
+std::shared_ptr<engine::Sprite> DrawStar(int size) {
     std::array<Vector2, 10> corners;
     for (size_t i = 0; i < corners.size(); ++i) {
         // Outer points alternate with inner ones 0.4 as far out: the classic star's proportions.
@@ -81,7 +83,7 @@ std::shared_ptr<engine::Sprite> StarSprite(int size) {
     return Rasterise("Star", size, [corners](Vector2 p) { return InPolygon(p, corners); });
 }
 
-std::shared_ptr<engine::Sprite> HandSprite(int size) {
+std::shared_ptr<engine::Sprite> DrawHand(int size) {
     return Rasterise("Hand", size, [](Vector2 p) {
         const bool palm = InRoundedBox(p, {-0.2f, -0.46f}, {0.22f, 0.02f}, 0.1f);
         const bool index = InCapsule(p, {-0.1f, -0.05f}, {-0.1f, 0.4f}, 0.075f);
@@ -89,6 +91,48 @@ std::shared_ptr<engine::Sprite> HandSprite(int size) {
         const bool thumb = InCapsule(p, {-0.16f, -0.22f}, {-0.32f, -0.04f}, 0.065f);
         return palm || index || folded || thumb;
     });
+}
+
+// Sprites drawn once per process: the scene is built again for every run, and drawing them is
+// most of a build's time. Shared sprites are never written after they are drawn. Keyed by the
+// mask's pixels rather than its address, so a mask loaded again (a test's own library) at a
+// reused address does not get another mask's sprite.
+struct CachedSplash {
+    int width, height;
+    std::vector<std::uint8_t> inside;
+    std::shared_ptr<engine::Sprite> sprite;
+};
+
+std::shared_ptr<engine::Sprite> CachedBySize(std::map<int, std::shared_ptr<engine::Sprite>>& cache,
+                                             int size,
+                                             std::shared_ptr<engine::Sprite> (*draw)(int)) {
+    auto& sprite = cache[size];
+    if (sprite == nullptr) sprite = draw(size);
+    return sprite;
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Sprite> SplashSprite(const SplashShape& shape) {
+    assert(shape.width > 0 && shape.height > 0 && "a splash sprite needs a loaded mask");
+    static std::vector<CachedSplash> cache;
+    for (const CachedSplash& entry : cache) {
+        if (entry.width == shape.width && entry.height == shape.height &&
+            entry.inside == shape.inside)
+            return entry.sprite;
+    }
+    cache.push_back({shape.width, shape.height, shape.inside, DrawSplash(shape)});
+    return cache.back().sprite;
+}
+
+std::shared_ptr<engine::Sprite> StarSprite(int size) {
+    static std::map<int, std::shared_ptr<engine::Sprite>> cache;
+    return CachedBySize(cache, size, DrawStar);
+}
+
+std::shared_ptr<engine::Sprite> HandSprite(int size) {
+    static std::map<int, std::shared_ptr<engine::Sprite>> cache;
+    return CachedBySize(cache, size, DrawHand);
 }
 
 }  // namespace ui_sprites

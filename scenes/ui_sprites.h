@@ -1,6 +1,7 @@
 #pragma once
 // Images the game scene's UI draws in code: white shapes (tinted by each image's colour) with
-// soft edges, so they need no files beyond the splash masks already loaded for the canvas.
+// soft edges, so they need no files beyond the splash masks already loaded for the canvas. Each
+// is drawn once per process (main thread) and shared by every later build: never write to one.
 
 #include "gameplay/paint_on_canvas.h"
 #include "platform/graphics/sprite.h"

@@ -28,6 +28,7 @@ using namespace Kivomar::Framework;
 namespace {
 
 constexpr double kChoiceLimit = 30;     // seconds the continue screen may take to offer a choice
+constexpr float kEndingSeconds = 2;     // the ending's camera flight, before the result comes in
 constexpr double kExtraPlayTime = 120;  // beyond three times the song's length
 
 CState* Current() {
@@ -163,6 +164,9 @@ engine::Routine FlowDriver::Song(AutoplayMode mode, DeathDecision decision) {
         if (!failure_) co_await Settle();
         if (dynamic_cast<StatePlay*>(Current()) == nullptr) break;
     }
+    // The run's ending (the camera's flight to the painting) plays out before the song run is
+    // over; the result screen comes in over it later.
+    if (!failure_) co_await engine::WaitForSecondsRealtime{kEndingSeconds};
     if (failure_) failure_->message = "the song run: " + failure_->message;
     Finish();
 }

@@ -26,6 +26,9 @@ class Camera : public Component {
     CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
     Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
     float depth = 0;  // cameras draw in ascending depth
+    // The scene fits this camera to the window's shape itself; the window's framing (which keeps
+    // a 16:9 width) leaves it alone.
+    bool framedByScene = false;
 
     // The enabled camera on an active object tagged "MainCamera", else any enabled one.
     static Camera* main(const Engine& engine);

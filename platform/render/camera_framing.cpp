@@ -15,6 +15,7 @@ float FramedFieldOfView(float designFieldOfView, float aspect, float designAspec
 
 void ApplyCameraFraming(Engine& engine) {
     for (Camera* camera : engine.FindObjectsOfType<Camera>()) {
+        if (camera->framedByScene) continue;
         auto* framing = camera->gameObject().GetComponent<CameraFraming>();
         if (framing == nullptr) framing = &camera->gameObject().AddComponent<CameraFraming>();
         if (camera->fieldOfView != framing->appliedFieldOfView) {

@@ -26,7 +26,7 @@ class CameraFraming : public Component {
     float appliedFieldOfView = -1;  // what framing last wrote; -1 before the first time
 };
 
-// Fits every camera's field of view to the engine's screen.
+// Fits the field of view of every camera its scene does not frame itself to the engine's screen.
 void ApplyCameraFraming(Engine& engine);
 
 }  // namespace engine::render

@@ -64,7 +64,7 @@ TEST_F(GameSceneLookTest, StarsAndTouchHintHandAreDrawnShapes) {
     auto* tut = engine.FindObjectOfType<TutManager>(true);
     ASSERT_NE(tut, nullptr);
     ASSERT_TRUE(tut->tutCanvas);
-    const engine::Transform* finger = tut->tutCanvas->transform().Find("Finger");
+    const engine::Transform* finger = tut->tutCanvas->transform().Find("Gesture/Finger");
     ASSERT_NE(finger, nullptr);
     EXPECT_TRUE(HasSprite(&finger->gameObject()));
 }

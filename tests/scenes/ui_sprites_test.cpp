@@ -84,4 +84,28 @@ TEST(UiSpritesTest, SplashSpriteIsItsMaskUpscaledWithBottomRowFirst) {
     EXPECT_TRUE(partial);
 }
 
+// The scene asks for the same images at every build: they are drawn once and shared, and a mask
+// with other pixels gets its own image even at the same size (a test's library loaded over a
+// freed one may reuse its addresses).
+TEST(UiSpritesTest, SpritesAreDrawnOncePerShapeAndSize) {
+    auto quarter = [](int x0) {
+        std::vector<std::uint8_t> inside(64, 0);
+        for (int y = 0; y < 4; ++y)
+            for (int x = x0; x < x0 + 4; ++x)
+                inside[static_cast<size_t>(y * 8 + x)] = 1;
+        return SplashShape::FromMask(8, 8, std::move(inside));
+    };
+    const SplashShape left = quarter(0);
+    const auto first = ui_sprites::SplashSprite(left);
+    EXPECT_EQ(ui_sprites::SplashSprite(quarter(0)), first);
+    const auto right = ui_sprites::SplashSprite(quarter(4));
+    EXPECT_NE(right, first);
+    ExpectProbes(*right, {{"bottom-right", 0.8f, 0.2f, true}, {"bottom-left", 0.2f, 0.2f, false}});
+
+    EXPECT_EQ(ui_sprites::StarSprite(32), ui_sprites::StarSprite(32));
+    EXPECT_EQ(ui_sprites::StarSprite(48)->texture->width(), 48);
+    EXPECT_EQ(ui_sprites::HandSprite(32), ui_sprites::HandSprite(32));
+    EXPECT_NE(ui_sprites::HandSprite(32), ui_sprites::HandSprite(40));
+}
+
 }  // namespace

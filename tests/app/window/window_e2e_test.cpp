@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -96,6 +97,19 @@ int DistinctColors(const Texture2D& image) {
     return count;
 }
 
+// The longest run of near-white pixels down the column at `x` (a fraction of the width), as a
+// fraction of the height: the white cover of an unpainted canvas.
+float WhiteRunDown(const Texture2D& image, float x) {
+    const int column = static_cast<int>(x * static_cast<float>(image.width()));
+    int longest = 0, run = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const Color c = image.GetPixel(column, y);
+        run = c.r > 0.93f && c.g > 0.93f && c.b > 0.93f ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return static_cast<float>(longest) / static_cast<float>(image.height());
+}
+
 std::shared_ptr<Texture2D> Load(const fs::path& file) {
     auto loaded = Texture2D::LoadFromFile(file.string());
     if (!loaded) {
@@ -164,6 +178,49 @@ TEST_F(WindowEndToEnd, BotRevealsMoreOfThePaintingAsTheSongGoesOn) {
     const int after = UncoveredPixels(*late, 0.34f, 0.16f, 0.66f, 0.53f);
     EXPECT_GT(after, before + 500)
         << "painting pixels: " << before << " at 5 s, " << after << " at 18 s";
+}
+
+TEST_F(WindowEndToEnd, TouchHintMovesWhileTheRunWaitsForItsFirstPress) {
+    const fs::path shots = directory.Path() / "shots";
+    const fs::path log = directory.Path() / "hint.log";
+    ASSERT_EQ(RunTidemark("--song Orbix --seconds 3 --screenshot-at 1,2.5 --screenshot-dir '" +
+                              shots.string() + "' --data-dir '" +
+                              (directory.Path() / "data").string() + "'",
+                          log),
+              0)
+        << ReadAll(log);
+    auto early = Load(shots / "1.png");
+    auto late = Load(shots / "2.5.png");
+    ASSERT_TRUE(early && late);
+    ASSERT_EQ(early->width(), late->width());
+    // The hand's band, below the hint's words: nothing else there moves before the first press.
+    int changed = 0;
+    for (int y = static_cast<int>(0.1f * early->height());
+         y < static_cast<int>(0.4f * early->height()); ++y) {
+        for (int x = static_cast<int>(0.3f * early->width());
+             x < static_cast<int>(0.7f * early->width()); ++x) {
+            changed += Distance(early->GetPixel(x, y), late->GetPixel(x, y)) > 0.1f ? 1 : 0;
+        }
+    }
+    EXPECT_GT(changed, 500) << "pixels that changed in the hint's band";
+}
+
+TEST_F(WindowEndToEnd, EndingFlightBringsThePaintingToFillTheView) {
+    // The missing bot loses its life within seconds; the ending then flies the camera to the
+    // canvas, whose cover stays white.
+    const fs::path shot = directory.Path() / "ending.png";
+    const fs::path log = directory.Path() / "ending.log";
+    ASSERT_EQ(RunTidemark("--song Orbix --autoplay=miss --screenshot '" + shot.string() +
+                              "' --data-dir '" + (directory.Path() / "data").string() + "'",
+                          log),
+              0)
+        << ReadAll(log);
+    auto image = Load(shot);
+    ASSERT_TRUE(image);
+    // Left and right of the middle, beside the result panel.
+    for (const float x : {0.2f, 0.8f}) {
+        EXPECT_GE(WhiteRunDown(*image, x), 0.7f) << "canvas height at x = " << x;
+    }
 }
 
 TEST_F(WindowEndToEnd, AFlowTapsThroughTheScreensOnTheRealClockAndItsShotsShowThem) {

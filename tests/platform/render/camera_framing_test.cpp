@@ -78,5 +78,15 @@ TEST(CameraFraming, AFieldOfViewTheSceneWritesLaterBecomesTheNewDesign) {
     EXPECT_FLOAT_EQ(camera.fieldOfView, 30);
 }
 
+TEST(CameraFraming, LeavesACameraItsSceneFramesAlone) {
+    Engine engine;
+    auto& camera = engine.CreateGameObject("Camera").AddComponent<Camera>();
+    camera.fieldOfView = 50;
+    camera.framedByScene = true;
+    engine.screen() = {720, 1280};
+    ApplyCameraFraming(engine);
+    EXPECT_FLOAT_EQ(camera.fieldOfView, 50);
+}
+
 }  // namespace
 }  // namespace engine::render
