@@ -18,6 +18,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "scenes/game_scene_layout.h"
+#include "services/ads/plain_rewarded_video.h"
 #include "services/registry/bootstrap.h"
 
 #include <algorithm>
@@ -95,7 +96,10 @@ std::string FlowDriver::Unsettled() const {
     if (current == nullptr) return "no state is current yet";
     if (engine().scenes().HasPendingRequests()) return "a scene load or unload is pending";
     if (dynamic_cast<StateInit*>(current) != nullptr) return "the start-up is under way";
-    if (dynamic_cast<StateAds*>(current) != nullptr) return "a video is under way";
+    auto* video =
+        Kivomar::HarborSDK::Bootstrap::GetService<Kivomar::HarborSDK::PlainRewardedVideo>();
+    if (dynamic_cast<StateAds*>(current) != nullptr || (video != nullptr && video->playing()))
+        return "a video is under way";
     auto* sceneState = dynamic_cast<SceneBaseState*>(current);
     if (sceneState != nullptr && !sceneState->m_sceneName.empty() &&
         sceneState->LoadedScene() == nullptr) {
