@@ -21,9 +21,6 @@
 #include "services/ads/plain_rewarded_video.h"
 #include "services/registry/bootstrap.h"
 
-#include <algorithm>
-#include <cctype>
-
 using namespace Kivomar::Framework;
 
 namespace {
@@ -35,13 +32,6 @@ constexpr double kExtraPlayTime = 120;  // beyond three times the song's length
 CState* Current() {
     auto* machine = Kivomar::HarborSDK::Bootstrap::GetService<CStateMachine>();
     return machine != nullptr ? machine->CurrentState() : nullptr;
-}
-
-bool SameInAnyCase(const std::string& a, const std::string& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
 }
 
 // A player for this run: it plays until it is taken away.

@@ -50,13 +50,6 @@ std::vector<std::string> ShownTexts(const GameObject& object) {
     return texts;
 }
 
-bool SameInAnyCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 bool OnScreen(engine::Engine& engine, engine::Vector2 point) {
     const engine::Screen& screen = engine.screen();
     return point.x >= 0 && point.y >= 0 && point.x < static_cast<float>(screen.width) &&
@@ -97,6 +90,13 @@ std::vector<ScreenControl> VisibleControls(engine::Engine& engine) {
     for (auto& entry : found)
         controls.push_back(std::move(entry.second));
     return controls;
+}
+
+bool SameInAnyCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
 }
 
 const ScreenControl* FindControl(const std::vector<ScreenControl>& controls,

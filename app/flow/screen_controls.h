@@ -27,5 +27,8 @@ std::vector<ScreenControl> VisibleControls(engine::Engine& engine);
 // The first control whose object name or one of whose texts is `name` in any letter case.
 const ScreenControl* FindControl(const std::vector<ScreenControl>& controls, std::string_view name);
 
+// Whether two names are the same in any letter case, as a flow's names are matched.
+bool SameInAnyCase(std::string_view a, std::string_view b);
+
 // "settings, \"Orbix\" (Row 2), ..." for a message: each control's first text, else its name.
 std::string DescribeControls(const std::vector<ScreenControl>& controls);
