@@ -25,7 +25,9 @@ using Kivomar::HarborSDK::VideoAdsMode;
 class FlowTest : public ::testing::Test {
   protected:
     FlowTest() {
-        test_common::WriteGameAssets(assets(), {{"Tone One", "tone_one", 1, 0},
+        // The own-song entry first, as the catalogue has it.
+        test_common::WriteGameAssets(assets(), {{"Your Songs", "your_songs", 0, 6},
+                                                {"Tone One", "tone_one", 1, 0},
                                                 {"Tone Two", "tone_two", 2, 0},
                                                 {"Locked Tone", "locked_tone", 3, 2}});
         test_common::StoreTutorialCompleted(dataDir());
@@ -140,6 +142,13 @@ TEST_F(FlowTest, EachRoadThroughTheScreensMakesItsTransitionsInOrder) {
          "tap:preview",
          VideoAdsMode::close,
          {"push StatePreview", "pop StateHome 1001"},
+         "StateHome"},
+        // The entry asks for its video a second after the tap; the import it waits for comes
+        // with the own songs.
+        {"the own-song entry's video",
+         "tap:Your Songs,wait:1.5",
+         VideoAdsMode::reward,
+         {"push StateAds", "pop StateHome 1000"},
          "StateHome"},
         {"settings and back",
          "tap:settings,expect:StateSetting,tap:back",
