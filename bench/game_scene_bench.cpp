@@ -2,12 +2,13 @@
 // every run: the scene loaded over the last one from the process's content library, and (in the
 // second case) the run's painting picked, which decodes its pixels when it has none yet.
 
-#include "app/run/run_driver.h"
-#include "app/run/song_run_setup.h"
+#include "app/game/assets_directory.h"
 #include "framework/catalogue/content_library.h"
 #include "gameplay/paint_on_canvas.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
+#include "tests/common/game_scene_run.h"
+#include "tests/common/run_referee.h"
 #include "tests/common/scoped_test_preferences.h"
 
 #include <benchmark/benchmark.h>

@@ -5,7 +5,7 @@
 //
 //   song_run_bench [AUDIO_FILE]    (default $TIDEMARK_BENCH_SONG or the build's 3-minute mp3)
 
-#include "app/run/run_driver.h"
+#include "app/game/assets_directory.h"
 #include "app/run/run_stats.h"
 #include "framework/catalogue/content_library.h"
 #include "gameplay/game_state_manager.h"
@@ -15,6 +15,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
+#include "tests/common/run_referee.h"
 #include "tests/common/scoped_test_preferences.h"
 
 #include <sys/resource.h>

@@ -1,6 +1,7 @@
 #include "gameplay/kivo_game_framework_listener.h"
 
 #include "framework/catalogue/catalogue_song.h"
+#include "framework/catalogue/catalogue_song_preparation.h"
 #include "framework/catalogue/user_data.h"
 #include "framework/statemachine/intent_keys.h"
 #include "gameplay/game_state_manager.h"
@@ -10,6 +11,7 @@
 #include "platform/engine/log.h"
 #include "services/registry/bootstrap.h"
 
+#include <cassert>
 #include <string>
 
 namespace Kivomar::Framework {
@@ -40,16 +42,28 @@ void KivoGameFrameworkListener::Play(IntentPtr data) {
         songData =
             std::dynamic_pointer_cast<SongData>(data->getObject<ISongData>(IntentKeys::SONG_DATA));
     }
+    preparationError.clear();
     if (GlobalInfos::PlayerLocalSong) {
         gameStateManager->PlayingOwnSong();
     } else if (songData) {
-        gameStateManager->ReInitializeGame(ToCatalogueSong(*songData));
+        PlayCatalogueSong(*songData);
     } else {
         engine::LogError("the play state gave no catalogue song to play: the run stays idle");
     }
     if (!songData) return;
     if (auto* userData = HarborSDK::Bootstrap::GetService<UserData>())
         userData->SetCurrentLevel(songData->Level());
+}
+
+void KivoGameFrameworkListener::PlayCatalogueSong(const SongData& song) {
+    assert(library && "the game scene gives its listener the content library");
+    const CatalogueSong run = ToCatalogueSong(song);
+    auto prepared = PrepareCatalogueSong(*library, run);
+    if (!prepared) {
+        preparationError = prepared.error();
+        return;
+    }
+    gameStateManager->ReInitializeGame(run);
 }
 
 void KivoGameFrameworkListener::PlayTutorial() {

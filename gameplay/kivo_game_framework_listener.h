@@ -10,10 +10,12 @@
 #include "platform/engine/ref.h"
 
 #include <memory>
+#include <string>
 
 class MusicManager;
 class ProgresBar;
 struct CatalogueSong;
+struct ContentLibrary;
 
 namespace Kivomar::Framework {
 
@@ -25,8 +27,13 @@ class KivoGameFrameworkListener : public engine::Component, public IGame {
     engine::Ref<GameStateManager> gameStateManager;
     engine::Ref<MusicManager> musicManager;
     engine::Ref<ProgresBar> progres;
+    // Where a catalogue song's audio and tracks come from (set by the scene).
+    std::shared_ptr<ContentLibrary> library;
     // The song of the current run, from the intent; null for the player's own song.
     std::shared_ptr<SongData> songData;
+    // Why the last Play could not prepare its song (logged once); the run then stays idle.
+    // Empty while none failed.
+    std::string preparationError;
 
     bool IsFinish() const override;
     bool IsDie() const override;
@@ -40,6 +47,9 @@ class KivoGameFrameworkListener : public engine::Component, public IGame {
     // 0 below the first threshold, 1 from it on, 2 and 3 above the second and the third;
     // compared in single precision.
     static std::int32_t StarsFor(float completion);
+
+  private:
+    void PlayCatalogueSong(const SongData& song);
 };
 
 // The run's view of a catalogue song.

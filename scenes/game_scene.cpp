@@ -76,19 +76,21 @@ void Wire(game_scene::Wiring& w) {
 }
 
 // The play state finds the run through the object named "Game".
-void BuildGameListener(engine::Scene& scene, const game_scene::Wiring& w) {
+void BuildGameListener(engine::Scene& scene, const game_scene::Wiring& w,
+                       std::shared_ptr<ContentLibrary> library) {
     auto& listener = scene.CreateGameObject("Game")
                          .AddComponent<Kivomar::Framework::KivoGameFrameworkListener>();
     listener.gameStateManager = w.gameStateManager;
     listener.musicManager = w.musicManager;
     listener.progres = w.progresBar;
+    listener.library = std::move(library);
 }
 
 }  // namespace
 
-void BuildGameScene(engine::Scene& scene, const ContentLibrary& library,
+void BuildGameScene(engine::Scene& scene, const std::shared_ptr<ContentLibrary>& library,
                     const GameSceneSettings& settings) {
-    const GameSceneContent content(library, settings.cameraFollowPaddle);
+    const GameSceneContent content(*library, settings.cameraFollowPaddle);
     assert(!content.songs.empty() && "the game scene needs at least one song asset");
     assert(content.paintingWidth > 0 && "the game scene needs the paintings' size");
     // The installer comes first, so its bindings exist before any other component wakes.
@@ -98,13 +100,13 @@ void BuildGameScene(engine::Scene& scene, const ContentLibrary& library,
     game_scene::BuildWorld(scene, content, wiring);
     game_scene::BuildScreens(scene, content, wiring);
     Wire(wiring);
-    BuildGameListener(scene, wiring);
+    BuildGameListener(scene, wiring, library);
 }
 
-void RegisterGameScene(engine::SceneManager& scenes, std::shared_ptr<const ContentLibrary> library,
+void RegisterGameScene(engine::SceneManager& scenes, std::shared_ptr<ContentLibrary> library,
                        GameSceneSettings settings) {
     scenes.Register(kGameSceneName, kGameSceneBuildIndex,
                     [library, settings = std::move(settings)](engine::Scene& scene) {
-                        BuildGameScene(scene, *library, settings);
+                        BuildGameScene(scene, library, settings);
                     });
 }

@@ -24,10 +24,11 @@ struct GameSceneSettings {
     std::string cameraFollowPaddle;
 };
 
-// Every build of the scene reads `library`, which the registration keeps alive.
-void RegisterGameScene(engine::SceneManager& scenes, std::shared_ptr<const ContentLibrary> library,
+// Every build of the scene reads `library`, which the registration keeps alive; its runs
+// prepare their songs' data assets in it.
+void RegisterGameScene(engine::SceneManager& scenes, std::shared_ptr<ContentLibrary> library,
                        GameSceneSettings settings = {});
 
 // Builds the scene's objects into `scene` (what the registered builder runs).
-void BuildGameScene(engine::Scene& scene, const ContentLibrary& library,
+void BuildGameScene(engine::Scene& scene, const std::shared_ptr<ContentLibrary>& library,
                     const GameSceneSettings& settings = {});

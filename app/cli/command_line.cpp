@@ -3,6 +3,7 @@
 #include "app/cli/bad_value.h"
 #include "app/cli/number_text.h"
 #include "app/exit_codes.h"
+#include "app/flow/flow_steps.h"
 #include "app/run/autoplay_bot.h"
 #include "app/window/screenshot_schedule.h"
 
@@ -20,6 +21,18 @@ const std::string kFooter = std::string(R"(Playing:
   Drag the mouse (or a finger) to swing the paddle; the first press starts the run.
   Esc leaves, F11 toggles fullscreen. --autoplay lets the bot play, in the window as well as
   with --headless.
+
+Flows:
+  --flow STEPS taps through the screens as a player would, headless on the virtual clock or in
+  the window; each step waits until the screens are settled, then acts. STEPS, comma-separated:
+    tap:NAME      press the control whose object name or shown text is NAME (any case): a
+                  song row by its song's name, continue, decline, home, restart, settings, ...
+    play[:MODE]   the bot (perfect, miss, sloppy:P) plays the run until it dies or ends
+    wait:S        let S seconds pass;  key:NAME  press a key (Escape, F11, ...)
+    expect:STATE  the current state is STATE (a state class: StateHome, StatePlay, ...)
+  A step that does not hold ends the program with exit code 3. Headless, the report (JSON:
+  transitions, state, events, prefs, runs) goes to stdout and to --report FILE. --ads MODE sets
+  what every rewarded video ends in.
 
 Logs:
   Debug lines go to tidemark.log in the data directory (kept to about 4 MB) and to the terminal
@@ -110,8 +123,8 @@ void AddScreenshotMoments(CLI::App& app, tidemark::WindowRunOptions& window) {
 
 void AddFrameLengths(CLI::App& app, HeadlessRunOptions& run, CLI::Option* fps) {
     AddRead(app, "--frame-ms",
-            "With --headless --autoplay, instead of --fps: each frame lasts MIN-MAX ms, drawn "
-            "with --seed, like a loaded machine",
+            "With --headless, instead of --fps: each frame lasts MIN-MAX ms, drawn with --seed, "
+            "like a loaded machine",
             [&run](const CLI::results_t& values) -> std::optional<std::string> {
                 auto range = FrameRange::Parse(values.at(0));
                 if (!range) return range.error();
@@ -122,14 +135,38 @@ void AddFrameLengths(CLI::App& app, HeadlessRunOptions& run, CLI::Option* fps) {
         ->excludes(fps);
 }
 
+CLI::Option* AddFlow(CLI::App& app, HeadlessRunOptions& run) {
+    return AddRead(app, "--flow", "Tap through the screens as a player would (see Flows below)",
+                   [&run](const CLI::results_t& values) -> std::optional<std::string> {
+                       auto steps = ParseFlowSteps(values.at(0));
+                       if (!steps) return steps.error();
+                       run.flow = std::move(steps).value();
+                       return std::nullopt;
+                   })
+        ->type_name("STEPS");
+}
+
+CLI::Option* AddVideoAds(CLI::App& app, HeadlessRunOptions& run) {
+    return AddRead(app, "--ads",
+                   "What every rewarded video ends in: reward (the default), close, unavailable "
+                   "or fail",
+                   [&run](const CLI::results_t& values) -> std::optional<std::string> {
+                       auto mode = Kivomar::HarborSDK::ParseVideoAdsMode(values.at(0));
+                       if (!mode) return "expected reward, close, unavailable or fail";
+                       run.ads = *mode;
+                       return std::nullopt;
+                   })
+        ->type_name("MODE");
+}
+
 void AddPlayOptions(CLI::App& app, CommandLine& line) {
     app.add_flag("--headless", line.headless,
                  "Run without a window or sound device, on a virtual clock");
     AddNumber(app, "--seconds", line.seconds, kSecondsRange,
               "Seconds of run time before the program ends")
         ->type_name("SECONDS");
-    app.add_flag("--demo", line.demo,
-                 "Open the sandbox scene that shows everything the renderer draws");
+    CLI::Option* demo = app.add_flag(
+        "--demo", line.demo, "Open the sandbox scene that shows everything the renderer draws");
     app.add_option("--screenshot", line.window.screenshotFile,
                    "Write a PNG of the last frame at exit")
         ->type_name("FILE");
@@ -142,28 +179,36 @@ void AddPlayOptions(CLI::App& app, CommandLine& line) {
     AddWindowSize(app, line.window);
 
     HeadlessRunOptions& run = line.songRun;
-    app.add_flag("--autoplay{perfect}", run.autoplay,
-                 "The bot plays, in the window or with --headless: perfect, miss, or sloppy:P "
-                 "(a share P of the drops passes)");
+    CLI::Option* autoplay =
+        app.add_flag("--autoplay{perfect}", run.autoplay,
+                     "The bot plays, in the window or with --headless: perfect, miss, or sloppy:P "
+                     "(a share P of the drops passes)");
     app.add_option("--song", run.song,
                    "Song to play: its catalogue name or id, in any case (default: the first)")
         ->type_name("NAME");
     CLI::Option* continueOption = app.add_flag_callback(
         "--continue", [&run] { run.decision = DeathDecision::Continue; },
         "Continue after the first death (as if the video was watched)");
-    app.add_flag_callback(
-           "--decline", [&run] { run.decision = DeathDecision::Decline; },
-           "Decline the continue after the first death (the default)")
-        ->excludes(continueOption);
+    CLI::Option* declineOption =
+        app.add_flag_callback(
+               "--decline", [&run] { run.decision = DeathDecision::Decline; },
+               "Decline the continue after the first death (the default)")
+            ->excludes(continueOption);
+    AddFlow(app, run)
+        ->excludes(autoplay)
+        ->excludes(continueOption)
+        ->excludes(declineOption)
+        ->excludes(demo);
+    AddVideoAds(app, run)->excludes(demo);
     AddSeed(app, run.seed);
     CLI::Option* fps =
         AddNumber(app, "--fps", run.framesPerSecond, kFramesPerSecondRange,
-                  "With --headless --autoplay: frames per second of the virtual clock (default 60)")
+                  "With --headless: frames per second of the virtual clock (default 60)")
             ->type_name("N");
     AddFrameLengths(app, run, fps);
     app.add_option_function<std::string>(
            "--report", [&run](const std::string& file) { run.report = file; },
-           "With --headless --autoplay: write the run's JSON report here, not to stdout")
+           "With --headless: write the report here (a run's instead of stdout, a flow's too)")
         ->type_name("FILE");
     app.add_option_function<std::string>(
            "--data-dir", [&run](const std::string& directory) { run.dataDir = directory; },
@@ -192,7 +237,7 @@ CLI::App* AddAnalyze(CLI::App& app, CommandLine& line) {
 
 // What an option needs of the others to mean anything; without it the option would be quietly
 // ignored and the program would do something else than asked.
-enum class Needs { HeadlessBot, BotWhenHeadless, Window };
+enum class Needs { HeadlessGame, PlayerWhenHeadless, Window };
 
 struct OptionNeed {
     const char* option;
@@ -200,12 +245,19 @@ struct OptionNeed {
 };
 
 constexpr OptionNeed kOptionNeeds[] = {
-    {"--report", Needs::HeadlessBot},      {"--fps", Needs::HeadlessBot},
-    {"--frame-ms", Needs::HeadlessBot},    {"--song", Needs::BotWhenHeadless},
-    {"--seed", Needs::BotWhenHeadless},    {"--continue", Needs::BotWhenHeadless},
-    {"--decline", Needs::BotWhenHeadless}, {"--demo", Needs::Window},
-    {"--screenshot", Needs::Window},       {"--screenshot-at", Needs::Window},
-    {"--screenshot-dir", Needs::Window},   {"--window-size", Needs::Window},
+    {"--report", Needs::HeadlessGame},
+    {"--fps", Needs::HeadlessGame},
+    {"--frame-ms", Needs::HeadlessGame},
+    {"--song", Needs::PlayerWhenHeadless},
+    {"--seed", Needs::PlayerWhenHeadless},
+    {"--continue", Needs::PlayerWhenHeadless},
+    {"--decline", Needs::PlayerWhenHeadless},
+    {"--ads", Needs::PlayerWhenHeadless},
+    {"--demo", Needs::Window},
+    {"--screenshot", Needs::Window},
+    {"--screenshot-at", Needs::Window},
+    {"--screenshot-dir", Needs::Window},
+    {"--window-size", Needs::Window},
     {"--debug-keys", Needs::Window},
 };
 
@@ -216,19 +268,21 @@ std::string AsGiven(const CLI::Option& option) {
 }
 
 std::optional<std::string> MissingNeed(const CLI::App& app, const CommandLine& line) {
+    // The bot plays, or a flow's play steps let it.
+    const bool plays = line.autoplay || line.songRun.flow;
     for (const OptionNeed& need : kOptionNeeds) {
         const CLI::Option& option = *app.get_option(need.option);
         if (option.count() == 0) continue;
         switch (need.needs) {
-            case Needs::HeadlessBot:
-                if (!line.headless || !line.autoplay) {
+            case Needs::HeadlessGame:
+                if (!line.headless || !plays) {
                     return AsGiven(option) +
-                           ": only a headless run of the bot takes it; add "
-                           "--headless --autoplay";
+                           ": only a headless run of the bot or of a flow takes it; add "
+                           "--headless --autoplay or --headless --flow STEPS";
                 }
                 break;
-            case Needs::BotWhenHeadless:
-                if (line.headless && !line.autoplay) {
+            case Needs::PlayerWhenHeadless:
+                if (line.headless && !plays) {
                     return AsGiven(option) +
                            ": a headless run has no player; add "
                            "--autoplay[=perfect|miss|sloppy:P] so the bot plays";

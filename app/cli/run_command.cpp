@@ -4,10 +4,10 @@
 #include "app/commands/notes_command.h"
 #include "app/demo/headless_demo.h"
 #include "app/exit_codes.h"
+#include "app/game/assets_directory.h"
 #include "app/run/song_choice.h"
-#include "app/run/song_run_setup.h"
 #include "app/window/sandbox_scene.h"
-#include "app/window/window_song.h"
+#include "app/window/window_game.h"
 
 #include <cstdlib>
 
@@ -39,34 +39,44 @@ std::optional<int> RunInWindow(const CommandLine& line, std::ostream& err) {
     if (line.demo) {
         return tidemark::RunWindow(
             window,
-            [](engine::Engine& engine) {
+            [](engine::Engine& engine, engine::render::Window&) {
                 tidemark::BuildSandboxScene(engine);
                 return true;
             },
             err);
     }
-    WindowSongOptions play;
-    play.song = line.songRun.song;
-    if (line.autoplay) play.autoplay = line.songRun.autoplay;
-    play.decision = line.songRun.decision;
-    play.seed = line.songRun.seed;
-    play.dataDir = line.songRun.dataDir;
-    return RunWindowSong(play, window, err);
+    WindowGameOptions game;
+    game.song = line.songRun.song;
+    if (line.autoplay) game.autoplay = line.songRun.autoplay;
+    game.decision = line.songRun.decision;
+    game.seed = line.songRun.seed;
+    game.dataDir = line.songRun.dataDir;
+    game.flow = line.songRun.flow;
+    game.ads = line.songRun.ads;
+    return RunWindowGame(game, window, err);
+}
+
+int RunHeadlessGame(const CommandLine& line, std::ostream& out, std::ostream& err) {
+    HeadlessRunOptions run = line.songRun;
+    run.seconds = line.seconds;
+    return RunHeadless(run, out, err);
 }
 
 int Play(const CommandLine& line, std::ostream& out, std::ostream& err) {
-    const bool songRun = !line.demo && (!line.headless || line.autoplay);
-    if (songRun) {
-        if (std::optional<int> failed = CheckSong(line.songRun.song, err)) return *failed;
-    }
-    if (line.headless && line.autoplay) {
-        HeadlessRunOptions run = line.songRun;
-        run.seconds = line.seconds;
-        return RunHeadlessSong(run, out);
-    }
+    if (line.headless && (line.autoplay || line.songRun.flow))
+        return RunHeadlessGame(line, out, err);
     if (!line.headless && !HasDisplay()) {
-        err << "tidemark: no display found (DISPLAY and WAYLAND_DISPLAY are unset); "
-               "running the headless demo instead\n";
+        const char* noDisplay =
+            "tidemark: no display found (DISPLAY and WAYLAND_DISPLAY are unset); ";
+        // A flow's steps hold headless as well; the demo would answer for them with success.
+        if (line.songRun.flow) {
+            err << noDisplay << "running the flow headless instead\n";
+            return RunHeadlessGame(line, out, err);
+        }
+        if (!line.demo) {
+            if (std::optional<int> failed = CheckSong(line.songRun.song, err)) return *failed;
+        }
+        err << noDisplay << "running the headless demo instead\n";
     } else if (!line.headless) {
         if (std::optional<int> code = RunInWindow(line, err)) return *code;
         err << "tidemark: running the headless demo instead\n";

@@ -6,6 +6,7 @@
 #include "gameplay/tut_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/log.h"
 
 #include <charconv>
 #include <limits>
@@ -57,6 +58,10 @@ void AutoplayBot::LateUpdate() {
     }
     if (!pressed_ || mode.kind == AutoplayMode::Kind::Miss) return;
     MoveFingerTo(TargetX());
+}
+
+void AutoplayBot::OnDisable() {
+    if (pressed_) Release();
 }
 
 bool AutoplayBot::HintWaiting() const {

@@ -57,6 +57,8 @@ class AutoplayBot : public engine::Component {
 
     explicit AutoplayBot(std::uint64_t seed) : random_(seed) {}
     void LateUpdate() override;
+    // A bot taken away lifts its finger, or the press would stay down for whoever comes next.
+    void OnDisable() override;
 
   private:
     struct Seen {

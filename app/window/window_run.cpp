@@ -63,7 +63,7 @@ class WindowRun {
         engine_->screen().width = window_->width();
         engine_->screen().height = window_->height();
         engine_->GetSubsystem<engine::render::FrameCapture>().SetWindowPresent(true);
-        if (!setup(*engine_)) return exit_code::kRunFailed;
+        if (!setup(*engine_, *window_)) return exit_code::kRunFailed;
         // Drawing is the frame's render phase: end-of-frame routines then see the frame drawn.
         engine_->AddHook(engine::FramePhase::Render, [this] {
             renderer_->Draw(*engine_, window_->width(), window_->height());

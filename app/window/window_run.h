@@ -10,6 +10,10 @@
 #include <ostream>
 #include <string>
 
+namespace engine::render {
+class Window;
+}
+
 namespace tidemark {
 
 struct WindowRunOptions {
@@ -23,8 +27,8 @@ struct WindowRunOptions {
 };
 
 // Builds the scene to run into the engine (and installs its sound device, if it has sound);
-// false when it cannot, having logged why.
-using SceneSetup = std::function<bool(engine::Engine& engine)>;
+// false when it cannot, having logged why. The window takes keys pressed on the player's behalf.
+using SceneSetup = std::function<bool(engine::Engine& engine, engine::render::Window& window)>;
 
 // The process exit code, or nothing when no window could be opened (the reason is logged).
 std::optional<int> RunWindow(const WindowRunOptions& options, const SceneSetup& setup,

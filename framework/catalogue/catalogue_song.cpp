@@ -36,17 +36,27 @@ CatalogueSong FromObject(const Kivomar::Framework::SongObject& object) {
 }  // namespace
 
 engine::Result<std::vector<CatalogueSong>> ReadCatalogue(const std::filesystem::path& file) {
-    auto json = engine::ReadJsonFile(file);
+    auto text = engine::ReadFileText(file);
+    if (!text) {
+        engine::LogError(text.error());
+        return engine::Error{text.error()};
+    }
+    return ReadCatalogueText(text.value(), file.string());
+}
+
+engine::Result<std::vector<CatalogueSong>> ReadCatalogueText(const std::string& text,
+                                                             const std::string& source) {
+    auto json = engine::ParseJson(text, source);
     if (!json) {
         engine::LogError(json.error());
         return engine::Error{json.error()};
     }
     if (const std::string missing = MissingKey(json.value()); !missing.empty()) {
-        const std::string message = file.string() + ": " + missing;
+        const std::string message = source + ": " + missing;
         engine::LogError(message);
         return engine::Error{message};
     }
-    auto list = Kivomar::Framework::ReadSongList(json.value(), file.string());
+    auto list = Kivomar::Framework::ReadSongList(json.value(), source);
     if (!list) {
         engine::LogError(list.error());
         return engine::Error{list.error()};

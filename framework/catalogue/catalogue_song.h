@@ -23,6 +23,9 @@ struct CatalogueSong {
 // needs every song to have its name, id, level, type and fileName. A bad file is an error naming
 // it.
 engine::Result<std::vector<CatalogueSong>> ReadCatalogue(const std::filesystem::path& file);
+// The same for a catalogue text; `source` names it in the error.
+engine::Result<std::vector<CatalogueSong>> ReadCatalogueText(const std::string& text,
+                                                             const std::string& source);
 
 // The song whose Name, Id or FileName is `nameOrId` in any letter case, or null.
 const CatalogueSong* FindCatalogueSong(const std::vector<CatalogueSong>& songs,

@@ -18,11 +18,13 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 struct ContentLibrary {
     std::filesystem::path folder;  // the assets folder; song audio is found from it
     std::vector<CatalogueSong> catalogue;
+    std::string catalogueText;  // the catalogue file as read, for the catalogue service
     PaintingTable paintings;
     std::vector<SplashShape> splashShapes;
     SongAssets songs;                  // at least one

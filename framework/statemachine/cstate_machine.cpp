@@ -43,7 +43,7 @@ void CStateMachine::ChangeTo(CState& found, IntentPtr intent) {
         exited.push_back(below);
         below->Exit();
     }
-    EnterState(found, std::move(intent));
+    EnterState(found, std::move(intent), StateTransition::Op::Change);
 }
 
 void CStateMachine::PushOver(CState& found, IntentPtr data) {
@@ -52,7 +52,7 @@ void CStateMachine::PushOver(CState& found, IntentPtr data) {
         current->Pause();
         stateStack.emplace_back(current);
     }
-    EnterState(found, std::move(data));
+    EnterState(found, std::move(data), StateTransition::Op::Push);
 }
 
 void CStateMachine::LogPushed(const CState* found) const {
@@ -73,13 +73,16 @@ CState* CStateMachine::Pop(IntentPtr i) {
     currentState_ = below;
     if (below == nullptr) return nullptr;
     below->SetEnabled(true);
+    onTransition.Invoke({StateTransition::Op::Pop, *below,
+                         i ? std::optional<std::int32_t>(i->Code) : std::nullopt});
     below->Resume(std::move(i));
     return below;
 }
 
-void CStateMachine::EnterState(CState& state, IntentPtr intent) {
+void CStateMachine::EnterState(CState& state, IntentPtr intent, StateTransition::Op op) {
     currentState_ = &state;
     state.SetEnabled(true);
+    onTransition.Invoke({op, state, std::nullopt});
     state.Enter(std::move(intent));
 }
 

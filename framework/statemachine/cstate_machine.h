@@ -9,20 +9,35 @@
 #include "framework/statemachine/cstate.h"
 #include "framework/statemachine/state_intent_data.h"
 #include "platform/engine/component.h"
+#include "platform/engine/event.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/ref.h"
 #include "services/registry/startup.h"
 
 #include <cassert>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
 namespace Kivomar::Framework {
 
+// One change, push or pop that took effect.
+struct StateTransition {
+    enum class Op { Change, Push, Pop };
+    Op op;
+    CState& state;                     // current after it
+    std::optional<std::int32_t> code;  // a pop's result code; none for a pop without an intent
+};
+
 class CStateMachine : public engine::Component, public HarborSDK::IStartup {
   public:
+    // Raised once the new state is current, before it is entered or resumed: a transition that
+    // its Enter or Resume makes in turn is raised after it, in the order they happened.
+    engine::Event<const StateTransition&> onTransition;
+
     // Null until the first change.
     CState* CurrentState() const { return currentState_.get(); }
 
@@ -75,7 +90,7 @@ class CStateMachine : public engine::Component, public HarborSDK::IStartup {
     void ChangeTo(CState& found, IntentPtr intent);
     void PushOver(CState& found, IntentPtr data);
     void LogPushed(const CState* found) const;
-    void EnterState(CState& state, IntentPtr intent);
+    void EnterState(CState& state, IntentPtr intent, StateTransition::Op op);
     void ExitState(CState* state);
 
     engine::Ref<CState> currentState_;

@@ -3,6 +3,7 @@
 #include "framework/catalogue/song_repository.h"
 #include "framework/statemachine/cstate_machine.h"
 #include "framework/states/state_home.h"
+#include "framework/states/state_play.h"
 #include "framework/states/state_services.h"
 #include "framework/states/state_tutorial.h"
 #include "framework/ui/skin_manager.h"
@@ -27,16 +28,44 @@ engine::Routine StateInit::LazyInit() {
     }
 }
 
-engine::Routine HomeStateInit::LazyInit() {
+namespace {
+
+// The registered catalogue, fetched; null (logged) when there is none or it cannot be read.
+ISongRepository* FetchedCatalogue() {
     engine::Log("fetch song list");
     auto* catalogue = HarborSDK::Bootstrap::GetService<ISongRepository>();
     if (catalogue == nullptr) {
         engine::LogError("no song catalogue is registered: the start-up stops");
-        co_return;
+        return nullptr;
     }
-    if (!catalogue->FetchSongs()) co_return;
+    return catalogue->FetchSongs() ? catalogue : nullptr;
+}
+
+}  // namespace
+
+engine::Routine HomeStateInit::LazyInit() {
+    if (FetchedCatalogue() == nullptr) co_return;
     co_await engine::NextFrame{};
     co_await StateInit::LazyInit();
+}
+
+engine::Routine CustomStateInit::LazyInit() {
+    if (startSong.empty()) {
+        co_await HomeStateInit::LazyInit();
+        co_return;
+    }
+    ISongRepository* catalogue = FetchedCatalogue();
+    if (catalogue == nullptr) co_return;
+    co_await engine::NextFrame{};
+    SongPtr song = catalogue->GetById(startSong);
+    if (!song) {
+        engine::LogError("the catalogue has no song \"" + startSong + "\" to start with");
+        co_await StateInit::LazyInit();
+        co_return;
+    }
+    auto intent = std::make_shared<StateIntentData>();
+    intent->putData(StatePlay::SONG_DATA, song);
+    StateMachine->ChangeState<StatePlay>(intent);
 }
 
 }  // namespace Kivomar::Framework

@@ -7,6 +7,8 @@
 #include "framework/statemachine/scene_base_state.h"
 #include "platform/engine/routine.h"
 
+#include <string>
+
 namespace Kivomar::Framework {
 
 class StateInit : public SceneBaseState {
@@ -22,7 +24,16 @@ class HomeStateInit : public StateInit {
     engine::Routine LazyInit() override;
 };
 
-// The game's own initialisation state; it behaves as HomeStateInit.
-class CustomStateInit : public HomeStateInit {};
+// The game's own initialisation state: it behaves as HomeStateInit, or, given a start song,
+// goes from the fetched catalogue straight into that song's run (the play state with the song
+// as "song_data"). A start song the catalogue does not hold is logged and the start-up goes
+// home.
+class CustomStateInit : public HomeStateInit {
+  public:
+    std::string startSong;  // a catalogue song's id; empty: home
+
+  protected:
+    engine::Routine LazyInit() override;
+};
 
 }  // namespace Kivomar::Framework

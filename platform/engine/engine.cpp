@@ -23,6 +23,10 @@ Worker& Engine::worker() {
     return *worker_;
 }
 
+void Engine::WaitForWorker() {
+    if (worker_) worker_->WaitUntilIdle();
+}
+
 void Engine::SetTimeScale(float scale) {
     assert(scale >= 0 && "time scale cannot be negative");
     time_.timeScale = scale;

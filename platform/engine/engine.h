@@ -78,6 +78,9 @@ class Engine {
     SceneManager& scenes() { return *scenes_; }
     Resources& resources() { return resources_; }
     Worker& worker();
+    // Blocks until the background work asked for so far has run, so that a virtual clock
+    // stands still however fast the disk answers. Nothing when no work was ever asked for.
+    void WaitForWorker();
 
     // Objects.
     GameObject& CreateGameObject(std::string name);  // a root of the active scene

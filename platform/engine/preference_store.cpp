@@ -185,6 +185,14 @@ std::map<std::string, PreferenceValue> PreferenceStore::WrittenKeys() const {
     return written;
 }
 
+std::map<std::string, PreferenceValue> PreferenceStore::AllKeys() const {
+    std::map<std::string, PreferenceValue> all;
+    for (const auto& [key, entry] : entries_) {
+        if (entry.value) all.emplace(key, *entry.value);
+    }
+    return all;
+}
+
 std::vector<std::string> PreferenceStore::UnsavedKeys() const {
     std::vector<std::string> keys;
     keys.reserve(dirty_.size());

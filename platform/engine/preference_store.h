@@ -55,6 +55,8 @@ class PreferenceStore {
 
     // The keys set since the store was opened that still hold a value, with that value.
     std::map<std::string, PreferenceValue> WrittenKeys() const;
+    // Every key that holds a value, stored earlier or set since, with that value.
+    std::map<std::string, PreferenceValue> AllKeys() const;
     // The keys changed or deleted since the last flush that succeeded, in no order.
     std::vector<std::string> UnsavedKeys() const;
 

@@ -81,6 +81,9 @@ bool Preferences::Save() {
 std::map<std::string, PreferenceValue> Preferences::WrittenKeys() {
     return Store().WrittenKeys();
 }
+std::map<std::string, PreferenceValue> Preferences::AllKeys() {
+    return Store().AllKeys();
+}
 std::vector<std::string> Preferences::UnsavedKeys() {
     return Store().UnsavedKeys();
 }

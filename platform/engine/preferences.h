@@ -36,6 +36,7 @@ class Preferences {
     static void DeleteAll();
     static bool Save();
     static std::map<std::string, PreferenceValue> WrittenKeys();
+    static std::map<std::string, PreferenceValue> AllKeys();
     static std::vector<std::string> UnsavedKeys();
 };
 

@@ -45,6 +45,8 @@ class SceneManager {
     // Whether a scene of that name will be loaded once the requests made so far complete: it
     // is loaded or asked for, and no later unload or single load of another scene removes it.
     bool WillBeLoaded(std::string_view name) const;
+    // Whether loads or unloads that were asked for have yet to complete.
+    bool HasPendingRequests() const { return !requests_.empty() || !processing_.empty(); }
     Scene& GetSceneAt(size_t index) const { return *loaded_.at(index); }
     Scene& persistentScene() const { return *persistent_; }
 

@@ -22,6 +22,11 @@ void Worker::Post(std::function<void()> task) {
     wake_.notify_one();
 }
 
+void Worker::WaitUntilIdle() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return stopping_ || (tasks_.empty() && !running_); });
+}
+
 void Worker::Run() {
     for (;;) {
         std::function<void()> task;
@@ -31,8 +36,14 @@ void Worker::Run() {
             if (stopping_) return;
             task = std::move(tasks_.front());
             tasks_.pop_front();
+            running_ = true;
         }
         task();
+        {
+            std::lock_guard lock(mutex_);
+            running_ = false;
+        }
+        idle_.notify_all();
     }
 }
 

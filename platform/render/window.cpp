@@ -108,6 +108,18 @@ void Window::HandleKey(const SDL_KeyboardEvent& key) {
     if (key.keysym.sym == SDLK_F11) ToggleFullscreen();
 }
 
+void Window::PressKey(KeyCode key, bool down) {
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.type = event.type;
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.windowID = SDL_GetWindowID(window_.get());
+    event.key.keysym.sym = ToSdlKey(key);
+    event.key.keysym.scancode = SDL_GetScancodeFromKey(event.key.keysym.sym);
+    if (SDL_PushEvent(&event) < 0)
+        LogWarning(std::string("window: cannot press a key: ") + SDL_GetError());
+}
+
 void Window::ToggleFullscreen() {
     const bool fullscreen =
         (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;

@@ -42,6 +42,9 @@ class Window {
     bool closeRequested() const { return closeRequested_; }
 
     void ToggleFullscreen();
+    // A key going down or up as if typed on the keyboard: the next PollEvents handles it with
+    // the real ones (Esc asks to leave, F11 toggles fullscreen, others reach the game as set).
+    void PressKey(KeyCode key, bool down);
     // Drawable size in pixels.
     int width() const { return drawableWidth_; }
     int height() const { return drawableHeight_; }

@@ -5,6 +5,24 @@
 
 namespace engine::render {
 
+namespace {
+
+// Keys outside the letter, digit and function-key runs.
+constexpr std::pair<SDL_Keycode, KeyCode> kOtherKeys[] = {
+    {SDLK_SPACE, KeyCode::Space},         {SDLK_RETURN, KeyCode::Return},
+    {SDLK_ESCAPE, KeyCode::Escape},       {SDLK_TAB, KeyCode::Tab},
+    {SDLK_BACKSPACE, KeyCode::Backspace}, {SDLK_LEFT, KeyCode::LeftArrow},
+    {SDLK_RIGHT, KeyCode::RightArrow},    {SDLK_UP, KeyCode::UpArrow},
+    {SDLK_DOWN, KeyCode::DownArrow},      {SDLK_LSHIFT, KeyCode::LeftShift},
+    {SDLK_LCTRL, KeyCode::LeftControl},
+};
+
+int Offset(KeyCode key, KeyCode first) {
+    return static_cast<int>(key) - static_cast<int>(first);
+}
+
+}  // namespace
+
 KeyCode ToKeyCode(SDL_Keycode key) {
     if (key >= SDLK_a && key <= SDLK_z) {
         return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
@@ -15,18 +33,21 @@ KeyCode ToKeyCode(SDL_Keycode key) {
     if (key >= SDLK_F1 && key <= SDLK_F12) {
         return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (key - SDLK_F1));
     }
-    static constexpr std::pair<SDL_Keycode, KeyCode> kOthers[] = {
-        {SDLK_SPACE, KeyCode::Space},         {SDLK_RETURN, KeyCode::Return},
-        {SDLK_ESCAPE, KeyCode::Escape},       {SDLK_TAB, KeyCode::Tab},
-        {SDLK_BACKSPACE, KeyCode::Backspace}, {SDLK_LEFT, KeyCode::LeftArrow},
-        {SDLK_RIGHT, KeyCode::RightArrow},    {SDLK_UP, KeyCode::UpArrow},
-        {SDLK_DOWN, KeyCode::DownArrow},      {SDLK_LSHIFT, KeyCode::LeftShift},
-        {SDLK_LCTRL, KeyCode::LeftControl},
-    };
-    for (const auto& [sdl, ours] : kOthers) {
+    for (const auto& [sdl, ours] : kOtherKeys) {
         if (sdl == key) return ours;
     }
     return KeyCode::None;
+}
+
+SDL_Keycode ToSdlKey(KeyCode key) {
+    if (key >= KeyCode::A && key <= KeyCode::Z) return SDLK_a + Offset(key, KeyCode::A);
+    if (key >= KeyCode::Alpha0 && key <= KeyCode::Alpha9)
+        return SDLK_0 + Offset(key, KeyCode::Alpha0);
+    if (key >= KeyCode::F1 && key <= KeyCode::F12) return SDLK_F1 + Offset(key, KeyCode::F1);
+    for (const auto& [sdl, ours] : kOtherKeys) {
+        if (ours == key) return sdl;
+    }
+    return SDLK_UNKNOWN;
 }
 
 void WindowInput::SetSizes(Vector2 windowSize, Vector2 drawableSize) {

@@ -15,6 +15,8 @@ namespace engine::render {
 
 // SDL's key to ours; KeyCode::None for keys the game never reads.
 KeyCode ToKeyCode(SDL_Keycode key);
+// Ours to SDL's; SDLK_UNKNOWN for KeyCode::None.
+SDL_Keycode ToSdlKey(KeyCode key);
 
 class WindowInput {
   public:

@@ -1,7 +1,7 @@
 // Preparing a catalogue song run: its audio and its note file come from the assets folder.
 
-#include "app/run/song_run_setup.h"
 #include "song_run_fixture.h"
+#include "tests/common/game_scene_run.h"
 #include "tests/common/temporary_directory.h"
 
 #include <chrono>
@@ -50,7 +50,7 @@ TEST_F(SongRunTest, ABadNoteFileFailsThePreparationAtOnceInOneLine) {
     engine::LogCapture lines;
 
     const auto start = std::chrono::steady_clock::now();
-    auto prepared = PrepareCatalogueSong(scene.value(), song, *content);
+    auto prepared = PrepareRun(scene.value(), song, *content);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
 
     ASSERT_FALSE(prepared.ok());

@@ -12,6 +12,8 @@
 #include "gameplay/tut_manager.h"
 #include "services/registry/bootstrap.h"
 #include "song_run_fixture.h"
+#include "tests/common/temporary_directory.h"
+#include "tests/common/tone_wav.h"
 
 namespace gameplay_test {
 namespace {
@@ -36,6 +38,17 @@ class GameListenerTest : public SongRunTest {
         auto intent = std::make_shared<StateIntentData>();
         intent->putData(IntentKeys::SONG_DATA, std::move(song));
         return intent;
+    }
+    KivoGameFrameworkListener& gameListener() {
+        return *dynamic_cast<KivoGameFrameworkListener*>(listener);
+    }
+    static std::shared_ptr<SongData> CatalogueSongData(int level, std::string songLink) {
+        auto song = std::make_shared<SongData>();
+        song->SetName("Test Song");
+        song->SetId("test-song");
+        song->SetLevel(level);
+        song->songLink = std::move(songLink);
+        return song;
     }
     IGame* listener = nullptr;
 };
@@ -106,17 +119,33 @@ TEST_F(GameListenerTest, PlayPreparesTheIntentsCatalogueSongAndSetsTheCurrentLev
     registry.AddComponent<Kivomar::HarborSDK::Bootstrap>().registeredServices = {
         Kivomar::HarborSDK::RegisterService<UserData>()};
     engine.Step();
+    engine::TemporaryDirectory assets;
+    test_common::WriteToneWav(assets.Path() / "songs" / "test.wav", 2);
+    gameListener().library->folder = assets.Path();
     GlobalInfos::PlayerLocalSong = false;
-    auto song = std::make_shared<SongData>();
-    song->SetName("Test Song");
-    song->SetId("test-song");
-    song->SetLevel(4);
-    listener->Play(WithSong(SongPtr(song)));
+    listener->Play(WithSong(SongPtr(CatalogueSongData(4, "songs/test.wav"))));
     EXPECT_TRUE(log.Contains("GAME PLAY START________"));
     EXPECT_EQ(GlobalInfos::songId, "test-song");
     EXPECT_EQ(GlobalInfos::level, 4);
     EXPECT_FALSE(GameStateManager::gameStarted);
     EXPECT_EQ(Kivomar::HarborSDK::Bootstrap::GetService<UserData>()->CurrentLevel(), 4);
+    // The song's data asset holds the decoded audio the run plays.
+    const auto& clip = handles.music->GetSongDataBySongTitle("Test Song")->audioClip;
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->samples.size(), 16000u);
+    EXPECT_TRUE(gameListener().preparationError.empty());
+}
+
+TEST_F(GameListenerTest, ASongWhoseAudioCannotBeReadLeavesTheRunIdleAndSaysWhy) {
+    engine::TemporaryDirectory assets;
+    gameListener().library->folder = assets.Path();
+    GlobalInfos::PlayerLocalSong = false;
+    engine::LogCapture lines;
+    listener->Play(WithSong(SongPtr(CatalogueSongData(2, "songs/missing.wav"))));
+    EXPECT_FALSE(lines.Contains("Tidemark: GAME Initialize"));
+    const std::string& error = gameListener().preparationError;
+    EXPECT_NE(error.find("missing.wav"), std::string::npos) << error;
+    EXPECT_EQ(lines.Count(engine::LogLevel::Error), 1u);
 }
 
 TEST_F(GameListenerTest, PlayWithoutACatalogueSongLeavesTheRunIdle) {

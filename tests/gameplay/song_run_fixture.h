@@ -3,8 +3,6 @@
 // shape, a silent clip and a hand-made note list played as an own song, so whole runs stay
 // short under the sanitizers.
 
-#include "app/run/run_driver.h"
-#include "app/run/song_run_setup.h"
 #include "gameplay/game_state_manager.h"
 #include "gameplay/global_infos.h"
 #include "gameplay/run_state_reset.h"
@@ -13,6 +11,8 @@
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
 #include "progression/store/custom_user_data.h"
+#include "tests/common/game_scene_run.h"
+#include "tests/common/run_referee.h"
 #include "tests/common/scoped_test_preferences.h"
 
 #include <gtest/gtest.h>

@@ -2,11 +2,11 @@
 // second build reads no file, finds the pixels the first one decoded, and the first build's
 // handles read empty once its scene is gone.
 
-#include "app/run/song_run_setup.h"
 #include "gameplay/paint_on_canvas.h"
 #include "gameplay/run_state_reset.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
+#include "tests/common/game_scene_run.h"
 #include "tests/common/scoped_test_preferences.h"
 #include "tests/common/small_assets.h"
 

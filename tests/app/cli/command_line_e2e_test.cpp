@@ -130,11 +130,26 @@ TEST_F(Tidemark, EveryBadValueIsOneLineNamingItAndWhatWouldBeAcceptedWithExitTwo
          "tidemark: --continue: a headless run has no player; add "
          "--autoplay[=perfect|miss|sloppy:P] so the bot plays\n"},
         {"--headless --report run.json",
-         "tidemark: --report \"run.json\": only a headless run of the bot takes it; add "
-         "--headless --autoplay\n"},
+         "tidemark: --report \"run.json\": only a headless run of the bot or of a flow takes it; "
+         "add --headless --autoplay or --headless --flow STEPS\n"},
         {"--autoplay --fps 30",
-         "tidemark: --fps \"30\": only a headless run of the bot takes it; add --headless "
-         "--autoplay\n"},
+         "tidemark: --fps \"30\": only a headless run of the bot or of a flow takes it; add "
+         "--headless --autoplay or --headless --flow STEPS\n"},
+        {"--headless --flow tap:home,jump:3",
+         "tidemark: --flow \"tap:home,jump:3\": step \"jump:3\": expected tap:NAME, "
+         "play[:perfect|miss|sloppy:P], wait:SECONDS, key:NAME or expect:STATE\n"},
+        {"--flow wait:soon",
+         "tidemark: --flow \"wait:soon\": step \"wait:soon\": expected a number from 0 to 86400 "
+         "of seconds\n"},
+        {"--headless --flow expect:StateHome --autoplay",
+         "tidemark: --autoplay excludes --flow (see tidemark --help)\n"},
+        {"--headless --flow expect:StateHome --ads later",
+         "tidemark: --ads \"later\": expected reward, close, unavailable or fail\n"},
+        {"--headless --ads close",
+         "tidemark: --ads \"close\": a headless run has no player; add "
+         "--autoplay[=perfect|miss|sloppy:P] so the bot plays\n"},
+        {"--headless --flow expect:StateHome --song nothing",
+         "tidemark: --song \"nothing\": expected a song's name or id (in any case): ..."},
         {"--headless --autoplay --screenshot shot.png",
          "tidemark: --screenshot \"shot.png\": a headless run has no window; leave out "
          "--headless\n"},
@@ -172,6 +187,41 @@ TEST_F(Tidemark, SongNamesAreTakenInAnyCase) {
     EXPECT_EQ(nlohmann::json::parse(ran.out).at("song"), "Harbor Lights");
 }
 
+TEST_F(Tidemark, AFlowIsHeldWithExitZeroOrFailsWithExitThreeAndReportsEitherWay) {
+    struct Case {
+        const char* steps;
+        int code;
+        const char* err;  // the start of stderr
+    };
+    // A first visit: the home screen waits under its overlay for the tutorial song to start.
+    const Case cases[] = {
+        {"expect:statehome", 0, ""},
+        {"expect:StatePlay", 3, "tidemark: step 1 (expect:StatePlay): the state is StateHome"},
+        {"tap:Nowhere", 3, "tidemark: step 1 (tap:Nowhere): no control named or showing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.steps);
+        fs::remove_all(dataDir);
+        const fs::path report = folder.Path() / "flow.json";
+        const Ran ran = Run("--headless --flow " + std::string(c.steps) + " --report '" +
+                            report.string() + "'");
+        EXPECT_EQ(ran.code, c.code) << ran.err;
+        EXPECT_TRUE(ran.err.starts_with(c.err)) << ran.err;
+        const nlohmann::json printed = nlohmann::json::parse(ran.out);
+        EXPECT_EQ(printed["state"], "StateHome");
+        EXPECT_EQ(printed, nlohmann::json::parse(ReadAll(report))) << "stdout and the file agree";
+    }
+}
+
+TEST_F(Tidemark, ASongNamedOnTheCommandLineIsPlayedThroughTheStartUp) {
+    const Ran ran = Run("--headless --flow expect:StatePlay --song orbix");
+    EXPECT_EQ(ran.code, 0) << ran.err;
+    const nlohmann::json report = nlohmann::json::parse(ran.out);
+    ASSERT_EQ(report["transitions"].size(), 2u);
+    EXPECT_EQ(report["transitions"][0]["state"], "CustomStateInit");
+    EXPECT_EQ(report["transitions"][1]["state"], "StatePlay");
+}
+
 TEST_F(Tidemark, HelpTellsTheKeysTheBotTheLogAndTheExitCodes) {
     const Ran ran = Run("--help");
     EXPECT_EQ(ran.code, 0);
@@ -179,7 +229,8 @@ TEST_F(Tidemark, HelpTellsTheKeysTheBotTheLogAndTheExitCodes) {
          {"Esc leaves, F11 toggles fullscreen", "--autoplay lets the bot play, in the window",
           "tidemark.log in the data directory", "--verbose or TIDEMARK_LOG=debug",
           "Exit codes:\n  0  success\n  1  the run or a save failed",
-          "  2  bad input: a file or a value", "  3  a flow expectation failed"}) {
+          "  2  bad input: a file or a value", "  3  a flow expectation failed",
+          "--flow STEPS taps through the screens", "expect:STATE"}) {
         EXPECT_NE(ran.out.find(part), std::string::npos) << part;
     }
     EXPECT_EQ(ran.err, "");

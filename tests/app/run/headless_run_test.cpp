@@ -77,7 +77,7 @@ class HeadlessRunTest : public ::testing::Test {
 
     nlohmann::json Run(int exitCode = 0) {
         std::ostringstream out;
-        EXPECT_EQ(RunHeadlessSong(options, out), exitCode);
+        EXPECT_EQ(RunHeadless(options, out, err), exitCode) << err.str();
         return nlohmann::json::parse(out.str());
     }
 
@@ -96,6 +96,7 @@ class HeadlessRunTest : public ::testing::Test {
     engine::LogCapture log;
     engine::TemporaryDirectory folder;
     HeadlessRunOptions options;
+    std::ostringstream err;
 };
 
 TEST_F(HeadlessRunTest, PerfectRunReportsTheWholeSong) {
@@ -164,7 +165,7 @@ TEST_F(HeadlessRunTest, StoreThatCannotBeOpenedFailsTheRunAndIsKept) {
     StoreEarlierProgress(",Harbor");
     fs::create_directory(StoreFile().string() + "-wal");  // SQLite cannot open its log
     std::ostringstream out;
-    EXPECT_EQ(RunHeadlessSong(options, out), 1);
+    EXPECT_EQ(RunHeadless(options, out, err), 1);
     EXPECT_TRUE(out.str().empty());
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
                              "cannot open preference store " + StoreFile().string() + ": "));
@@ -176,13 +177,14 @@ TEST_F(HeadlessRunTest, StoreThatCannotBeOpenedFailsTheRunAndIsKept) {
 TEST_F(HeadlessRunTest, UnknownSongOrModeIsBadInput) {
     std::ostringstream out;
     options.song = "Nothing";
-    EXPECT_EQ(RunHeadlessSong(options, out), 2);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
-                             "--song \"Nothing\": expected a song's name or id (in any case): "
-                             "Test Tone"));
+    EXPECT_EQ(RunHeadless(options, out, err), 2);
+    EXPECT_EQ(err.str(),
+              "tidemark: --song \"Nothing\": expected a song's name or id (in any case): "
+              "Test Tone\n");
+    EXPECT_FALSE(fs::exists(*options.dataDir)) << "nothing opens for a bad song";
     options.song = "test tone";
     options.autoplay = "sloppy:2";
-    EXPECT_EQ(RunHeadlessSong(options, out), 2);
+    EXPECT_EQ(RunHeadless(options, out, err), 2);
     EXPECT_TRUE(out.str().empty());
 }
 
@@ -190,7 +192,7 @@ TEST_F(HeadlessRunTest, AReportThatCannotBeWrittenFailsTheRunNamingTheFile) {
     options.seconds = 0.5;
     options.report = "/dev/full";
     std::ostringstream out;
-    EXPECT_EQ(RunHeadlessSong(options, out), 1);
+    EXPECT_EQ(RunHeadless(options, out, err), 1);
     EXPECT_TRUE(
         log.Contains(engine::LogLevel::Error, "/dev/full: cannot write the report (No space left"))
         << "the report's write error";
@@ -222,8 +224,8 @@ TEST_P(BuiltInSongTest, PerfectBotBatsEveryDropOnItsNoteAtTenFramesASecond) {
     options.framesPerSecond = 10;
     options.assetsDir = TIDEMARK_SOURCE_ASSETS;
     options.dataDir = folder.Path();
-    std::ostringstream out;
-    ASSERT_EQ(RunHeadlessSong(options, out), 0);
+    std::ostringstream out, err;
+    ASSERT_EQ(RunHeadless(options, out, err), 0) << err.str();
     const nlohmann::json report = nlohmann::json::parse(out.str());
     EXPECT_EQ(report["spawned"], report["notes"]);
     EXPECT_EQ(report["hits"], report["notes"]);

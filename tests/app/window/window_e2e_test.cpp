@@ -3,6 +3,7 @@
 
 #include "app/window/sandbox_scene.h"
 #include "platform/graphics/texture2d.h"
+#include "tests/common/game_assets.h"
 #include "tests/common/temporary_directory.h"
 
 #include <gtest/gtest.h>
@@ -96,14 +97,17 @@ int DistinctColors(const Texture2D& image) {
     return count;
 }
 
-// The longest run of near-white pixels down the column at `x` (a fraction of the width), as a
-// fraction of the height: the white cover of an unpainted canvas.
-float WhiteRunDown(const Texture2D& image, float x) {
+// The longest run down the column at `x` (a fraction of the width) of the canvas's white cover,
+// also seen through a dim: grey (r, g and b alike) and clearly lit, where the set around it is
+// dark and blue or brown; as a fraction of the height.
+float CoverRunDown(const Texture2D& image, float x) {
     const int column = static_cast<int>(x * static_cast<float>(image.width()));
     int longest = 0, run = 0;
     for (int y = 0; y < image.height(); ++y) {
         const Color c = image.GetPixel(column, y);
-        run = c.r > 0.93f && c.g > 0.93f && c.b > 0.93f ? run + 1 : 0;
+        const float low = std::min({c.r, c.g, c.b});
+        const float high = std::max({c.r, c.g, c.b});
+        run = low > 0.18f && high - low < 0.05f ? run + 1 : 0;
         longest = std::max(longest, run);
     }
     return static_cast<float>(longest) / static_cast<float>(image.height());
@@ -209,17 +213,42 @@ TEST_F(WindowEndToEnd, EndingFlightBringsThePaintingToFillTheView) {
     // canvas, whose cover stays white.
     const fs::path shot = directory.Path() / "ending.png";
     const fs::path log = directory.Path() / "ending.log";
-    ASSERT_EQ(RunTidemark("--song Orbix --autoplay=miss --screenshot '" + shot.string() +
-                              "' --data-dir '" + (directory.Path() / "data").string() + "'",
-                          log),
-              0)
+    ASSERT_EQ(
+        RunTidemark("--song Orbix --autoplay=miss --seconds 20 --screenshot '" + shot.string() +
+                        "' --data-dir '" + (directory.Path() / "data").string() + "'",
+                    log),
+        0)
         << ReadAll(log);
     auto image = Load(shot);
     ASSERT_TRUE(image);
-    // Left and right of the middle, beside the result panel.
+    // Left and right of the middle, beside the result screen, which dims what lies under it.
     for (const float x : {0.2f, 0.8f}) {
-        EXPECT_GE(WhiteRunDown(*image, x), 0.7f) << "canvas height at x = " << x;
+        EXPECT_GE(CoverRunDown(*image, x), 0.7f) << "canvas height at x = " << x;
     }
+}
+
+TEST_F(WindowEndToEnd, AFlowTapsThroughTheScreensOnTheRealClockAndItsShotsShowThem) {
+    const fs::path data = directory.Path() / "data";
+    test_common::StoreTutorialCompleted(data);
+    const fs::path shots = directory.Path() / "shots";
+    const fs::path log = directory.Path() / "flow.log";
+    ASSERT_EQ(RunTidemark("--flow tap:settings,expect:StateSetting,wait:3 --screenshot-at 2 "
+                          "--screenshot-dir '" +
+                              shots.string() + "' --data-dir '" + data.string() + "'",
+                          log),
+              0)
+        << ReadAll(log);
+    auto shot = Load(shots / "2.png");
+    ASSERT_TRUE(shot);
+    // The settings card's reset button, red, left of its label.
+    const Color reset = MeanColor(*shot, 0.355f, 0.55f, 0.40f, 0.565f);
+    EXPECT_GT(reset.r, 0.7f) << reset.r << ", " << reset.g << ", " << reset.b;
+    EXPECT_LT(reset.g, 0.4f) << reset.r << ", " << reset.g << ", " << reset.b;
+
+    EXPECT_EQ(RunTidemark("--flow expect:StatePlay --data-dir '" + data.string() + "'", log), 3);
+    EXPECT_NE(ReadAll(log).find("tidemark: step 1 (expect:StatePlay): the state is StateHome"),
+              std::string::npos)
+        << ReadAll(log);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ std::vector<std::string> calls;
 // code of a resume intent.
 struct Recording : CState {
     int executes = 0;
+    std::function<void()> afterResume;  // a transition the state makes in turn
     void Enter(IntentPtr i) override {
         CState::Enter(i);
         calls.push_back(name() + ".Enter(" + (i ? "intent" : "") + ")");
@@ -29,6 +30,7 @@ struct Recording : CState {
     void Pause() override { calls.push_back(name() + ".Pause"); }
     void Resume(IntentPtr result) override {
         calls.push_back(name() + ".Resume(" + (result ? std::to_string(result->Code) : "") + ")");
+        if (afterResume) afterResume();
     }
 };
 
@@ -306,6 +308,27 @@ TEST_F(StateMachineTest, AnAddedStateIsKnownDisabledAndOwnedByTheMachine) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
                              "Adding state id conflicting with already existing one, skipping"));
     EXPECT_EQ(machine->gameObject().GetComponent<FakeAds>(), nullptr);  // none on its own object
+}
+
+TEST_F(StateMachineTest, EveryTransitionThatTookEffectIsRaisedInTheOrderItHappened) {
+    std::vector<std::string> raised;
+    machine->onTransition.Subscribe([&raised](const StateTransition& t) {
+        const char* ops[] = {"change", "push", "pop"};
+        raised.push_back(std::string(ops[static_cast<int>(t.op)]) + " " + t.state.name() +
+                         (t.code ? " " + std::to_string(*t.code) : ""));
+    });
+    // The play state answers a declined continue with the result, from inside its Resume.
+    states[3]->afterResume = [this] { machine->ChangeState<FakeResult>(); };
+    machine->ChangeState<FakePlay>();
+    machine->ChangeState<FakePlay>();  // already current: no transition
+    machine->Push<FakeRevive>();
+    machine->Pop(Coded(ResultCodes::REVIVE_QUIT));
+    machine->Pop();  // nothing to pop
+    machine->ChangeState<NotHeld>();
+    machine->Push<FakeSetting>();
+    machine->Pop();
+    EXPECT_EQ(raised, (std::vector<std::string>{"change Play", "push Revive", "pop Play 2",
+                                                "change Result", "push Setting", "pop Result"}));
 }
 
 }  // namespace

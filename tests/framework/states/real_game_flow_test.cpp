@@ -19,7 +19,7 @@ class RealGameFlowTest : public FlowTest {
     RealGameFlowTest() {
         ResetRunStaticState();
         buildGame = [content = gameplay_test::SmallContent()](engine::Scene& scene) {
-            BuildGameScene(scene, *content);
+            BuildGameScene(scene, content);
         };
     }
     ~RealGameFlowTest() override { ResetRunStaticState(); }

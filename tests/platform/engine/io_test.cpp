@@ -48,6 +48,19 @@ TEST(WebRequest, ReadsFileUrlsOffTheMainThreadAndCompletesOnIt) {
     EXPECT_FALSE(WebRequest::Get(engine, "https://example.com/x")->succeeded());
 }
 
+TEST(WebRequest, AVirtualClockThatWaitsForTheWorkerCompletesAReadInItsNextFrame) {
+    Engine engine;
+    engine.WaitForWorker();  // no work yet: returns at once
+    auto path = TempFile("wait.bin", "abc");
+    // However slow the disk: the worker is busy for a while before it reads.
+    engine.worker().Post([] { std::this_thread::sleep_for(std::chrono::milliseconds(50)); });
+    auto request = WebRequest::Get(engine, path.string());
+    engine.WaitForWorker();
+    engine.Step();
+    EXPECT_TRUE(request->isDone());
+    EXPECT_EQ(request->text(), "abc");
+}
+
 TEST(Input, TouchPhasesFollowPressMoveRelease) {
     Engine engine;
     auto script = std::make_unique<ScriptedInput>();

@@ -119,6 +119,9 @@ TEST_F(PreferenceStoreTest, WrittenKeysListsKeysSetSinceOpeningWithCurrentValues
     std::map<std::string, PreferenceValue> expected{{"CurrentSkin", std::string("red")},
                                                     {"Gold", 6}};
     EXPECT_EQ(store.WrittenKeys(), expected);
+    // Every key with a value, the last run's too; a deletion not yet flushed is gone already.
+    expected.emplace("from last run", 1);
+    EXPECT_EQ(store.AllKeys(), expected);
 }
 
 TEST_F(PreferenceStoreTest, RefusedFlushIsReportedAndKeepsTheChangesForTheNextSave) {

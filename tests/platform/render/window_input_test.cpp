@@ -109,6 +109,7 @@ TEST_F(WindowInputTest, KeysMapToKeyCodesAndRepeatsOrUnknownKeysAreDropped) {
         {SDLK_LEFT, KeyCode::LeftArrow},
     };
     for (const auto& [sdl, ours] : keys) {
+        EXPECT_EQ(ToSdlKey(ours), sdl) << sdl;
         auto down = input.Translate(Key(SDL_KEYDOWN, sdl));
         ASSERT_TRUE(down) << sdl;
         EXPECT_EQ(down->type, Type::KeyDown);
@@ -117,6 +118,7 @@ TEST_F(WindowInputTest, KeysMapToKeyCodesAndRepeatsOrUnknownKeysAreDropped) {
     }
     EXPECT_FALSE(input.Translate(Key(SDL_KEYDOWN, SDLK_a, 1)));
     EXPECT_FALSE(input.Translate(Key(SDL_KEYDOWN, SDLK_CAPSLOCK)));
+    EXPECT_EQ(ToSdlKey(KeyCode::None), SDLK_UNKNOWN);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
-#include "app/run/song_run_setup.h"
+#include "tests/common/game_scene_run.h"
 
 #include "app/run/run_stats.h"
-#include "content/library/songs_data.h"
+#include "framework/catalogue/catalogue_song_preparation.h"
 #include "gameplay/content_reader.h"
 #include "gameplay/game_state_manager.h"
 #include "gameplay/miss_shot_cather.h"
@@ -13,19 +13,15 @@
 #include "gameplay/progres_bar.h"
 #include "gameplay/rhytmization_manager.h"
 #include "gameplay/tut_manager.h"
-#include "platform/analysis/analyzer.h"
-#include "platform/audio/decoder.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "scenes/game_scene.h"
 #include "scenes/game_scene_layout.h"
 
 #include <chrono>
-#include <cstdlib>
 #include <optional>
 #include <thread>
 
-namespace fs = std::filesystem;
 using Kivomar::Framework::GameStateManager;
 
 namespace {
@@ -79,7 +75,7 @@ engine::Result<bool> WaitForTimeline(engine::Engine& engine, const CatalogueSong
 }  // namespace
 
 engine::Result<GameSceneHandles> LoadGameScene(engine::Engine& engine,
-                                               std::shared_ptr<const ContentLibrary> library,
+                                               std::shared_ptr<ContentLibrary> library,
                                                RunAnalytics* analytics,
                                                std::optional<AutoplayMode> bot,
                                                std::uint64_t seed) {
@@ -108,36 +104,10 @@ engine::Result<GameSceneHandles> LoadGameScene(engine::Engine& engine,
     return scene;
 }
 
-engine::Result<bool> PrepareCatalogueSong(const GameSceneHandles& scene, const CatalogueSong& song,
-                                          ContentLibrary& library) {
-    if (song.SongLink.empty()) return Fail("song \"" + song.Name + "\" has no audio to play");
-    std::shared_ptr<SongsData> data = scene.music->GetSongDataBySongTitle(song.Name);
-    if (!data || data->title != song.Name) {
-        return Fail((library.folder / "data" / "songs.json").string() + ": no song data titled \"" +
-                    song.Name + "\"");
-    }
-    auto decoded = engine::audio::DecodeFile(library.folder / song.SongLink);
-    if (!decoded) return engine::Error{decoded.error()};  // the decoder logged it
-    auto clip = std::make_shared<const engine::audio::AudioClip>(std::move(decoded).value());
-    if (!library.songs.LoadTracks(*data)) {
-        if (auto tracks = engine::analysis::AnalyzeClip(*clip)) data->SetTracks(std::move(*tracks));
-    }
-    data->audioClip = std::move(clip);
+engine::Result<bool> PrepareRun(const GameSceneHandles& scene, const CatalogueSong& song,
+                                ContentLibrary& library) {
+    auto prepared = PrepareCatalogueSong(library, song);
+    if (!prepared) return engine::Error{prepared.error()};
     scene.controller->ReInitializeGame(song);
     return WaitForTimeline(scene.controller->engine(), song);
-}
-
-fs::path FindAssetsDirectory() {
-    if (const char* fromEnvironment = std::getenv("TIDEMARK_ASSETS_DIR");
-        fromEnvironment && *fromEnvironment) {
-        return fromEnvironment;
-    }
-    std::error_code error;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", error);
-    if (!error) {
-        const fs::path installed =
-            exe.parent_path().parent_path() / "share" / "tidemark" / "assets";
-        if (fs::is_directory(installed, error)) return installed;
-    }
-    return TIDEMARK_SOURCE_ASSETS;
 }

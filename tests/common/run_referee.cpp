@@ -1,4 +1,4 @@
-#include "app/run/run_driver.h"
+#include "tests/common/run_referee.h"
 
 #include "gameplay/game_state_manager.h"
 #include "platform/engine/engine.h"

@@ -1,11 +1,12 @@
 #pragma once
-// Plays a prepared run on the engine's clock to its end, standing in for the framework's play
-// state: it watches the run flags, and at a first death continues (as if the rewarded video
-// was watched) or declines.
+// For tests of one song run without the screen flow: plays a prepared run on the engine's clock
+// to its end, standing in for the play state: it watches the run flags, and at a first death
+// continues (as if the rewarded video was watched) or declines.
 
-#include "app/run/song_run_setup.h"
+#include "app/flow/flow_driver.h"
 #include "gameplay/run_analytics.h"
 #include "platform/engine/ref.h"
+#include "tests/common/game_scene_run.h"
 
 #include <functional>
 #include <string>
@@ -14,8 +15,6 @@
 namespace engine {
 class Engine;
 }
-
-enum class DeathDecision { Decline, Continue };
 
 // Keeps the run's engagement events in order (the services layer's analytics comes later).
 class RecordingAnalytics : public RunAnalytics {

@@ -1,6 +1,6 @@
 #pragma once
-// Brings up the game scene, prepares one song run in it and seats the bot: everything a run
-// needs before its clock loop, shared by the headless runner and the window shell.
+// For tests and benchmarks of one song run without the screen flow: brings up the game scene,
+// prepares a run in it and seats the bot, as the play state and a flow's play step would.
 
 #include "app/run/autoplay_bot.h"
 #include "framework/catalogue/catalogue_song.h"
@@ -38,16 +38,12 @@ struct GameSceneHandles {
 // is up, and attaches the run statistics (and a bot when `bot` is given). `analytics` receives
 // the run's events.
 engine::Result<GameSceneHandles> LoadGameScene(engine::Engine& engine,
-                                               std::shared_ptr<const ContentLibrary> library,
+                                               std::shared_ptr<ContentLibrary> library,
                                                RunAnalytics* analytics,
                                                std::optional<AutoplayMode> bot, std::uint64_t seed);
 
-// Decodes the catalogue song's audio from the library's folder, gives the song's data asset its
-// tracks (the library's stored ones, else an analysis of the audio; the lanes come from its
-// chroma track) and calls ReInitializeGame.
-engine::Result<bool> PrepareCatalogueSong(const GameSceneHandles& scene, const CatalogueSong& song,
-                                          ContentLibrary& library);
-
-// The assets folder: TIDEMARK_ASSETS_DIR, else share/tidemark/assets next to the binary's
-// prefix, else the source tree's assets/.
-std::filesystem::path FindAssetsDirectory();
+// Prepares the catalogue song's data asset in the library (as the game's IGame does), calls
+// ReInitializeGame, and waits, with the virtual clock standing still, until its notes are
+// installed or its note file failed.
+engine::Result<bool> PrepareRun(const GameSceneHandles& scene, const CatalogueSong& song,
+                                ContentLibrary& library);

@@ -1,0 +1,268 @@
+#include "app/flow/flow_driver.h"
+
+#include "app/exit_codes.h"
+#include "app/flow/flow_recorder.h"
+#include "app/flow/screen_controls.h"
+#include "framework/statemachine/cstate_machine.h"
+#include "framework/states/state_ads.h"
+#include "framework/states/state_init.h"
+#include "framework/states/state_play.h"
+#include "framework/states/state_revive.h"
+#include "gameplay/content_reader.h"
+#include "gameplay/game_state_manager.h"
+#include "gameplay/kivo_game_framework_listener.h"
+#include "gameplay/music_manager.h"
+#include "gameplay/paddle_controller.h"
+#include "gameplay/painting_drops_spawner.h"
+#include "gameplay/tut_manager.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "scenes/game_scene_layout.h"
+#include "services/registry/bootstrap.h"
+
+#include <algorithm>
+#include <cctype>
+
+using namespace Kivomar::Framework;
+
+namespace {
+
+constexpr double kChoiceLimit = 30;     // seconds the continue screen may take to offer a choice
+constexpr double kExtraPlayTime = 120;  // beyond three times the song's length
+
+CState* Current() {
+    auto* machine = Kivomar::HarborSDK::Bootstrap::GetService<CStateMachine>();
+    return machine != nullptr ? machine->CurrentState() : nullptr;
+}
+
+bool SameInAnyCase(const std::string& a, const std::string& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) ==
+               std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+// A player for this run: it plays until it is taken away.
+AutoplayBot& SeatBot(GameStateManager& controller, AutoplayMode mode, std::uint64_t seed) {
+    engine::Engine& engine = controller.engine();
+    auto& bot = controller.gameObject().CreateChild("AutoplayBot").AddComponent<AutoplayBot>(seed);
+    bot.mode = mode;
+    bot.feel = {layout::kLane0AtPaddle, layout::kLane11AtPaddle, layout::kPaddleSpeed,
+                layout::kEndMovePoint};
+    if (auto* spawner = engine.FindObjectOfType<PaintingDropsSpawner>(true))
+        bot.drops = spawner->paintDropsParent;
+    if (auto* paddle = engine.FindObjectOfType<PaddleController>(true))
+        bot.paddle = paddle->transform();
+    bot.tutManager = engine.FindObjectOfType<TutManager>(true);
+    bot.gameStateManager = controller;
+    bot.loadingCanvas = controller.loadingCanvas;
+    return bot;
+}
+
+}  // namespace
+
+void FlowDriver::RunSteps(std::vector<FlowStep> steps) {
+    StartCoroutine(Steps(std::move(steps)));
+}
+
+void FlowDriver::RunSong(AutoplayMode mode, DeathDecision decision) {
+    StartCoroutine(Song(mode, decision));
+}
+
+void FlowDriver::Update() {
+    const size_t transitions = recorder ? recorder->transitions().size() : 0;
+    const bool quiet = transitions == seenTransitions_ && SettledNow();
+    seenTransitions_ = transitions;
+    if (!quiet) {
+        quietFrames_ = 0;
+        return;
+    }
+    if (quietFrames_++ == 0) quietSince_ = time().unscaledTime;
+}
+
+bool FlowDriver::settled() const {
+    return quietFrames_ >= kQuietFrames && time().unscaledTime - quietSince_ >= kQuietSeconds;
+}
+
+bool FlowDriver::SettledNow() const {
+    return Unsettled().empty();
+}
+
+// Why the screens are not settled now; empty when they are.
+std::string FlowDriver::Unsettled() const {
+    CState* current = Current();
+    if (current == nullptr) return "no state is current yet";
+    if (engine().scenes().HasPendingRequests()) return "a scene load or unload is pending";
+    if (dynamic_cast<StateInit*>(current) != nullptr) return "the start-up is under way";
+    if (dynamic_cast<StateAds*>(current) != nullptr) return "a video is under way";
+    auto* sceneState = dynamic_cast<SceneBaseState*>(current);
+    if (sceneState != nullptr && !sceneState->m_sceneName.empty() &&
+        sceneState->LoadedScene() == nullptr) {
+        return "the scene \"" + sceneState->m_sceneName + "\" has not loaded";
+    }
+    return {};
+}
+
+void FlowDriver::Fail(int exitCode, std::string message) {
+    if (!failure_) failure_ = Failure{exitCode, std::move(message)};
+}
+
+void FlowDriver::Finish() {
+    done_ = true;
+    if (finished) finished();
+}
+
+engine::Routine FlowDriver::Steps(std::vector<FlowStep> steps) {
+    for (size_t i = 0; i < steps.size() && !failure_; ++i) {
+        co_await Step(steps[i]);
+        if (failure_) {
+            failure_->message =
+                "step " + std::to_string(i + 1) + " (" + steps[i].text + "): " + failure_->message;
+        }
+    }
+    // What the last step set going (a video, a run's start) finishes before the flow ends, so
+    // the report ends on settled screens.
+    if (!failure_) {
+        co_await Settle();
+        if (failure_) failure_->message = "after the last step: " + failure_->message;
+    }
+    Finish();
+}
+
+engine::Routine FlowDriver::Step(const FlowStep& step) {
+    co_await Settle();
+    if (failure_) co_return;
+    switch (step.kind) {
+        case FlowStep::Kind::Tap:
+            co_await Tap(step.name);
+            break;
+        case FlowStep::Kind::Play:
+            co_await Play(step.mode);
+            break;
+        case FlowStep::Kind::Wait:
+            co_await engine::WaitForSecondsRealtime{static_cast<float>(step.seconds)};
+            break;
+        case FlowStep::Kind::Key:
+            co_await Key(step.key);
+            break;
+        case FlowStep::Kind::Expect:
+            Expect(step.name);
+            break;
+    }
+}
+
+engine::Routine FlowDriver::Song(AutoplayMode mode, DeathDecision decision) {
+    const char* choice = decision == DeathDecision::Continue ? "continue" : "decline";
+    // Each life: play it; at the continue screen choose; a watched video goes on to the next.
+    co_await Settle();
+    while (!failure_) {
+        co_await Play(mode);
+        if (!failure_) co_await Settle();
+        if (failure_ || dynamic_cast<StateRevive*>(Current()) == nullptr) break;
+        co_await TapWhenShown(choice);
+        if (!failure_) co_await Settle();
+        if (dynamic_cast<StatePlay*>(Current()) == nullptr) break;
+    }
+    if (failure_) failure_->message = "the song run: " + failure_->message;
+    Finish();
+}
+
+engine::Routine FlowDriver::Settle() {
+    const double giveUp = time().unscaledTime + kSettleLimit;
+    // Named: GCC 12 destroys a temporary awaitable's members twice.
+    const engine::WaitUntil settledOrLate{
+        [this, giveUp] { return settled() || time().unscaledTime > giveUp; }};
+    co_await settledOrLate;
+    if (!settled()) {
+        Fail(exit_code::kFlowExpectationFailed,
+             "the screens did not settle within " + std::to_string(int(kSettleLimit)) +
+                 " s (state " + CurrentStateName() + ": " + Unsettled() + ")");
+    }
+}
+
+engine::Routine FlowDriver::Tap(std::string name) {
+    const std::vector<ScreenControl> controls = VisibleControls(engine());
+    const ScreenControl* control = FindControl(controls, name);
+    if (control == nullptr) {
+        Fail(exit_code::kFlowExpectationFailed, "no control named or showing \"" + name +
+                                                    "\" on the screens of " + CurrentStateName() +
+                                                    "; there are: " + DescribeControls(controls));
+        co_return;
+    }
+    const engine::Vector2 point = control->tapPoint;
+    engine().input().Push({engine::InputEvent::Type::PointerDown, 0, point});
+    co_await engine::NextFrame{};
+    engine().input().Push({engine::InputEvent::Type::PointerUp, 0, point});
+    co_await engine::NextFrame{};
+}
+
+engine::Routine FlowDriver::TapWhenShown(std::string name) {
+    // The continue screen reveals its decline choice only when its countdown has run out.
+    const double giveUp = time().unscaledTime + kChoiceLimit;
+    const engine::WaitUntil shownOrLate{[this, &name, giveUp] {
+        return FindControl(VisibleControls(engine()), name) != nullptr ||
+               time().unscaledTime > giveUp;
+    }};
+    co_await shownOrLate;
+    co_await Tap(name);
+}
+
+std::string FlowDriver::RunError() const {
+    if (auto* listener = engine().FindObjectOfType<KivoGameFrameworkListener>(true);
+        listener != nullptr && !listener->preparationError.empty()) {
+        return listener->preparationError;
+    }
+    if (auto* reader = engine().FindObjectOfType<ContentReader>(true);
+        reader != nullptr && !reader->loadError.empty()) {
+        return reader->loadError;
+    }
+    return {};
+}
+
+double FlowDriver::PlayLimit() const {
+    auto* music = engine().FindObjectOfType<MusicManager>(true);
+    return 3.0 * (music != nullptr ? music->GetSongLength() : 0) + kExtraPlayTime;
+}
+
+engine::Routine FlowDriver::Play(AutoplayMode mode) {
+    auto* play = dynamic_cast<StatePlay*>(Current());
+    auto* controller = engine().FindObjectOfType<GameStateManager>(true);
+    if (play == nullptr || play->game() == nullptr || controller == nullptr) {
+        Fail(exit_code::kFlowExpectationFailed,
+             "no song run is under way (the state is " + CurrentStateName() + ")");
+        co_return;
+    }
+    engine::Ref<AutoplayBot> bot = SeatBot(*controller, mode, seed);
+    const size_t before = recorder->transitions().size();
+    const double giveUp = time().unscaledTime + PlayLimit();
+    const engine::WaitUntil leftOrLate{[this, before, giveUp] {
+        return recorder->transitions().size() > before || !RunError().empty() ||
+               time().unscaledTime > giveUp;
+    }};
+    co_await leftOrLate;
+    if (bot) engine().Destroy(bot->gameObject());
+    if (const std::string error = RunError(); !error.empty()) {
+        Fail(exit_code::kRunFailed, "the run cannot be played: " + error);
+    } else if (recorder->transitions().size() == before) {
+        Fail(exit_code::kFlowExpectationFailed,
+             "the run neither died nor ended within " + std::to_string(int(PlayLimit())) + " s");
+    }
+}
+
+engine::Routine FlowDriver::Key(engine::KeyCode key) {
+    auto press = pressKey ? pressKey : [this](engine::KeyCode k, bool down) {
+        using Type = engine::InputEvent::Type;
+        engine().input().Push({down ? Type::KeyDown : Type::KeyUp, 0, {0, 0}, k});
+    };
+    press(key, true);
+    co_await engine::NextFrame{};
+    press(key, false);
+    co_await engine::NextFrame{};
+}
+
+void FlowDriver::Expect(const std::string& state) {
+    const std::string current = CurrentStateName();
+    if (!SameInAnyCase(current, state)) {
+        Fail(exit_code::kFlowExpectationFailed, "the state is " + current + ", not " + state);
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The steps of `--flow`: a comma-separated list a script taps through the screens with.
+//   tap:NAME       press the visible, interactable control whose object name or shown text is
+//                  NAME (any letter case)
+//   play[:MODE]    the bot (perfect, miss, sloppy:P) plays the current run until it dies or ends
+//   wait:S         S seconds of unscaled time pass
+//   key:NAME       press a key (Escape, F11, Space, A, 7, Left, ...)
+//   expect:STATE   the current state's class is STATE, or the flow fails
+
+#include "app/run/autoplay_bot.h"
+#include "platform/engine/input.h"
+#include "platform/engine/result.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct FlowStep {
+    enum class Kind { Tap, Play, Wait, Key, Expect };
+    Kind kind = Kind::Tap;
+    std::string text;  // as written, for messages: "tap:Orbix"
+    std::string name;  // tap: the control; expect: the state class
+    AutoplayMode mode;
+    double seconds = 0;
+    engine::KeyCode key = engine::KeyCode::None;
+};
+
+// The steps in order; an unknown step or a bad value is an error naming it and what would be
+// accepted.
+engine::Result<std::vector<FlowStep>> ParseFlowSteps(std::string_view steps);
+
+// "Escape", "F11", "Space", "A", "7", "Left", ... in any letter case.
+std::optional<engine::KeyCode> KeyNamed(std::string_view name);

@@ -1,0 +1,123 @@
+#include "app/flow/screen_controls.h"
+
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/ui/draw_list.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/pointer_event.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/text.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+using engine::GameObject;
+using engine::ui::IPointerClickHandler;
+
+bool HandlesClicks(const GameObject& object) {
+    return std::any_of(object.components().begin(), object.components().end(),
+                       [](const auto& component) {
+                           return dynamic_cast<IPointerClickHandler*>(component.get()) != nullptr &&
+                                  component->isActiveAndEnabled();
+                       });
+}
+
+bool Interactable(const GameObject& object) {
+    return std::all_of(
+        object.components().begin(), object.components().end(), [](const auto& component) {
+            auto* selectable = dynamic_cast<const engine::ui::Selectable*>(component.get());
+            return selectable == nullptr || !selectable->isActiveAndEnabled() ||
+                   selectable->IsInteractable();
+        });
+}
+
+// The object a press at the hit would click: the hit or its first parent that handles clicks.
+const GameObject* ClickTarget(const GameObject* hit) {
+    for (const GameObject* at = hit; at != nullptr; at = at->parent()) {
+        if (HandlesClicks(*at)) return at;
+    }
+    return nullptr;
+}
+
+std::vector<std::string> ShownTexts(const GameObject& object) {
+    std::vector<std::string> texts;
+    for (const engine::ui::Text* text : object.GetComponentsInChildren<engine::ui::Text>()) {
+        if (text->enabled() && !text->text.empty()) texts.push_back(text->text);
+    }
+    return texts;
+}
+
+bool SameInAnyCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+bool OnScreen(engine::Engine& engine, engine::Vector2 point) {
+    const engine::Screen& screen = engine.screen();
+    return point.x >= 0 && point.y >= 0 && point.x < static_cast<float>(screen.width) &&
+           point.y < static_cast<float>(screen.height);
+}
+
+}  // namespace
+
+std::vector<ScreenControl> VisibleControls(engine::Engine& engine) {
+    const std::vector<engine::ui::DrawItem> items = engine::ui::CollectDrawItems(engine);
+    std::vector<std::pair<size_t, ScreenControl>> found;  // with the draw index of the hit
+    for (engine::Component* component : engine.FindObjectsOfType<engine::Component>()) {
+        GameObject& object = component->gameObject();
+        if (dynamic_cast<IPointerClickHandler*>(component) == nullptr ||
+            !component->isActiveAndEnabled() || !Interactable(object)) {
+            continue;
+        }
+        auto* rect = dynamic_cast<engine::ui::RectTransform*>(&object.transform());
+        if (rect == nullptr) continue;
+        const auto corners = rect->GetWorldCorners();
+        const engine::Vector2 middle{(corners[0].x + corners[2].x) / 2,
+                                     (corners[0].y + corners[2].y) / 2};
+        if (!OnScreen(engine, middle)) continue;
+        engine::ui::Graphic* hit = engine::ui::RaycastTop(items, middle);
+        if (hit == nullptr || ClickTarget(&hit->gameObject()) != &object) continue;
+        const auto drawn = std::find_if(items.begin(), items.end(),
+                                        [hit](const auto& item) { return item.graphic == hit; });
+        const bool known = std::any_of(found.begin(), found.end(), [&object](const auto& entry) {
+            return entry.second.object.get() == &object;
+        });
+        if (known) continue;  // a second click handler on the same object
+        found.push_back({static_cast<size_t>(drawn - items.begin()),
+                         ScreenControl{&object, ShownTexts(object), middle}});
+    }
+    std::stable_sort(found.begin(), found.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<ScreenControl> controls;
+    for (auto& entry : found)
+        controls.push_back(std::move(entry.second));
+    return controls;
+}
+
+const ScreenControl* FindControl(const std::vector<ScreenControl>& controls,
+                                 std::string_view name) {
+    for (const ScreenControl& control : controls) {
+        if (control.object && SameInAnyCase(control.object->name(), name)) return &control;
+        for (const std::string& text : control.texts) {
+            if (SameInAnyCase(text, name)) return &control;
+        }
+    }
+    return nullptr;
+}
+
+std::string DescribeControls(const std::vector<ScreenControl>& controls) {
+    std::string list;
+    for (const ScreenControl& control : controls) {
+        if (!control.object) continue;
+        std::string one = control.texts.empty() ? control.object->name()
+                                                : "\"" + control.texts.front() + "\" (" +
+                                                      control.object->name() + ")";
+        list += (list.empty() ? "" : ", ") + one;
+    }
+    return list.empty() ? "none" : list;
+}

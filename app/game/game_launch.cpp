@@ -1,0 +1,35 @@
+#include "app/game/game_launch.h"
+
+#include "app/exit_codes.h"
+#include "app/run/song_choice.h"
+#include "platform/engine/data_directory.h"
+#include "platform/engine/preferences.h"
+
+std::variant<GameLaunch, int> PrepareLaunch(const std::filesystem::path& assetsDir,
+                                            const std::string& song, bool songRun,
+                                            Kivomar::HarborSDK::VideoAdsMode videoAds,
+                                            std::ostream& err) {
+    auto library = LoadContentLibrary(assetsDir);
+    if (!library) return exit_code::kRunFailed;  // the reader logged why
+    GameLaunch launch{std::move(library).value(), {}};
+    launch.bootstrap.videoAds = videoAds;
+    if (song.empty() && !songRun) return launch;
+    auto chosen = ChooseSong(launch.library->catalogue, song);
+    if (!chosen) {
+        err << "tidemark: " << chosen.error() << '\n';
+        return exit_code::kBadInput;
+    }
+    launch.bootstrap.startSong = chosen.value().Id;
+    return launch;
+}
+
+int WithPreferenceStore(const std::optional<std::filesystem::path>& dataDir,
+                        const std::function<int()>& play) {
+    auto directory = engine::OpenDataDirectory(dataDir);
+    if (!directory) return exit_code::kRunFailed;
+    if (!engine::Preferences::Open(directory.value())) return exit_code::kRunFailed;
+    const int result = play();
+    if (!engine::Preferences::Close() && result == exit_code::kSuccess)
+        return exit_code::kRunFailed;
+    return result;
+}

@@ -1,0 +1,119 @@
+#include "scenes/bootstrap_scene.h"
+
+#include "framework/catalogue/song_repository.h"
+#include "framework/catalogue/user_data.h"
+#include "framework/statemachine/cstate_machine.h"
+#include "framework/states/state_ads.h"
+#include "framework/states/state_home.h"
+#include "framework/states/state_init.h"
+#include "framework/states/state_loading.h"
+#include "framework/states/state_play.h"
+#include "framework/states/state_preview.h"
+#include "framework/states/state_result.h"
+#include "framework/states/state_revive.h"
+#include "framework/states/state_setting.h"
+#include "framework/states/state_splash.h"
+#include "framework/states/state_tutorial.h"
+#include "framework/ui/skin_manager.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scene_manager.h"
+#include "scenes/interface_templates.h"
+#include "scenes/scene_names.h"
+#include "services/registry/bootstrap.h"
+#include "services/registry/configuration_service.h"
+#include "services/registry/do_on_main_thread.h"
+#include "services/registry/platform_id.h"
+#include "services/registry/service_registration.h"
+
+#include <vector>
+
+namespace {
+
+using namespace Kivomar::Framework;
+using namespace Kivomar::HarborSDK;
+
+// The registered services that exist so far, in the registration table's declaration order:
+// the rewarded video stands in the ad network's rewarded-video slot. Creation sorts them by
+// Order: the main-thread queue first, the user data last.
+std::vector<ServiceRegistration> Services(const BootstrapSettings& settings) {
+    ServiceRegistration video = RegisterService<PlainRewardedVideo>();
+    video.addComponent = [mode = settings.videoAds](engine::GameObject& o) -> engine::Component& {
+        auto& service = o.AddComponent<PlainRewardedVideo>();
+        service.SetMode(mode);
+        return service;
+    };
+    ServiceRegistration skins = RegisterService<SkinManager>({}, true);
+    skins.addComponent = [](engine::GameObject& o) -> engine::Component& {
+        auto& manager = o.AddComponent<SkinManager>();
+        interface_templates::DeclareInterfaceTemplates(manager);
+        return manager;
+    };
+    return {
+        RegisterService<UserData>({.Order = 1}),
+        std::move(video),
+        RegisterService<DoOnMainThread>({.Order = -10000}),
+        RegisterService<ConfigurationService>(),
+        std::move(skins),
+        SceneService<CStateMachine>(true),
+    };
+}
+
+template <class State>
+State& AddState(engine::GameObject& machine, const char* sceneName,
+                engine::LoadSceneMode mode = engine::LoadSceneMode::Single) {
+    auto& state = machine.CreateChild(ShortTypeName<State>()).template AddComponent<State>();
+    state.m_sceneName = sceneName;
+    state.m_LoadSceneMode = mode;
+    // No banner service exists yet: a state that asked for one would only warn at every entry.
+    state.m_IsShowBannerAds = false;
+    return state;
+}
+
+template <class State>
+State& AddState(engine::GameObject& machine, const scene_names::SceneSetting& scene) {
+    return AddState<State>(machine, scene.name, scene.mode);
+}
+
+// Every state of the flow, each class once. The preview state follows the ads state, whose
+// subclass it is, so that a push of the ads state finds the ads state itself.
+void AddStates(engine::GameObject& machine, const BootstrapSettings& settings) {
+    AddState<CustomStateInit>(machine, "").startSong = settings.startSong;
+    AddState<StateHome>(machine, scene_names::kHome);
+    AddState<StateResult>(machine, scene_names::kResult);
+    // The result screen drives the game scene's ending: the scene stays until a single load.
+    AddState<StatePlay>(machine, scene_names::kGame).m_UnloadSceneOnExit = false;
+    AddState<StateRevive>(machine, scene_names::kContinue);
+    AddState<StateAds>(machine, scene_names::kAds);
+    AddState<StatePreview>(machine, scene_names::kPreview);
+    AddState<StateSetting>(machine, scene_names::kSettings);
+    AddState<StateTutorial>(machine, scene_names::kTutorial);
+    AddState<StateSplash>(machine, scene_names::kSplash);
+    AddState<StateLoading>(machine, scene_names::kLoading);
+}
+
+}  // namespace
+
+void BuildBootstrapScene(engine::Scene& scene, const BootstrapSettings& settings) {
+    engine::GameObject& root = scene.CreateGameObject("Bootstrap");
+    auto& registry = root.AddComponent<Bootstrap>();
+    registry.registeredServices = Services(settings);
+    registry.runningPlatform = Platform::kRunning;
+
+    auto& catalogue = root.CreateChild("SongRepository").AddComponent<SongRepository>();
+    catalogue.songListJson = settings.catalogueJson;
+    catalogue.songListSource = settings.catalogueSource;
+
+    engine::GameObject& machineObject = root.CreateChild("StateMachine");
+    auto& machine = machineObject.AddComponent<CStateMachine>();
+    machine.SetStartupState<StateInit>();
+    machine.SetHomeState<StateHome>();
+    AddStates(machineObject, settings);
+}
+
+void RegisterBootstrapScene(engine::SceneManager& scenes, BootstrapSettings settings) {
+    scenes.Register(scene_names::kBootstrap.name, scene_names::kBootstrap.buildIndex,
+                    [settings = std::move(settings)](engine::Scene& scene) {
+                        BuildBootstrapScene(scene, settings);
+                    });
+}

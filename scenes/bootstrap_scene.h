@@ -1,0 +1,28 @@
+#pragma once
+// The bootstrap scene, the first one: the service registry with the song catalogue and the
+// state machine under it, every screen state a component of its own child of the machine.
+// Registered as "bootstrap", build index 0 (scene_names.h). When the scene starts the registry
+// makes its services, the machine enters the initialisation state, which fetches the catalogue
+// and goes home, or straight into the start song's run.
+
+#include "services/ads/plain_rewarded_video.h"
+
+#include <string>
+
+namespace engine {
+class Scene;
+class SceneManager;
+}  // namespace engine
+
+struct BootstrapSettings {
+    std::string catalogueJson;                       // the catalogue service's text
+    std::string catalogueSource = "catalogue.json";  // names the text in its errors
+    // What every rewarded video ends in (the plain stand-in's mode).
+    Kivomar::HarborSDK::VideoAdsMode videoAds = Kivomar::HarborSDK::VideoAdsMode::reward;
+    std::string startSong;  // a catalogue song's id: the start-up plays it; empty: home
+};
+
+void RegisterBootstrapScene(engine::SceneManager& scenes, BootstrapSettings settings);
+
+// Builds the scene's objects into `scene` (what the registered builder runs).
+void BuildBootstrapScene(engine::Scene& scene, const BootstrapSettings& settings);

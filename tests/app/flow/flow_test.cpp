@@ -1,0 +1,249 @@
+// The screen flow as a player taps through it: scripted flows through the headless driver, on a
+// small assets folder of short generated songs, each checked by the transitions it went through.
+
+#include "app/exit_codes.h"
+#include "app/run/headless_run.h"
+#include "platform/engine/log.h"
+#include "platform/engine/preference_store.h"
+#include "tests/common/game_assets.h"
+#include "tests/common/stored_preference.h"
+#include "tests/common/temporary_directory.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Kivomar::HarborSDK::VideoAdsMode;
+
+class FlowTest : public ::testing::Test {
+  protected:
+    FlowTest() {
+        test_common::WriteGameAssets(assets(), {{"Tone One", "tone_one", 1, 0},
+                                                {"Tone Two", "tone_two", 2, 0},
+                                                {"Locked Tone", "locked_tone", 3, 2}});
+        test_common::StoreTutorialCompleted(dataDir());
+        options.assetsDir = assets();
+        options.dataDir = dataDir();
+    }
+
+    fs::path assets() const { return folder.Path() / "assets"; }
+    fs::path dataDir() const { return folder.Path() / "data"; }
+
+    // Runs the flow; the report, and the exit code in `code`.
+    nlohmann::json Run(const std::string& steps, VideoAdsMode ads = VideoAdsMode::reward) {
+        auto parsed = ParseFlowSteps(steps);
+        EXPECT_TRUE(parsed) << parsed.error();
+        options.flow = parsed.value();
+        options.ads = ads;
+        std::ostringstream out;
+        err.str("");
+        code = RunHeadless(options, out, err);
+        return nlohmann::json::parse(out.str());
+    }
+
+    // "change StatePlay", "pop StatePlay 1000", ... after the start-up's two changes.
+    static std::vector<std::string> Transitions(const nlohmann::json& report) {
+        std::vector<std::string> seen;
+        for (const nlohmann::json& t : report["transitions"]) {
+            seen.push_back(t["op"].get<std::string>() + " " + t["state"].get<std::string>() +
+                           (t["code"].is_null() ? "" : " " + std::to_string(t["code"].get<int>())));
+        }
+        return seen;
+    }
+
+    std::optional<std::string> Stored(const std::string& key) const {
+        return test_common::StoredPreference(dataDir() / engine::PreferenceStore::kFileName, key);
+    }
+
+    engine::LogCapture log;
+    engine::TemporaryDirectory folder;
+    HeadlessRunOptions options;
+    std::ostringstream err;
+    int code = -1;
+};
+
+const std::vector<std::string> kStartUp = {"change CustomStateInit", "change StateHome"};
+
+std::vector<std::string> AfterStartUp(std::vector<std::string> transitions) {
+    transitions.insert(transitions.begin(), kStartUp.begin(), kStartUp.end());
+    return transitions;
+}
+
+// Every row of the screen flow's transition table, as the taps that make it happen.
+TEST_F(FlowTest, EachRoadThroughTheScreensMakesItsTransitionsInOrder) {
+    struct Case {
+        const char* road;
+        const char* steps;
+        VideoAdsMode ads;
+        std::vector<std::string> transitions;  // after the start-up
+        const char* state;                     // at the end
+    };
+    const Case cases[] = {
+        {"the start-up goes home", "expect:StateHome", VideoAdsMode::reward, {}, "StateHome"},
+        {"continue, video watched, resumed, finished, restart",
+         "tap:Tone One,play:miss,tap:continue,play,expect:StateResult,tap:restart",
+         VideoAdsMode::reward,
+         {"change StatePlay", "push StateRevive", "pop StatePlay 1", "push StateAds",
+          "pop StatePlay 1000", "change StateResult", "change StatePlay"},
+         "StatePlay"},
+        {"declined, then home from the result",
+         "tap:Tone Two,play:miss,wait:5,tap:decline,expect:StateResult,tap:home",
+         VideoAdsMode::reward,
+         {"change StatePlay", "push StateRevive", "pop StatePlay 2", "change StateResult",
+          "change StateHome"},
+         "StateHome"},
+        {"continue, but the video is closed",
+         "tap:Tone One,play:miss,tap:continue",
+         VideoAdsMode::close,
+         {"change StatePlay", "push StateRevive", "pop StatePlay 1", "push StateAds",
+          "pop StatePlay 1001", "change StateResult"},
+         "StateResult"},
+        {"continue, then a second death ends the run",
+         "tap:Tone One,play:miss,tap:continue,play:miss",
+         VideoAdsMode::reward,
+         {"change StatePlay", "push StateRevive", "pop StatePlay 1", "push StateAds",
+          "pop StatePlay 1000", "change StateResult"},
+         "StateResult"},
+        {"a finished run goes to the result",
+         "tap:Tone Two,play",
+         VideoAdsMode::reward,
+         {"change StatePlay", "change StateResult"},
+         "StateResult"},
+        {"a locked song's video is watched, claimed and played",
+         "tap:Locked Tone",
+         VideoAdsMode::reward,
+         {"push StateAds", "pop StateHome 1000", "change StatePlay"},
+         "StatePlay"},
+        {"a locked song's video fails to show",
+         "tap:Locked Tone",
+         VideoAdsMode::fail,
+         {"push StateAds", "pop StateHome 1001"},
+         "StateHome"},
+        {"no video to be had: a locked song stays locked",
+         "tap:Locked Tone",
+         VideoAdsMode::unavailable,
+         {},
+         "StateHome"},
+        {"a preview's video, then its song plays",
+         "tap:preview",
+         VideoAdsMode::reward,
+         {"push StatePreview", "pop StateHome 1000", "change StatePlay"},
+         "StatePlay"},
+        {"a closed preview video",
+         "tap:preview",
+         VideoAdsMode::close,
+         {"push StatePreview", "pop StateHome 1001"},
+         "StateHome"},
+        {"settings and back",
+         "tap:settings,expect:StateSetting,tap:back",
+         VideoAdsMode::reward,
+         {"push StateSetting", "pop StateHome"},
+         "StateHome"},
+        {"the game's home button",
+         "tap:Tone One,tap:home",
+         VideoAdsMode::reward,
+         {"change StatePlay", "change StateHome"},
+         "StateHome"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.road);
+        fs::remove_all(dataDir());
+        test_common::StoreTutorialCompleted(dataDir());
+        const nlohmann::json report = Run(c.steps, c.ads);
+        EXPECT_EQ(code, exit_code::kSuccess) << err.str();
+        EXPECT_EQ(Transitions(report), AfterStartUp(c.transitions));
+        EXPECT_EQ(report["state"], c.state);
+    }
+}
+
+TEST_F(FlowTest, ARunsReportCountsItsDeathsAndContinuesAndTheStatesSendTheirEvents) {
+    const nlohmann::json report = Run("tap:Tone One,play:miss,tap:continue,play,tap:restart,play");
+    ASSERT_EQ(code, exit_code::kSuccess) << err.str();
+    ASSERT_EQ(report["runs"].size(), 2u);
+    const nlohmann::json& first = report["runs"][0];
+    EXPECT_EQ(first["song"], "Tone One");
+    EXPECT_EQ(first["deaths"], 1);
+    EXPECT_EQ(first["continues"], 1);
+    EXPECT_EQ(first["misses"], 3);
+    const nlohmann::json& second = report["runs"][1];
+    EXPECT_EQ(second["deaths"], 0);
+    EXPECT_EQ(second["hits"], 12);
+    EXPECT_EQ(second["stars"], 3);
+    EXPECT_EQ(report["events"],
+              (nlohmann::json{"song_ap", "song_fail", "song_result", "song_ap", "song_result"}));
+    // The best stars of the song's level are kept.
+    EXPECT_EQ(report["prefs"]["LEVEL_1"], 3);
+    EXPECT_EQ(Stored("LEVEL_1"), "3");
+}
+
+TEST_F(FlowTest, SettingsSwitchesAreKeptAndAResetDeletesProgress) {
+    Run("tap:settings,tap:sound,tap:music,tap:back,tap:settings,tap:music,tap:back");
+    ASSERT_EQ(code, exit_code::kSuccess) << err.str();
+    EXPECT_EQ(Stored("snd_on"), "0");
+    EXPECT_EQ(Stored("music_on"), "1");
+
+    const nlohmann::json report = Run("tap:Tone Two,play,tap:home,tap:settings,tap:reset");
+    ASSERT_EQ(code, exit_code::kSuccess) << err.str();
+    EXPECT_EQ(report["state"], "StateHome");
+    EXPECT_FALSE(report["prefs"].contains("LEVEL_2")) << "the stars are gone";
+    EXPECT_EQ(Stored("LEVEL_2"), std::nullopt);
+    EXPECT_EQ(Stored("snd_on"), "1") << "the switches are back at their defaults";
+}
+
+TEST_F(FlowTest, AStartSongGoesFromTheStartUpStraightIntoItsRun) {
+    options.song = "TONE TWO";
+    const nlohmann::json report = Run("expect:StatePlay,play");
+    ASSERT_EQ(code, exit_code::kSuccess) << err.str();
+    EXPECT_EQ(Transitions(report),
+              (std::vector<std::string>{"change CustomStateInit", "change StatePlay",
+                                        "change StateResult"}));
+    EXPECT_EQ(report["runs"][0]["song"], "Tone Two");
+}
+
+TEST_F(FlowTest, AStepThatDoesNotHoldEndsTheFlowThereWithExitThree) {
+    struct Case {
+        const char* steps;
+        const char* message;  // the start of what stderr says
+    };
+    const Case cases[] = {
+        {"tap:Tone Three,expect:StateHome",
+         "tidemark: step 1 (tap:Tone Three): no control named or showing \"Tone Three\" on the "
+         "screens of StateHome; there are: "},
+        {"expect:StatePlay",
+         "tidemark: step 1 (expect:StatePlay): the state is StateHome, not "
+         "StatePlay\n"},
+        {"play", "tidemark: step 1 (play): no song run is under way (the state is StateHome)\n"},
+        {"tap:Tone One,play:miss,tap:decline",
+         "tidemark: step 3 (tap:decline): no control named or showing \"decline\" on the "
+         "screens of StateRevive; there are: \"Continue\" (continue)\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.steps);
+        const nlohmann::json report = Run(c.steps);
+        EXPECT_EQ(code, exit_code::kFlowExpectationFailed);
+        EXPECT_EQ(err.str().rfind(c.message, 0), 0u) << err.str();
+        EXPECT_TRUE(report.contains("transitions")) << "the report is written all the same";
+    }
+    Run("tap:nothing");
+    for (const char* control : {"\"Tone One\"", "\"Tone Two\"", "\"Locked Tone\"", "settings"})
+        EXPECT_NE(err.str().find(control), std::string::npos) << control << " in " << err.str();
+}
+
+TEST_F(FlowTest, ASongWhoseAudioIsGoneFailsItsRunAtOnce) {
+    fs::remove(assets() / "songs" / "tone_one.wav");
+    Run("tap:Tone One,play");
+    EXPECT_EQ(code, exit_code::kRunFailed);
+    EXPECT_NE(err.str().find("tidemark: step 2 (play): the run cannot be played: "),
+              std::string::npos)
+        << err.str();
+    EXPECT_NE(err.str().find("tone_one.wav"), std::string::npos) << err.str();
+}
+
+}  // namespace
