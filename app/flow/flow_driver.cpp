@@ -12,12 +12,8 @@
 #include "gameplay/game_state_manager.h"
 #include "gameplay/kivo_game_framework_listener.h"
 #include "gameplay/music_manager.h"
-#include "gameplay/paddle_controller.h"
-#include "gameplay/painting_drops_spawner.h"
-#include "gameplay/tut_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
-#include "scenes/game_scene_layout.h"
 #include "services/registry/bootstrap.h"
 
 #include <algorithm>
@@ -40,23 +36,6 @@ bool SameInAnyCase(const std::string& a, const std::string& b) {
         return std::tolower(static_cast<unsigned char>(x)) ==
                std::tolower(static_cast<unsigned char>(y));
     });
-}
-
-// A player for this run: it plays until it is taken away.
-AutoplayBot& SeatBot(GameStateManager& controller, AutoplayMode mode, std::uint64_t seed) {
-    engine::Engine& engine = controller.engine();
-    auto& bot = controller.gameObject().CreateChild("AutoplayBot").AddComponent<AutoplayBot>(seed);
-    bot.mode = mode;
-    bot.feel = {layout::kLane0AtPaddle, layout::kLane11AtPaddle, layout::kPaddleSpeed,
-                layout::kEndMovePoint};
-    if (auto* spawner = engine.FindObjectOfType<PaintingDropsSpawner>(true))
-        bot.drops = spawner->paintDropsParent;
-    if (auto* paddle = engine.FindObjectOfType<PaddleController>(true))
-        bot.paddle = paddle->transform();
-    bot.tutManager = engine.FindObjectOfType<TutManager>(true);
-    bot.gameStateManager = controller;
-    bot.loadingCanvas = controller.loadingCanvas;
-    return bot;
 }
 
 }  // namespace
@@ -232,7 +211,9 @@ engine::Routine FlowDriver::Play(AutoplayMode mode) {
              "no song run is under way (the state is " + CurrentStateName() + ")");
         co_return;
     }
-    engine::Ref<AutoplayBot> bot = SeatBot(*controller, mode, seed);
+    // A player for this run: it plays until it is taken away.
+    engine::Ref<AutoplayBot> bot = SeatAutoplayBot(
+        controller->gameObject().CreateChild("AutoplayBot"), *controller, mode, seed);
     const size_t before = recorder->transitions().size();
     const double giveUp = time().unscaledTime + PlayLimit();
     const engine::WaitUntil leftOrLate{[this, before, giveUp] {
