@@ -12,12 +12,8 @@
 #include "gameplay/game_state_manager.h"
 #include "gameplay/kivo_game_framework_listener.h"
 #include "gameplay/music_manager.h"
-#include "gameplay/paddle_controller.h"
-#include "gameplay/painting_drops_spawner.h"
-#include "gameplay/tut_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
-#include "scenes/game_scene_layout.h"
 #include "services/ads/plain_rewarded_video.h"
 #include "services/registry/bootstrap.h"
 
@@ -26,29 +22,11 @@ using namespace Kivomar::Framework;
 namespace {
 
 constexpr double kChoiceLimit = 30;     // seconds the continue screen may take to offer a choice
-constexpr float kEndingSeconds = 2;     // the ending's camera flight, before the result comes in
 constexpr double kExtraPlayTime = 120;  // beyond three times the song's length
 
 CState* Current() {
     auto* machine = Kivomar::HarborSDK::Bootstrap::GetService<CStateMachine>();
     return machine != nullptr ? machine->CurrentState() : nullptr;
-}
-
-// A player for this run: it plays until it is taken away.
-AutoplayBot& SeatBot(GameStateManager& controller, AutoplayMode mode, std::uint64_t seed) {
-    engine::Engine& engine = controller.engine();
-    auto& bot = controller.gameObject().CreateChild("AutoplayBot").AddComponent<AutoplayBot>(seed);
-    bot.mode = mode;
-    bot.feel = {layout::kLane0AtPaddle, layout::kLane11AtPaddle, layout::kPaddleSpeed,
-                layout::kEndMovePoint};
-    if (auto* spawner = engine.FindObjectOfType<PaintingDropsSpawner>(true))
-        bot.drops = spawner->paintDropsParent;
-    if (auto* paddle = engine.FindObjectOfType<PaddleController>(true))
-        bot.paddle = paddle->transform();
-    bot.tutManager = engine.FindObjectOfType<TutManager>(true);
-    bot.gameStateManager = controller;
-    bot.loadingCanvas = controller.loadingCanvas;
-    return bot;
 }
 
 }  // namespace
@@ -158,9 +136,6 @@ engine::Routine FlowDriver::Song(AutoplayMode mode, DeathDecision decision) {
         if (!failure_) co_await Settle();
         if (dynamic_cast<StatePlay*>(Current()) == nullptr) break;
     }
-    // The run's ending (the camera's flight to the painting) plays out before the song run is
-    // over; the result screen comes in over it later.
-    if (!failure_) co_await engine::WaitForSecondsRealtime{kEndingSeconds};
     if (failure_) failure_->message = "the song run: " + failure_->message;
     Finish();
 }
@@ -230,7 +205,9 @@ engine::Routine FlowDriver::Play(AutoplayMode mode) {
              "no song run is under way (the state is " + CurrentStateName() + ")");
         co_return;
     }
-    engine::Ref<AutoplayBot> bot = SeatBot(*controller, mode, seed);
+    // A player for this run: it plays until it is taken away.
+    engine::Ref<AutoplayBot> bot = SeatAutoplayBot(
+        controller->gameObject().CreateChild("AutoplayBot"), *controller, mode, seed);
     const size_t before = recorder->transitions().size();
     const double giveUp = time().unscaledTime + PlayLimit();
     const engine::WaitUntil leftOrLate{[this, before, giveUp] {

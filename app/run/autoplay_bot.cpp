@@ -3,10 +3,13 @@
 #include "app/cli/bad_value.h"
 
 #include "gameplay/game_state_manager.h"
+#include "gameplay/paddle_controller.h"
+#include "gameplay/painting_drops_spawner.h"
 #include "gameplay/tut_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
+#include "scenes/game_scene_layout.h"
 
 #include <charconv>
 #include <limits>
@@ -164,4 +167,22 @@ void AutoplayBot::MoveFingerTo(float paddleX) {
     engine::InputEvent event{engine::InputEvent::Type::PointerMove};
     event.position = {finger, static_cast<float>(engine().screen().height) / 2};
     engine().input().Push(event);
+}
+
+AutoplayBot& SeatAutoplayBot(engine::GameObject& seat,
+                             Kivomar::Framework::GameStateManager& controller, AutoplayMode mode,
+                             std::uint64_t seed) {
+    engine::Engine& engine = controller.engine();
+    auto& bot = seat.AddComponent<AutoplayBot>(seed);
+    bot.mode = mode;
+    bot.feel = {layout::kLane0AtPaddle, layout::kLane11AtPaddle, layout::kPaddleSpeed,
+                layout::kEndMovePoint};
+    if (auto* spawner = engine.FindObjectOfType<PaintingDropsSpawner>(true))
+        bot.drops = spawner->paintDropsParent;
+    if (auto* paddle = engine.FindObjectOfType<PaddleController>(true))
+        bot.paddle = paddle->transform();
+    bot.tutManager = engine.FindObjectOfType<TutManager>(true);
+    bot.gameStateManager = controller;
+    bot.loadingCanvas = controller.loadingCanvas;
+    return bot;
 }

@@ -88,3 +88,9 @@ class AutoplayBot : public engine::Component {
     float pressPoseTime_ = 0.5f;
     float fingerX_ = 0;
 };
+
+// Seats a bot on `seat` to play the game scene around `controller`: its feel from the scene's
+// layout, and the drops, the paddle and the touch hint it watches found in that scene.
+AutoplayBot& SeatAutoplayBot(engine::GameObject& seat,
+                             Kivomar::Framework::GameStateManager& controller, AutoplayMode mode,
+                             std::uint64_t seed);

@@ -32,7 +32,9 @@ struct GameSetup {
         };
         flow.driver.finished = [this, &engine, &driver = flow.driver] {
             failure = driver.failure();
-            engine.Quit();
+            // A flow's steps end the program; a bot's song leaves its ending and the result on
+            // screen for whoever watches, until Esc, the close button or --seconds.
+            if (options.flow || failure) engine.Quit();
         };
         if (options.flow) {
             flow.driver.RunSteps(*options.flow);

@@ -6,17 +6,13 @@
 #include "gameplay/game_state_manager.h"
 #include "gameplay/miss_shot_cather.h"
 #include "gameplay/music_manager.h"
-#include "gameplay/paddle_controller.h"
 #include "gameplay/paint_on_canvas.h"
-#include "gameplay/painting_drops_spawner.h"
 #include "gameplay/path_manager.h"
 #include "gameplay/progres_bar.h"
 #include "gameplay/rhytmization_manager.h"
-#include "gameplay/tut_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "scenes/game_scene.h"
-#include "scenes/game_scene_layout.h"
 
 #include <chrono>
 #include <optional>
@@ -32,23 +28,6 @@ constexpr auto kTimelineWait = std::chrono::seconds(10);
 engine::Error Fail(const std::string& message) {
     engine::LogError(message);
     return engine::Error{message};
-}
-
-AutoplayBot& SeatBot(engine::GameObject& object, const GameSceneHandles& scene, AutoplayMode mode,
-                     std::uint64_t seed) {
-    engine::Engine& engine = object.engine();
-    auto& bot = object.AddComponent<AutoplayBot>(seed);
-    bot.mode = mode;
-    bot.feel = {layout::kLane0AtPaddle, layout::kLane11AtPaddle, layout::kPaddleSpeed,
-                layout::kEndMovePoint};
-    if (auto* spawner = engine.FindObjectOfType<PaintingDropsSpawner>(true))
-        bot.drops = spawner->paintDropsParent;
-    if (auto* paddle = engine.FindObjectOfType<PaddleController>(true))
-        bot.paddle = paddle->transform();
-    bot.tutManager = engine.FindObjectOfType<TutManager>(true);
-    bot.gameStateManager = scene.controller;
-    bot.loadingCanvas = scene.controller->loadingCanvas;
-    return bot;
 }
 
 // The note file is read on the worker thread. Its completion is taken in while the virtual
@@ -100,7 +79,7 @@ engine::Result<GameSceneHandles> LoadGameScene(engine::Engine& engine,
     engine::GameObject& observer = engine.CreateGameObject("RunObserver");
     scene.stats = &observer.AddComponent<RunStats>();
     scene.stats->Watch(*driver, *paths, *catcher, *scene.music);
-    if (bot) scene.bot = SeatBot(observer, scene, *bot, seed);
+    if (bot) scene.bot = SeatAutoplayBot(observer, *scene.controller, *bot, seed);
     return scene;
 }
 

@@ -17,10 +17,10 @@ run_case() {
   local tree="$work/tree"
   rm -rf "$tree"
   mkdir -p "$tree"
-  local spec file line
-  for spec in "$@"; do
-    file=${spec%%=*}
-    line=${spec#*=}
+  local entry file line
+  for entry in "$@"; do
+    file=${entry%%=*}
+    line=${entry#*=}
     mkdir -p "$tree/$(dirname "$file")"
     printf '%s\n' "$line" >>"$tree/$file"
   done

@@ -97,14 +97,17 @@ int DistinctColors(const Texture2D& image) {
     return count;
 }
 
-// The longest run of near-white pixels down the column at `x` (a fraction of the width), as a
-// fraction of the height: the white cover of an unpainted canvas.
-float WhiteRunDown(const Texture2D& image, float x) {
+// The longest run down the column at `x` (a fraction of the width) of the canvas's white cover,
+// also seen through a dim: grey (r, g and b alike) and clearly lit, where the set around it is
+// dark and blue or brown; as a fraction of the height.
+float CoverRunDown(const Texture2D& image, float x) {
     const int column = static_cast<int>(x * static_cast<float>(image.width()));
     int longest = 0, run = 0;
     for (int y = 0; y < image.height(); ++y) {
         const Color c = image.GetPixel(column, y);
-        run = c.r > 0.93f && c.g > 0.93f && c.b > 0.93f ? run + 1 : 0;
+        const float low = std::min({c.r, c.g, c.b});
+        const float high = std::max({c.r, c.g, c.b});
+        run = low > 0.18f && high - low < 0.05f ? run + 1 : 0;
         longest = std::max(longest, run);
     }
     return static_cast<float>(longest) / static_cast<float>(image.height());
@@ -210,16 +213,17 @@ TEST_F(WindowEndToEnd, EndingFlightBringsThePaintingToFillTheView) {
     // canvas, whose cover stays white.
     const fs::path shot = directory.Path() / "ending.png";
     const fs::path log = directory.Path() / "ending.log";
-    ASSERT_EQ(RunTidemark("--song Orbix --autoplay=miss --screenshot '" + shot.string() +
-                              "' --data-dir '" + (directory.Path() / "data").string() + "'",
-                          log),
-              0)
+    ASSERT_EQ(
+        RunTidemark("--song Orbix --autoplay=miss --seconds 20 --screenshot '" + shot.string() +
+                        "' --data-dir '" + (directory.Path() / "data").string() + "'",
+                    log),
+        0)
         << ReadAll(log);
     auto image = Load(shot);
     ASSERT_TRUE(image);
-    // Left and right of the middle, beside the result panel.
+    // Left and right of the middle, beside the result screen, which dims what lies under it.
     for (const float x : {0.2f, 0.8f}) {
-        EXPECT_GE(WhiteRunDown(*image, x), 0.7f) << "canvas height at x = " << x;
+        EXPECT_GE(CoverRunDown(*image, x), 0.7f) << "canvas height at x = " << x;
     }
 }
 

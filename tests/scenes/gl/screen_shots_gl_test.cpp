@@ -81,7 +81,7 @@ class ScreenShotsGl : public ScreenSceneTest, public ::testing::WithParamInterfa
         SetScreen(window->width(), window->height());
         auto library = LoadContentLibrary(TIDEMARK_SOURCE_ASSETS);
         ASSERT_TRUE(library.ok());
-        RegisterGameScene(engine.scenes(), std::move(library).value());
+        RegisterGameScene(engine.scenes(), library.value());
     }
     void TearDown() override {
         UnloadScreens();
