@@ -2,9 +2,9 @@
 // The game in a window, through the same start-up as headless: `tidemark` opens on the home
 // screen, `--song NAME` goes straight into that song's run, played with the mouse or touches,
 // heard through the sound card when there is one. `--autoplay` lets the bot play the run (and
-// choose on the continue screen), `--flow STEPS` taps through the screens as headless does,
-// on the real clock; either closes the window when it has ended. Closing the window (or a
-// key:Escape step) ends the flow where it is.
+// choose on the continue screen) and leaves its ending and the result on screen; `--flow STEPS`
+// taps through the screens as headless does, on the real clock, and closes the window when it
+// has ended. Closing the window (or a key:Escape step) ends the flow where it is.
 
 #include "app/flow/flow_driver.h"
 #include "app/flow/flow_steps.h"
