@@ -6,7 +6,6 @@
 #include "gameplay/progres_bar.h"
 #include "platform/engine/engine.h"
 
-#include <algorithm>
 #include <string>
 
 using Kivomar::Framework::GameStateManager;
