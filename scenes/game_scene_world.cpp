@@ -29,8 +29,10 @@
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/sphere_collider.h"
+#include "progression/skins/paddle_skin_controller.h"
 #include "scenes/game_scene_layout.h"
 #include "scenes/game_scene_parts.h"
+#include "scenes/paddle_skins.h"
 
 #include <cmath>
 
@@ -45,7 +47,6 @@ namespace anim = engine::anim;
 namespace {
 
 constexpr Color kTableColor{0.36f, 0.25f, 0.17f, 1};
-constexpr Color kPaddleColor{0.93f, 0.93f, 0.96f, 1};
 constexpr Color kFrameColor{0.22f, 0.16f, 0.11f, 1};
 constexpr Color kStandColor{0.15f, 0.11f, 0.08f, 1};
 constexpr Color kFloorColor{0.16f, 0.2f, 0.3f, 1};
@@ -159,7 +160,7 @@ std::shared_ptr<anim::AnimatorController> PaddlePose() {
 
 // Two strikes: a punch forward and a flick; both end back at rest.
 std::shared_ptr<anim::AnimatorController> StrikeController() {
-    const Vector3 rest{0.7f, 0.12f, 0.35f};
+    const Vector3 rest{1, 1, 1};
     auto punch = std::make_shared<anim::AnimationClip>("ShotAnimation", 0.2f);
     punch->AddTransformCurve("", anim::TransformChannel::LocalScale,
                              {{0, rest}, {0.08f, rest * 1.3f}, {0.2f, rest}});
@@ -190,10 +191,13 @@ void BuildPaddle(engine::Scene& scene, Wiring& wiring) {
     controller.min = layout::kPaddleMin;
     controller.max = layout::kPaddleMax;
     controller.paddleSpeed = layout::kPaddleSpeed;
-    // The skin is what is seen; the strike animations swing it, not the pose.
-    GameObject& skin = Solid(paddle, "PaddleInGameSkin", PrimitiveType::Cube, {0, 0, 0},
-                             {0.7f, 0.12f, 0.35f}, kPaddleColor);
+    // The skin is what is seen; the strike animations swing it, not the pose. Its look is the
+    // current paddle skin's, put on at scene start.
+    GameObject& skin = paddle.CreateChild("PaddleInGameSkin");
     skin.AddComponent<PaddleInGameSkin>().paddleSkinName = "Classic";
+    auto& dresser = skin.AddComponent<PaddleSkinController>();
+    dresser.skinsData = paddle_skins::Skins();
+    dresser.paddleTransform = skin.transform();
     auto& strikes = skin.AddComponent<anim::Animator>();
     strikes.SetController(StrikeController());
     wiring.paddle = &controller;
