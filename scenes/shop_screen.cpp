@@ -43,14 +43,16 @@ kit::Placement InEntry(float fromTop, Vector2 size, float x = 0) {
 // The badge that says a daily skin can be claimed: a tag on the entry's corner that beats.
 engine::Prefab ClaimMarker(const ScreenLook& look) {
     return {"ClaimMarker", [look](GameObject& root) {
-                kit::Place(root, kit::Pinned({1, 1}, {8, 12}, {96, 36}));
-                ui::Image& tag = kit::AddPanel(root, "Tag", kit::Filling(),
+                // The root fills the entry (the entry puts it at its centre); the tag rides
+                // its top-right corner.
+                kit::Place(root, kit::Filling());
+                ui::Image& tag = kit::AddPanel(root, "Tag", kit::Pinned({1, 1}, {10, 14}, {96, 36}),
                                                {look.advert, look.theme.panel.shape});
                 tag.raycastTarget = false;
                 kit::AddLabel(tag.gameObject(), "Text", kit::Filling(), "Claim!",
                               look.theme.body.Sized(20).WithColor({0.12f, 0.06f, 0.02f, 1}));
                 auto& tweens = root.engine().GetSubsystem<engine::tween::TweenManager>();
-                tweens.Scale(root.transform(), 1.12f, 0.45f)
+                tweens.Scale(tag.transform(), 1.12f, 0.45f)
                     .SetLoops(-1, engine::tween::LoopType::Yoyo)
                     .SetUpdate(true);
             }};
@@ -128,8 +130,12 @@ void AddItems(GameObject& shop, const ScreenLook& look, const ScreenIcons& icons
     for (size_t i = 0; i < skins->skins.size(); ++i) {
         const int column = static_cast<int>(i) % kColumns;
         const int row = static_cast<int>(i) / kColumns;
-        const kit::Placement at = kit::Pinned(
-            {0, 1}, {column * (kEntry.x + kGap), -row * (kEntry.y + kGap)}, kEntry);
+        // Pivoted at its centre: the claim marker and the unlock effect go to the entry's
+        // local origin.
+        const kit::Placement at = kit::Centered({0, 1},
+                                                {column * (kEntry.x + kGap) + kEntry.x / 2,
+                                                 -row * (kEntry.y + kGap) - kEntry.y / 2},
+                                                kEntry);
         AddEntry(items, skins->skins[i], at, look, icons);
     }
     // Last: the entries are complete when it wakes and hands them their skins.
