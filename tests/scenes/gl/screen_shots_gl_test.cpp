@@ -3,6 +3,7 @@
 // is written as a PNG (to look at) and must show the screen: mostly drawn, with light text.
 
 #include "gameplay/global_infos.h"
+#include "progression/store/custom_user_data.h"
 #include "platform/engine/game_object.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/render/screenshot.h"
@@ -15,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <utility>
+#include <vector>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -148,6 +151,63 @@ TEST_P(ScreenShotsGl, ContinuingWithoutAVideoShowsTheNoInternetNotice) {
     const std::string file = std::string("continue_nointernet_") + GetParam().name + ".png";
     ASSERT_TRUE(engine::render::WritePng((folder / file).string(), frame).ok());
     EXPECT_GT(OrangeShare(frame, 0, 0.2f), 0.05f) << file;
+}
+
+// The skin shop open on a player's third day with 1250 gold: prices, the days badges, the claim
+// marker on the skin whose days have passed.
+TEST_P(ScreenShotsGl, TheShopShowsEverySkinWithItsPriceOrDays) {
+    CustomUserData::AddGoldNumber(1250);
+    CustomUserData::AddDaysNumber(3);
+    Load(names::kHome.name);
+    Click(CentreOf(ControlsNamed(engine, "shop").front()->gameObject()));
+    engine.RunFor(0.5);
+    const Image frame = Draw();
+    const std::filesystem::path folder = TIDEMARK_SCREEN_SHOTS;
+    std::filesystem::create_directories(folder);
+    const std::string file = std::string("shop_") + GetParam().name + ".png";
+    ASSERT_TRUE(engine::render::WritePng((folder / file).string(), frame).ok());
+    EXPECT_GT(OrangeShare(frame, 0, 1), 0.001f) << "the claim marker, in " << file;
+    for (const char* skin : {"Classic", "Ember", "Reef", "Gilded", "Midnight", "Prism"})
+        EXPECT_EQ(ControlsNamed(engine, skin).size(), 1u) << skin;
+}
+
+// Pixels of `a` and `b` that differ by more than 40 in some channel.
+int Differing(const Image& a, const Image& b) {
+    int count = 0;
+    for (size_t i = 0; i + 3 < a.rgba.size() && i + 3 < b.rgba.size(); i += 4) {
+        for (size_t c = 0; c < 3; ++c) {
+            if (std::abs(int{a.rgba[i + c]} - int{b.rgba[i + c]}) > 40) {
+                ++count;
+                break;
+            }
+        }
+    }
+    return count;
+}
+
+// The game scene with each skin on the paddle: every skin looks plainly different.
+TEST_P(ScreenShotsGl, EachSkinLooksDifferentOnThePaddle) {
+    const std::filesystem::path folder = TIDEMARK_SCREEN_SHOTS;
+    std::filesystem::create_directories(folder);
+    std::vector<std::pair<std::string, Image>> frames;
+    for (const char* skin : {"Classic", "Ember", "Reef", "Gilded", "Midnight", "Prism"}) {
+        CustomUserData::SetCurrentSkin(skin);
+        Load(names::kGame.name);
+        // No run is prepared here: its loading cover stays until one is.
+        engine.Find("LoadingCanvas")->SetActive(false);
+        frames.emplace_back(skin, Draw());
+        const std::string file = std::string("game_skin_") + skin + "_" + GetParam().name + ".png";
+        ASSERT_TRUE(engine::render::WritePng((folder / file).string(), frames.back().second).ok());
+        UnloadScreens();
+    }
+    // The paddle covers about 0.1% of the window (about 0.05% upright).
+    const int least = GetParam().width * GetParam().height / 4000;
+    for (size_t i = 0; i < frames.size(); ++i) {
+        for (size_t k = i + 1; k < frames.size(); ++k) {
+            EXPECT_GT(Differing(frames[i].second, frames[k].second), least)
+                << frames[i].first << " and " << frames[k].first;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreenShotsGl,
