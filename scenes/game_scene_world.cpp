@@ -194,7 +194,7 @@ void BuildPaddle(engine::Scene& scene, Wiring& wiring) {
     // The skin is what is seen; the strike animations swing it, not the pose. Its look is the
     // current paddle skin's, put on at scene start.
     GameObject& skin = paddle.CreateChild("PaddleInGameSkin");
-    skin.AddComponent<PaddleInGameSkin>().paddleSkinName = "Classic";
+    skin.AddComponent<PaddleInGameSkin>();
     auto& dresser = skin.AddComponent<PaddleSkinController>();
     dresser.skinsData = paddle_skins::Skins();
     dresser.paddleTransform = skin.transform();

@@ -1,6 +1,7 @@
 #include "progression/skins/paddle_skin_controller.h"
 
 #include "gameplay/global_infos.h"
+#include "gameplay/paddle_contacts.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "progression/store/custom_user_data.h"
@@ -12,6 +13,8 @@ namespace {
 void Wear(engine::Engine& engine, engine::Transform& paddle, const SkinInfo& skin) {
     if (skin.inGamePrefab.build) engine.Instantiate(skin.inGamePrefab, &paddle);
     GlobalInfos::currentIncomeValue = skin.income;
+    if (auto* holder = paddle.gameObject().GetComponent<PaddleInGameSkin>())
+        holder->paddleSkinName = skin.GetSkinName();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "progression/skins/paddle_skin_controller.h"
 
 #include "gameplay/global_infos.h"
+#include "gameplay/paddle_contacts.h"
 #include "platform/engine/engine.h"
 #include "progression/store/custom_user_data.h"
 #include "tests/common/scoped_test_preferences.h"
@@ -45,6 +46,7 @@ TEST(PaddleSkinController, ThePaddleWearsTheCurrentSkinAndEarnsItsIncome) {
         engine::GameObject* paddle = nullptr;
         engine.Build([&] {
             paddle = &engine.CreateGameObject("PaddleInGameSkin");
+            paddle->AddComponent<PaddleInGameSkin>();
             auto& dresser = paddle->AddComponent<PaddleSkinController>();
             dresser.skinsData = Skins();
             dresser.paddleTransform = paddle->transform();
@@ -53,6 +55,7 @@ TEST(PaddleSkinController, ThePaddleWearsTheCurrentSkinAndEarnsItsIncome) {
         ASSERT_EQ(paddle->childCount(), 1u);
         EXPECT_EQ(paddle->child(0).name(), c.worn);
         EXPECT_EQ(GlobalInfos::currentIncomeValue, c.income);
+        EXPECT_EQ(paddle->GetComponent<PaddleInGameSkin>()->GetPaddleSkinName() + "Look", c.worn);
     }
     GlobalInfos::currentIncomeValue = 0;
 }
