@@ -36,7 +36,8 @@ constexpr Vector2 kGoldButton{136, 56};
 constexpr float kEdge = 24;
 
 ui::Text& AddGoldButton(engine::Scene& scene, GameObject& shop, const ScreenLook& look) {
-    GameObject& screen = screen_parts::AddScreen(scene, "GoldButton", kGoldButtonSortingOrder, look);
+    GameObject& screen =
+        screen_parts::AddScreen(scene, "GoldButton", kGoldButtonSortingOrder, look);
     const kit::ButtonStyle style{{look.row, look.theme.panel.shape},
                                  look.theme.body.Sized(26).WithColor(look.starLit)};
     ui::Button& button = screen_parts::AddAction(
@@ -79,15 +80,15 @@ engine::Prefab CoinAnimation() {
                 disc.transform().SetLocalEulerAngles({90, 0, 0});
                 disc.transform().SetLocalScale({0.5f, 0.04f, 0.5f});
                 disc.AddComponent<engine::MeshFilter>().mesh = engine::PrimitiveType::Cylinder;
-                disc.AddComponent<engine::MeshRenderer>().material().SetColor(
-                    {1, 0.8f, 0.25f, 1});
+                disc.AddComponent<engine::MeshRenderer>().material().SetColor({1, 0.8f, 0.25f, 1});
                 auto& tweens = root.engine().GetSubsystem<engine::tween::TweenManager>();
                 tweens.MoveLocalY(root.transform(), 1.2f, GoldEarningObject::kCoinLifetime)
                     .SetUpdate(true);
-                tweens.To<engine::Vector3>(
-                          disc, [&disc] { return disc.transform().localEulerAngles(); },
-                          [&disc](engine::Vector3 v) { disc.transform().SetLocalEulerAngles(v); },
-                          {90, 720, 0}, GoldEarningObject::kCoinLifetime)
+                tweens
+                    .To<engine::Vector3>(
+                        disc, [&disc] { return disc.transform().localEulerAngles(); },
+                        [&disc](engine::Vector3 v) { disc.transform().SetLocalEulerAngles(v); },
+                        {90, 720, 0}, GoldEarningObject::kCoinLifetime)
                     .SetUpdate(true);
             }};
 }

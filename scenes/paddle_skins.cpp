@@ -37,11 +37,12 @@ std::vector<Part> EmberParts() {
 
 std::vector<Part> ReefParts() {
     const Color coral{1, 0.45f, 0.52f, 1};
-    return {{PrimitiveType::Cube, {0, 0, 0}, kBar, {0.1f, 0.66f, 0.66f, 1}},
-            {PrimitiveType::Cube, {0, -0.05f, 0.01f}, {0.7f, 0.03f, 0.36f}, {0.93f, 0.82f, 0.56f, 1}},
-            {PrimitiveType::Sphere, {-0.2f, 0.08f, 0}, Vector3{0.12f}, coral},
-            {PrimitiveType::Sphere, {0, 0.09f, 0}, Vector3{0.14f}, coral},
-            {PrimitiveType::Sphere, {0.2f, 0.08f, 0}, Vector3{0.12f}, coral}};
+    return {
+        {PrimitiveType::Cube, {0, 0, 0}, kBar, {0.1f, 0.66f, 0.66f, 1}},
+        {PrimitiveType::Cube, {0, -0.05f, 0.01f}, {0.7f, 0.03f, 0.36f}, {0.93f, 0.82f, 0.56f, 1}},
+        {PrimitiveType::Sphere, {-0.2f, 0.08f, 0}, Vector3{0.12f}, coral},
+        {PrimitiveType::Sphere, {0, 0.09f, 0}, Vector3{0.14f}, coral},
+        {PrimitiveType::Sphere, {0.2f, 0.08f, 0}, Vector3{0.12f}, coral}};
 }
 
 std::vector<Part> GildedParts() {

@@ -3,8 +3,8 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene.h"
-#include "platform/tween/tween_manager.h"
 #include "platform/tween/shortcuts.h"
+#include "platform/tween/tween_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
@@ -64,9 +64,9 @@ engine::Prefab UnlockEffect(const ScreenLook& look, const ScreenIcons& icons) {
                 kit::Place(root, kit::Filling());
                 ui::Image& light =
                     kit::AddIcon(root, "Light", kit::Filling(-40), icons.glow, look.starLit);
-                ui::Text& text = kit::AddLabel(root, "Text", kit::Centered({0.5f, 0.5f}, {0, 10}, {190, 40}),
-                                               "Unlocked!",
-                                               look.theme.title.Sized(32).WithColor(look.starLit));
+                ui::Text& text =
+                    kit::AddLabel(root, "Text", kit::Centered({0.5f, 0.5f}, {0, 10}, {190, 40}),
+                                  "Unlocked!", look.theme.title.Sized(32).WithColor(look.starLit));
                 auto& tweens = root.engine().GetSubsystem<engine::tween::TweenManager>();
                 tweens.Scale(light.transform(), 1.4f, 1.2f).SetUpdate(true);
                 engine::tween::Fade(tweens, light, 0, 1.2f).SetUpdate(true);
@@ -84,8 +84,9 @@ void AddBadges(GameObject& entry, SkinItem& item, const ScreenLook& look,
     GameObject& cost = kit::AddPanel(entry, "Cost", InEntry(152, {150, 40}), badge).gameObject();
     kit::AddIcon(cost, "Coin", kit::Centered({0, 0.5f}, {26, 0}, {28, 28}), icons.coin,
                  look.starLit);
-    item.itemCostTxt = kit::AddLabel(cost, "Price", kit::Stretched({0, 0}, {1, 1}, {-48, 0}, {20, 0}),
-                                     "0", look.theme.body.Sized(24).WithColor(look.starLit));
+    item.itemCostTxt =
+        kit::AddLabel(cost, "Price", kit::Stretched({0, 0}, {1, 1}, {-48, 0}, {20, 0}), "0",
+                      look.theme.body.Sized(24).WithColor(look.starLit));
     GameObject& daily = kit::AddPanel(entry, "Daily", InEntry(152, {150, 40}), badge).gameObject();
     item.dailyCostTxt = kit::AddLabel(daily, "Days", kit::Filling(), "0 Days",
                                       look.theme.body.Sized(24).WithColor(look.accent));
@@ -107,10 +108,9 @@ SkinItem& AddEntry(GameObject& items, const SkinInfo& skin, const kit::Placement
     AddBadges(entry, item, look, icons);
     kit::AddLabel(entry, "IncomeLabel", InEntry(188, {90, 26}, -40), "Income",
                   look.theme.caption.Sized(18).Aligned(ui::TextAnchor::MiddleRight));
-    item.incomeText = kit::AddLabel(entry, "Income", InEntry(188, {80, 26}, 48), "0",
-                                    look.theme.body.Sized(20)
-                                        .WithColor(look.starLit)
-                                        .Aligned(ui::TextAnchor::MiddleLeft));
+    item.incomeText = kit::AddLabel(
+        entry, "Income", InEntry(188, {80, 26}, 48), "0",
+        look.theme.body.Sized(20).WithColor(look.starLit).Aligned(ui::TextAnchor::MiddleLeft));
     ui::Image& glow = kit::AddPanel(entry, "Glow", InEntry(221, {170, 28}),
                                     {look.accent, look.theme.panel.shape});
     kit::AddLabel(glow.gameObject(), "Text", kit::Filling(), "In use",
@@ -132,10 +132,10 @@ void AddItems(GameObject& shop, const ScreenLook& look, const ScreenIcons& icons
         const int row = static_cast<int>(i) / kColumns;
         // Pivoted at its centre: the claim marker and the unlock effect go to the entry's
         // local origin.
-        const kit::Placement at = kit::Centered({0, 1},
-                                                {column * (kEntry.x + kGap) + kEntry.x / 2,
-                                                 -row * (kEntry.y + kGap) - kEntry.y / 2},
-                                                kEntry);
+        const kit::Placement at = kit::Centered(
+            {0, 1},
+            {column * (kEntry.x + kGap) + kEntry.x / 2, -row * (kEntry.y + kGap) - kEntry.y / 2},
+            kEntry);
         AddEntry(items, skins->skins[i], at, look, icons);
     }
     // Last: the entries are complete when it wakes and hands them their skins.

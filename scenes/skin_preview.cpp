@@ -29,7 +29,8 @@ Color Shade(Color c, float f) {
 }
 
 bool InFront(const Part& p, Vector2 q) {
-    const float bottom = p.position.y - p.scale.y / 2 + (p.position.z - p.scale.z / 2) * kDepthScale;
+    const float bottom =
+        p.position.y - p.scale.y / 2 + (p.position.z - p.scale.z / 2) * kDepthScale;
     return std::abs(q.x - p.position.x) <= p.scale.x / 2 && q.y >= bottom &&
            q.y <= bottom + p.scale.y;
 }

@@ -19,9 +19,9 @@ class GoldEarningObject : public engine::Component {
     static constexpr float kCoinLifetime = 2.2f;
     static constexpr float kCoinLeadTime = 0.5f;  // from the coin to the gold
 
-    std::int32_t incomeValue = 0;  // gold a cycle
-    engine::Prefab coinAnimation;  // a Coin at its root
-    float animationDelay = 0;      // not used
+    std::int32_t incomeValue = 0;           // gold a cycle
+    engine::Prefab coinAnimation;           // a Coin at its root
+    float animationDelay = 0;               // not used
     float alternateGoldTimeGeneration = 0;  // this object's base period; 0: the gold manager's
     // The picture name of the painting this object sits on (the gallery painting's).
     std::function<std::string()> paintingPrefab;

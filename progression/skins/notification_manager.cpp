@@ -6,8 +6,8 @@ using engine::sdk::LocalNotifications;
 
 LocalNotifications& NotificationManager::Service() {
     if (!service) {
-        service = std::make_unique<LocalNotifications>(
-            std::make_unique<engine::sdk::DesktopNotifier>());
+        service =
+            std::make_unique<LocalNotifications>(std::make_unique<engine::sdk::DesktopNotifier>());
     }
     return *service;
 }

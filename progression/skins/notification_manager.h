@@ -18,8 +18,7 @@ class NotificationManager : public Singleton<NotificationManager> {
     static engine::sdk::NotificationContent NewSkinNotificationContent(const std::string& skinName);
     // The delay is `timeInDays` hours, 0 minutes and 50 seconds: the cheapest daily skin's
     // days read as hours, so a claimable skin is recalled the same day, not days later.
-    void ScheduleLocalNotification(const engine::sdk::NotificationContent& content,
-                                   int timeInDays);
+    void ScheduleLocalNotification(const engine::sdk::NotificationContent& content, int timeInDays);
 
     // The process's service, made on first use for the session bus.
     static engine::sdk::LocalNotifications& Service();

@@ -1,7 +1,8 @@
 #pragma once
 // Dresses the run's paddle in the current skin at game-scene start and makes the skin's income
-// the run's gold (and the paddle's skin holder names it). A stored skin the data does not know (none chosen yet: the shop was never
-// opened) falls back to the first, the free starting skin, so the paddle is never bare.
+// the run's gold (and the paddle's skin holder names it). A stored skin the data does not know
+// (none chosen yet: the shop was never opened) falls back to the first, the free starting skin, so
+// the paddle is never bare.
 
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"

@@ -30,7 +30,7 @@ class SkinItem : public engine::Component {
     std::int32_t itemCost = 0;
     SkinInfo info;
     engine::Prefab unlockAnimation;
-    engine::Prefab dailySkinUnlock;  // the claim marker
+    engine::Prefab dailySkinUnlock;   // the claim marker
     engine::Event<> shopItemClicked;  // this skin was put in use
     engine::Ref<engine::anim::Animator> skinInfoAnimator;
     engine::Ref<engine::ui::Text> incomeText;

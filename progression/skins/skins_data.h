@@ -21,11 +21,11 @@ struct SkinShopItem {
 };
 
 struct SkinInfo {
-    std::string skinName;  // not used: the name is the shop item's
+    std::string skinName;         // not used: the name is the shop item's
     engine::Prefab inGamePrefab;  // the visual on the paddle in a run
     SkinShopItem shopItem;
     SkinCategory skinCategory = SkinCategory::Gold;
-    std::int32_t value = 0;  // Gold: price in gold; Daily: days needed
+    std::int32_t value = 0;   // Gold: price in gold; Daily: days needed
     std::int32_t income = 0;  // gold a fully played run earns
 
     std::int32_t GetSkinCost() const { return value; }

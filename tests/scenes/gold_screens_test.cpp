@@ -31,8 +31,8 @@ class GoldScreensTest : public ScreenSceneTest {
         // The home scene with one completed painting that earns 10 a cycle.
         engine.scenes().Register("menu_with_painting", 90, [](engine::Scene& scene) {
             home_screen::BuildHomeScene(scene);
-            gold_screens::AttachEarning(scene.CreateGameObject("Painting"),
-                                        [] { return std::string("Dawn"); }, 10);
+            gold_screens::AttachEarning(
+                scene.CreateGameObject("Painting"), [] { return std::string("Dawn"); }, 10);
         });
         CustomUserData::AddCompletedArt("Dawn");
     }

@@ -54,9 +54,9 @@ DBusConnection* Connect(const std::string& address, Error& error) {
 bool ServiceKnown(DBusConnection* connection, Error& error) {
     if (dbus_bus_name_has_owner(connection, kService, &error.error)) return true;
     if (error.set()) return false;
-    DBusMessage* call = dbus_message_new_method_call("org.freedesktop.DBus", "/org/freedesktop/DBus",
-                                                     "org.freedesktop.DBus",
-                                                     "ListActivatableNames");
+    DBusMessage* call =
+        dbus_message_new_method_call("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                     "org.freedesktop.DBus", "ListActivatableNames");
     if (call == nullptr) return false;
     DBusMessage* reply =
         dbus_connection_send_with_reply_and_block(connection, call, kReplyTimeoutMs, &error.error);
@@ -132,8 +132,9 @@ DesktopNotifier::DesktopNotifier(const std::string& busAddress) : bus_(std::make
     }
     dbus_connection_set_exit_on_disconnect(bus_->connection, false);
     if (!ServiceKnown(bus_->connection, error)) {
-        unavailable_ = error.set() ? "the notification service did not answer (" + error.text() + ")"
-                                   : std::string("no notification service on the session bus");
+        unavailable_ = error.set()
+                           ? "the notification service did not answer (" + error.text() + ")"
+                           : std::string("no notification service on the session bus");
     }
 }
 
@@ -144,10 +145,10 @@ bool DesktopNotifier::Show(const NotificationContent& content) {
     if (failure.empty()) {
         DBusMessage* call = NotifyCall(content);
         Error error;
-        DBusMessage* reply =
-            call == nullptr ? nullptr
-                            : dbus_connection_send_with_reply_and_block(
-                                  bus_->connection, call, kReplyTimeoutMs, &error.error);
+        DBusMessage* reply = call == nullptr
+                                 ? nullptr
+                                 : dbus_connection_send_with_reply_and_block(
+                                       bus_->connection, call, kReplyTimeoutMs, &error.error);
         if (call != nullptr) dbus_message_unref(call);
         if (reply != nullptr) {
             dbus_message_unref(reply);
@@ -156,8 +157,8 @@ bool DesktopNotifier::Show(const NotificationContent& content) {
         }
         failure = "the notification service refused it (" + error.text() + ")";
     }
-    Log("notification \"" + content.title + "\" (" + content.body + ") not shown on the desktop: " +
-        failure);
+    Log("notification \"" + content.title + "\" (" + content.body +
+        ") not shown on the desktop: " + failure);
     return false;
 }
 

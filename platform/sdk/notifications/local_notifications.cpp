@@ -23,9 +23,9 @@ std::vector<LocalNotifications::Scheduled> Read(const std::string& text) {
     if (text.empty()) return read;
     try {
         for (const nlohmann::json& entry : nlohmann::json::parse(text)) {
-            read.push_back({{entry.at("title").get<std::string>(),
-                             entry.at("body").get<std::string>()},
-                            Clock::time_point(std::chrono::seconds(entry.at("due").get<std::int64_t>()))});
+            read.push_back(
+                {{entry.at("title").get<std::string>(), entry.at("body").get<std::string>()},
+                 Clock::time_point(std::chrono::seconds(entry.at("due").get<std::int64_t>()))});
         }
     } catch (const nlohmann::json::exception& error) {
         Log(std::string("preference \"") + LocalNotifications::kStoreKey +
@@ -76,7 +76,8 @@ void LocalNotifications::DeliverDue(Clock::time_point now) {
 void LocalNotifications::Store() const {
     nlohmann::json list = nlohmann::json::array();
     for (const Scheduled& s : scheduled_) {
-        list.push_back({{"title", s.content.title}, {"body", s.content.body}, {"due", ToSeconds(s.due)}});
+        list.push_back(
+            {{"title", s.content.title}, {"body", s.content.body}, {"due", ToSeconds(s.due)}});
     }
     Preferences::SetString(kStoreKey, list.dump());
     Preferences::Save();

@@ -28,8 +28,9 @@ class LocalNotifications {
     void Initialize(Clock::time_point now = Clock::now());
     bool initialized() const { return initialized_; }
 
-    // Shows `content` once `delay` has passed (initialising first when not yet done). A notice with the same content already waiting
-    // keeps its earlier time instead, so scheduling one again never stacks copies.
+    // Shows `content` once `delay` has passed (initialising first when not yet done). A notice with
+    // the same content already waiting keeps its earlier time instead, so scheduling one again
+    // never stacks copies.
     void Schedule(const NotificationContent& content, std::chrono::seconds delay,
                   Clock::time_point now = Clock::now());
     // Shows the notices whose time has come and forgets them; nothing before Initialize.

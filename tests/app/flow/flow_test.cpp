@@ -319,4 +319,3 @@ TEST_F(FlowTest, ADailySkinIsClaimedOnceItsDaysHavePassed) {
 }
 
 }  // namespace
-

@@ -31,10 +31,11 @@ class GoldEarningObjectTest : public ::testing::Test {
             made->incomeValue = income;
             made->alternateGoldTimeGeneration = period;
             made->paintingPrefab = [picture] { return picture; };
-            made->coinAnimation = {"Coin", [](engine::GameObject& root) {
-                                       root.AddComponent<Coin>().coinTextValue =
-                                           root.CreateChild("Text").AddComponent<engine::ui::Text>();
-                                   }};
+            made->coinAnimation = {
+                "Coin", [](engine::GameObject& root) {
+                    root.AddComponent<Coin>().coinTextValue =
+                        root.CreateChild("Text").AddComponent<engine::ui::Text>();
+                }};
         });
         return *made;
     }

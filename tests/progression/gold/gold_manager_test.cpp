@@ -81,9 +81,13 @@ TEST_F(GoldManagerTest, OfflineGoldIsHalfTheCompletedPaintingsRateForAtMostThree
     };
     const Case cases[] = {
         {"two paintings, 1 hour", {{"Dawn", 10, true}, {"Dusk", 20, true}}, 3600, 13500},
-        {"two paintings, 5 hours count as 3", {{"Dawn", 10, true}, {"Dusk", 20, true}}, 18000,
+        {"two paintings, 5 hours count as 3",
+         {{"Dawn", 10, true}, {"Dusk", 20, true}},
+         18000,
          40500},
-        {"an uncompleted painting earns nothing", {{"Dawn", 10, true}, {"Dusk", 20, false}}, 3600,
+        {"an uncompleted painting earns nothing",
+         {{"Dawn", 10, true}, {"Dusk", 20, false}},
+         3600,
          4500},
         {"no earning object", {}, 3600, 0},
         {"a clock set back pays nothing", {{"Dawn", 10, true}}, -3600, 0},
@@ -111,7 +115,7 @@ TEST_F(GoldManagerTest, TheFirstCreditShowsNoPopupThenOnePerProcess) {
     EXPECT_TRUE(CustomUserData::CheckIfAppGeneralInfoContains("FirstAppStartup"));
     EXPECT_EQ(menuStart(), "750");
     EXPECT_EQ(Preferences::GetInt("NewGameInstance"), 1);
-    EXPECT_EQ(menuStart(), "none");  // back to the menu in the same process
+    EXPECT_EQ(menuStart(), "none");             // back to the menu in the same process
     Preferences::SetInt("NewGameInstance", 0);  // the quit
     NewProcess();
     EXPECT_EQ(menuStart(), "750");

@@ -3,12 +3,12 @@
 // is written as a PNG (to look at) and must show the screen: mostly drawn, with light text.
 
 #include "gameplay/global_infos.h"
-#include "progression/store/custom_user_data.h"
 #include "platform/engine/game_object.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/render/screenshot.h"
 #include "platform/render/window.h"
 #include "platform/ui/selectable.h"
+#include "progression/store/custom_user_data.h"
 #include "scenes/game_scene.h"
 #include "scenes/scene_names.h"
 #include "tests/scenes/screen_scene_fixture.h"
@@ -16,11 +16,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <utility>
-#include <vector>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace screen_test {
 namespace {

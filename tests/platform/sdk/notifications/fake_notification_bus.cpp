@@ -2,16 +2,16 @@
 
 #include <dbus/dbus.h>
 
+#include <sys/wait.h>
 #include <csignal>
 #include <cstdio>
-#include <sys/wait.h>
 
 namespace {
 
 // "ADDRESS\nPID\n" from the daemon, which forks into the background.
 bool StartDaemon(std::string& address, int& pid) {
-    FILE* out = popen("dbus-daemon --session --fork --print-address=1 --print-pid=1 2>/dev/null",
-                      "r");
+    FILE* out =
+        popen("dbus-daemon --session --fork --print-address=1 --print-pid=1 2>/dev/null", "r");
     if (out == nullptr) return false;
     char line[512];
     if (std::fgets(line, sizeof line, out) != nullptr) address = line;
@@ -35,8 +35,8 @@ FakeNotificationBus::FakeNotificationBus(bool withService) {
     DBusConnection* connection = dbus_connection_open_private(address_.c_str(), &error);
     if (connection == nullptr || !dbus_bus_register(connection, &error) ||
         dbus_bus_request_name(connection, "org.freedesktop.Notifications",
-                              DBUS_NAME_FLAG_DO_NOT_QUEUE, &error) !=
-            DBUS_REQUEST_NAME_REPLY_PRIMARY_OWNER) {
+                              DBUS_NAME_FLAG_DO_NOT_QUEUE,
+                              &error) != DBUS_REQUEST_NAME_REPLY_PRIMARY_OWNER) {
         dbus_error_free(&error);
         address_.clear();
         return;
@@ -64,10 +64,9 @@ void FakeNotificationBus::Serve(DBusConnection* connection) {
                 dbus_uint32_t replaces;
                 DBusError error;
                 dbus_error_init(&error);
-                if (dbus_message_get_args(message, &error, DBUS_TYPE_STRING, &app,
-                                          DBUS_TYPE_UINT32, &replaces, DBUS_TYPE_STRING, &icon,
-                                          DBUS_TYPE_STRING, &summary, DBUS_TYPE_STRING, &body,
-                                          DBUS_TYPE_INVALID)) {
+                if (dbus_message_get_args(message, &error, DBUS_TYPE_STRING, &app, DBUS_TYPE_UINT32,
+                                          &replaces, DBUS_TYPE_STRING, &icon, DBUS_TYPE_STRING,
+                                          &summary, DBUS_TYPE_STRING, &body, DBUS_TYPE_INVALID)) {
                     std::lock_guard guard(mutex_);
                     received_.push_back({summary, body});
                 }
