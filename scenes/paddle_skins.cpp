@@ -69,6 +69,7 @@ std::vector<Part> PrismParts() {
                            {0.3f, 0.8f, 0.4f, 1},
                            {0.25f, 0.55f, 0.95f, 1}};
     std::vector<Part> parts;
+    parts.reserve(5);
     constexpr float kBand = 0.7f / 5;
     for (int i = 0; i < 5; ++i) {
         parts.push_back({PrimitiveType::Cube,
