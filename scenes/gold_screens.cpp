@@ -59,11 +59,11 @@ CoinsPopup& AddCoinsPopup(engine::Scene& scene, const ScreenLook& look) {
                   look.theme.title.Sized(42));
     kit::AddLabel(card, "Text", kit::Centered({0.5f, 1}, {0, -108}, {460, 30}),
                   "Your paintings earned while you were away", look.theme.caption);
-    kit::AddIcon(card, "Coin", kit::Centered({0.5f, 0.5f}, {-90, 0}, {64, 64}),
+    kit::AddIcon(card, "Coin", kit::Centered({0.5f, 0.5f}, {-104, -6}, {64, 64}),
                  screen_parts::Icons(scene.engine()).coin, look.starLit);
     auto& popup = screen.AddComponent<CoinsPopup>();
     popup.coinsText = kit::AddLabel(
-        card, "Coins", kit::Centered({0.5f, 0.5f}, {40, 0}, {200, 64}), "0",
+        card, "Coins", kit::Centered({0.5f, 0.5f}, {44, -6}, {200, 64}), "0",
         look.theme.title.Sized(52).WithColor(look.starLit).Aligned(ui::TextAnchor::MiddleLeft));
     screen_parts::AddAction(card, "collect", kit::Centered({0.5f, 0}, {0, 60}, {240, 60}),
                             "Collect", look.theme.primaryButton, nullptr, screen,

@@ -8,13 +8,19 @@
 #include "platform/render/screenshot.h"
 #include "platform/render/window.h"
 #include "platform/ui/selectable.h"
+#include "platform/engine/preferences.h"
+#include "progression/gold/gold_manager.h"
 #include "progression/store/custom_user_data.h"
+#include "progression/store/packed_date.h"
+#include "scenes/gold_screens.h"
+#include "scenes/home_screen.h"
 #include "scenes/game_scene.h"
 #include "scenes/scene_names.h"
 #include "tests/scenes/screen_scene_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -27,6 +33,7 @@ namespace {
 
 namespace names = scene_names;
 using engine::render::Image;
+using namespace std::chrono_literals;
 
 struct Shot {
     const char* scene;
@@ -169,6 +176,29 @@ TEST_P(ScreenShotsGl, TheShopShowsEverySkinWithItsPriceOrDays) {
     EXPECT_GT(OrangeShare(frame, 0, 1), 0.001f) << "the claim marker, in " << file;
     for (const char* skin : {"Classic", "Ember", "Reef", "Gilded", "Midnight", "Prism"})
         EXPECT_EQ(ControlsNamed(engine, skin).size(), 1u) << skin;
+}
+
+// The menu started an hour after it was left, with one completed painting that earns.
+TEST_P(ScreenShotsGl, TheCoinsPopupWelcomesThePlayerBack) {
+    GoldManager::ResetStaticState();
+    CustomUserData::AddEntryToAppGeneralInformation("FirstAppStartup");
+    CustomUserData::AddCompletedArt("Dawn");
+    engine::Preferences::SetString("SystemTime", progression::EncodeLocalTimeText(
+                                                     progression::Clock::now() - 1h));
+    engine.scenes().Register("menu_with_painting", 90, [](engine::Scene& scene) {
+        home_screen::BuildHomeScene(scene);
+        gold_screens::AttachEarning(scene.CreateGameObject("Painting"),
+                                    [] { return std::string("Dawn"); }, 10);
+    });
+    Load("menu_with_painting");
+    const Image frame = Draw();
+    const std::filesystem::path folder = TIDEMARK_SCREEN_SHOTS;
+    std::filesystem::create_directories(folder);
+    const std::string file = std::string("coins_popup_") + GetParam().name + ".png";
+    ASSERT_TRUE(engine::render::WritePng((folder / file).string(), frame).ok());
+    EXPECT_EQ(ControlsNamed(engine, "collect").size(), 1u);
+    EXPECT_EQ(CustomUserData::GetGoldNumber(), 4500);
+    GoldManager::ResetStaticState();
 }
 
 // Pixels of `a` and `b` that differ by more than 40 in some channel.
