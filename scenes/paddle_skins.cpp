@@ -55,7 +55,7 @@ std::vector<Part> GildedParts() {
 
 std::vector<Part> MidnightParts() {
     const Color glow{0.3f, 0.95f, 1, 1};
-    return {{PrimitiveType::Cube, {0, 0, 0}, kBar, {0.08f, 0.09f, 0.2f, 1}},
+    return {{PrimitiveType::Cube, {0, 0, 0}, kBar, {0.2f, 0.15f, 0.42f, 1}},
             {PrimitiveType::Cube, {0, 0.03f, -0.18f}, {0.7f, 0.025f, 0.02f}, glow},
             {PrimitiveType::Cube, {0, 0.065f, 0}, {0.5f, 0.01f, 0.04f}, glow},
             {PrimitiveType::Sphere, {-0.35f, 0, 0}, Vector3{0.1f}, glow},
