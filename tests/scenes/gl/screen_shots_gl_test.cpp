@@ -4,17 +4,17 @@
 
 #include "gameplay/global_infos.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/preferences.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/render/screenshot.h"
 #include "platform/render/window.h"
 #include "platform/ui/selectable.h"
-#include "platform/engine/preferences.h"
 #include "progression/gold/gold_manager.h"
 #include "progression/store/custom_user_data.h"
 #include "progression/store/packed_date.h"
+#include "scenes/game_scene.h"
 #include "scenes/gold_screens.h"
 #include "scenes/home_screen.h"
-#include "scenes/game_scene.h"
 #include "scenes/scene_names.h"
 #include "tests/scenes/screen_scene_fixture.h"
 
@@ -183,12 +183,12 @@ TEST_P(ScreenShotsGl, TheCoinsPopupWelcomesThePlayerBack) {
     GoldManager::ResetStaticState();
     CustomUserData::AddEntryToAppGeneralInformation("FirstAppStartup");
     CustomUserData::AddCompletedArt("Dawn");
-    engine::Preferences::SetString("SystemTime", progression::EncodeLocalTimeText(
-                                                     progression::Clock::now() - 1h));
+    engine::Preferences::SetString(
+        "SystemTime", progression::EncodeLocalTimeText(progression::Clock::now() - 1h));
     engine.scenes().Register("menu_with_painting", 90, [](engine::Scene& scene) {
         home_screen::BuildHomeScene(scene);
-        gold_screens::AttachEarning(scene.CreateGameObject("Painting"),
-                                    [] { return std::string("Dawn"); }, 10);
+        gold_screens::AttachEarning(
+            scene.CreateGameObject("Painting"), [] { return std::string("Dawn"); }, 10);
     });
     Load("menu_with_painting");
     const Image frame = Draw();
