@@ -30,8 +30,12 @@ struct WindowRunOptions {
 // false when it cannot, having logged why. The window takes keys pressed on the player's behalf.
 using SceneSetup = std::function<bool(engine::Engine& engine, engine::render::Window& window)>;
 
+// Work that can wait until the player sees something: it runs once, right after the first frame
+// that shows anything is on screen.
+using AfterFirstFrame = std::function<void(engine::Engine& engine)>;
+
 // The process exit code, or nothing when no window could be opened (the reason is logged).
 std::optional<int> RunWindow(const WindowRunOptions& options, const SceneSetup& setup,
-                             std::ostream& err);
+                             std::ostream& err, AfterFirstFrame afterFirstFrame = {});
 
 }  // namespace tidemark
