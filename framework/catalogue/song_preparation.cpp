@@ -55,8 +55,8 @@ engine::Result<std::shared_ptr<SongsData>> PrepareSong(ContentLibrary& library,
 }
 
 void DecodeSongAudio(engine::Engine& engine, const ContentLibrary& library,
-                     const Kivomar::Framework::SongData& song, std::shared_ptr<SongsData> data,
-                     SongDecoded decoded) {
+                     const Kivomar::Framework::SongData& song,
+                     const std::shared_ptr<SongsData>& data, SongDecoded decoded) {
     engine::MainThreadQueue& mainThread = engine.mainThread();
     // Decoded by an earlier run of the process: the clip never changes.
     if (data->audioClip) {

@@ -32,5 +32,5 @@ engine::Result<std::shared_ptr<SongsData>> PrepareSong(ContentLibrary& library,
 // Decodes the song's audio into `data` behind whatever the worker was asked for before (the
 // run's note file, which the touch hint waits for), then runs `decoded`.
 void DecodeSongAudio(engine::Engine& engine, const ContentLibrary& library,
-                     const Kivomar::Framework::SongData& song, std::shared_ptr<SongsData> data,
-                     SongDecoded decoded);
+                     const Kivomar::Framework::SongData& song,
+                     const std::shared_ptr<SongsData>& data, SongDecoded decoded);

@@ -17,6 +17,7 @@
 #include <chrono>
 #include <optional>
 #include <thread>
+#include <utility>
 
 using Kivomar::Framework::GameStateManager;
 
@@ -59,7 +60,8 @@ engine::Result<GameSceneHandles> LoadGameScene(engine::Engine& engine,
                                                RunAnalytics* analytics,
                                                std::optional<AutoplayMode> bot,
                                                std::uint64_t seed) {
-    if (!engine.scenes().IsRegistered(kGameSceneName)) RegisterGameScene(engine.scenes(), library);
+    if (!engine.scenes().IsRegistered(kGameSceneName))
+        RegisterGameScene(engine.scenes(), std::move(library));
     auto loading = engine.scenes().LoadSceneAsync(kGameSceneName);
     for (int i = 0; i < kFramesToLoad && !loading->isDone(); ++i)
         engine.Step();

@@ -11,7 +11,7 @@ namespace {
 class CatalogueTest : public ::testing::Test {
   protected:
     std::filesystem::path Write(const std::string& text) {
-        const auto file = folder.Path() / "catalogue.json";
+        auto file = folder.Path() / "catalogue.json";
         std::ofstream(file) << text;
         return file;
     }

@@ -160,8 +160,8 @@ TEST_F(AnimatorTest, UnknownNamesWarnOnceAndChangeNothing) {
 // Events of a 2 s sweep, each counted by its handler.
 class AnimationEventTest : public AnimatorTest {
   protected:
-    Animator& Play(std::shared_ptr<AnimationClip> clip, std::vector<AnimationEvent> events) {
-        for (AnimationEvent& event : events)
+    Animator& Play(std::shared_ptr<AnimationClip> clip, const std::vector<AnimationEvent>& events) {
+        for (const AnimationEvent& event : events)
             clip->AddEvent(event.time, event.function);
         auto controller = std::make_shared<AnimatorController>();
         controller->AddState("Idle", nullptr).AddState("Sweep", std::move(clip));
