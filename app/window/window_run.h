@@ -1,8 +1,8 @@
 #pragma once
 // The desktop shell: opens the window, builds a scene into a fresh engine (its sound device may
 // wait for the first frame on screen) and runs frames on the real clock until the window closes,
-// Esc is pressed, the game quits or
-// --seconds have passed. Screenshots are taken from the frame just drawn.
+// Esc is pressed, the game quits or --seconds have passed. Screenshots are taken from the frame
+// just drawn.
 
 #include "platform/engine/engine.h"
 
