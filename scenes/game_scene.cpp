@@ -100,6 +100,7 @@ void BuildGameScene(engine::Scene& scene, const std::shared_ptr<ContentLibrary>&
     game_scene::BuildWorld(scene, content, wiring);
     game_scene::BuildScreens(scene, content, wiring);
     Wire(wiring);
+    game_scene::AddMusicEffects(scene, wiring);
     BuildGameListener(scene, wiring, library);
 }
 

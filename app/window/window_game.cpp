@@ -23,7 +23,8 @@ struct GameSetup {
         engine::Random::InitState(options.seed);
         auto& output = engine.GetSubsystem<SongAudioOutput>();
         output.UseDevice(engine::audio::OpenOutputDevice(output.mixer()));
-        StartGame(engine, launch.library, launch.bootstrap);
+        StartGame(engine, launch.library, launch.bootstrap,
+                  OwnSongPlacesFor(options.musicDirs, options.dataDir));
         if (!options.flow && !bot) return true;
         GameFlow flow = WatchGame(engine);
         flow.driver.seed = options.seed;

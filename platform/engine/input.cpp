@@ -15,6 +15,7 @@ void Input::BeginFrame(double unscaledTime) {
     }
     mouseDown_ = mouseUp_ = false;
     scrollDelta_ = {0, 0};
+    droppedFiles_.clear();
     down_.clear();
     up_.clear();
 
@@ -87,6 +88,9 @@ void Input::Apply(const InputEvent& event) {
             break;
         case InputEvent::Type::Scroll:
             scrollDelta_ += event.position;
+            break;
+        case InputEvent::Type::FileDrop:
+            droppedFiles_.push_back(event.path);
             break;
     }
 }
