@@ -52,10 +52,16 @@ engine::Prefab SongRow(const ScreenLook& look) {
     return {"SongRow", [look](GameObject& row) {
                 kit::Place(row, kit::Pinned({0.5f, 1}, {0, 0}, {kListWidth, kRowHeight}));
                 auto& entry = row.AddComponent<SongImporterTestButton>();
-                kit::ButtonStyle style = look.theme.secondaryButton;
+                // The home list's row colours, light text on a deep face.
+                const kit::ButtonStyle style{{look.row, look.theme.panel.shape}, look.theme.body};
                 ui::Button& button = kit::AddButton(row, "Row", kit::Filling(), "", style);
                 button.onClick.Subscribe(entry, [&entry] { entry.OnClick(); });
-                entry.txt = kit::AddLabel(button.gameObject(), "Name", kit::Filling(16), "",
+                kit::AddIcon(button.gameObject(), "Play",
+                             kit::Pinned({0, 0.5f}, {14, 0}, {30, 30}),
+                             screen_parts::Icons(row.engine()).playBadge, look.accent);
+                // Clear of the play icon on both sides, so the name stays centred.
+                entry.txt = kit::AddLabel(button.gameObject(), "Name",
+                                          kit::Stretched({0, 0}, {1, 1}, {-112, 0}, {0, 0}), "",
                                           look.theme.body);
             }};
 }
@@ -113,7 +119,7 @@ GameObject& AddImportOverlay(GameObject& screen, const ScreenLook& look) {
                   look.theme.heading);
     view.fileName = kit::AddLabel(card, "FileName", At(58, {500, 34}), "",
                                   look.theme.body.WithColor(look.accent));
-    kit::AddImage(card, "BarTrack", At(8, kBar), look.theme.panel.color.WithAlpha(1));
+    kit::AddImage(card, "BarTrack", At(8, kBar), engine::Color{1, 1, 1, 0.14f});
     ui::Image& bar = kit::AddImage(card, "Bar", At(8, kBar), look.accent);
     bar.type = ui::ImageType::Filled;
     bar.fillMethod = ui::FillMethod::Horizontal;
