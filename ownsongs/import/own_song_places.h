@@ -21,4 +21,8 @@ struct OwnSongPlaces {
 
 OwnSongPlaces PlacesOf(engine::Engine& engine);
 
+// The folders searched for songs now: the XDG music directory, the --music-dir folders and
+// those of the "musicDirs" setting (song_drives.h).
+std::vector<std::filesystem::path> SongRoots(engine::Engine& engine);
+
 }  // namespace ownsongs

@@ -9,7 +9,6 @@
 #include "ownsongs/import/song_scan.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
-#include "platform/engine/preferences.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
@@ -19,11 +18,7 @@ void SetupSongLocalPanels::OnClick() {
             listener->ShowLocalSongs();
         return;
     }
-    const ownsongs::OwnSongPlaces places = ownsongs::PlacesOf(engine());
-    const std::string setting = engine::Preferences::IsOpen()
-                                    ? engine::Preferences::GetString(ownsongs::kMusicDirsKey)
-                                    : std::string();
-    drivesList = ownsongs::GetExternalDrives(ownsongs::MusicRoots(places.musicDirs, setting));
+    drivesList = ownsongs::GetExternalDrives(ownsongs::SongRoots(engine()));
     drives = ownsongs::SplitDrives(drivesList);
     GlobalInfos::songNames = songNames;
     GlobalInfos::songPaths = songPaths;
