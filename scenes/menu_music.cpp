@@ -9,13 +9,13 @@
 
 namespace menu_music {
 
-void AddMenuMusic(engine::Scene& scene) {
-    // LoadAll: a scene built without the start-up (a test) has no library and no music.
+void SetSongs(engine::Scene& scene, std::vector<std::shared_ptr<SongsData>>& songs,
+              AudioFileOf& audioFileOf) {
+    // LoadAll: a missing library is no fault here.
     const auto libraries = scene.engine().resources().LoadAll<ContentLibrary>();
     if (libraries.empty()) return;
     std::shared_ptr<ContentLibrary> library = libraries.front();
-    auto& music = scene.CreateGameObject("MenuMusic").AddComponent<MenuMusicManager>();
-    auto audioFileOf = [library](const SongsData& song) -> std::filesystem::path {
+    audioFileOf = [library](const SongsData& song) -> std::filesystem::path {
         const auto& catalogue = library->catalogue;
         const auto found = std::find_if(catalogue.begin(), catalogue.end(),
                                         [&song](const auto& c) { return c.Name == song.title; });
@@ -24,9 +24,13 @@ void AddMenuMusic(engine::Scene& scene) {
     };
     // Only songs with audio of their own can play.
     for (const auto& song : library->songs.songs()) {
-        if (!audioFileOf(*song).empty()) music.clipsData.push_back(song);
+        if (!audioFileOf(*song).empty()) songs.push_back(song);
     }
-    music.audioFileOf = audioFileOf;
+}
+
+void AddMenuMusic(engine::Scene& scene) {
+    auto& music = scene.CreateGameObject("MenuMusic").AddComponent<MenuMusicManager>();
+    SetSongs(scene, music.clipsData, music.audioFileOf);
 }
 
 }  // namespace menu_music
