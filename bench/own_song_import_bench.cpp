@@ -74,7 +74,8 @@ double TimedScan(const fs::path& root, size_t files, size_t& found) {
     std::atomic<bool> stop{false};
     found = 0;
     const auto start = Clock::now();
-    ownsongs::ScanForSongs({root.string()}, [&found](ownsongs::FoundSong) { ++found; }, stop);
+    ownsongs::ScanForSongs(
+        {root.string()}, [&found](ownsongs::FoundSong) { ++found; }, stop);
     return SecondsSince(start);
 }
 
@@ -98,9 +99,10 @@ int main(int argc, char** argv) {
 
     const double warm = TimedImport(file, cache, fromCache, notes);
     const double tracks = TimedCachedTracks(file, cache);
-    std::printf("import again: tracks from the cache in %.1f ms (target 100 ms); with the "
-                "decode %.3f s%s\n",
-                tracks * 1000, warm, fromCache ? "" : " (NOT from the cache)");
+    std::printf(
+        "import again: tracks from the cache in %.1f ms (target 100 ms); with the "
+        "decode %.3f s%s\n",
+        tracks * 1000, warm, fromCache ? "" : " (NOT from the cache)");
 
     size_t found = 0;
     const double scan = TimedScan(folder.Path() / "tree", 10'000, found);

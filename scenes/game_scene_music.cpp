@@ -15,8 +15,8 @@ namespace game_scene {
 void AddMusicEffects(engine::Scene& scene, const Wiring& wiring) {
     engine::GameObject& object = scene.CreateGameObject("MusicVisualizer");
     auto& visualizer = object.AddComponent<MusicVisualizer>();
-    visualizer.audioSource = [music = engine::Ref<MusicManager>(wiring.musicManager)]()
-        -> const engine::audio::AudioSource* {
+    visualizer.audioSource = [music = engine::Ref<MusicManager>(
+                                  wiring.musicManager)]() -> const engine::audio::AudioSource* {
         return music ? music->delayedAudioSource.get() : nullptr;
     };
     for (int band = 0; band < MusicVisualizer::kBands; ++band) {

@@ -56,8 +56,7 @@ engine::Prefab SongRow(const ScreenLook& look) {
                 const kit::ButtonStyle style{{look.row, look.theme.panel.shape}, look.theme.body};
                 ui::Button& button = kit::AddButton(row, "Row", kit::Filling(), "", style);
                 button.onClick.Subscribe(entry, [&entry] { entry.OnClick(); });
-                kit::AddIcon(button.gameObject(), "Play",
-                             kit::Pinned({0, 0.5f}, {14, 0}, {30, 30}),
+                kit::AddIcon(button.gameObject(), "Play", kit::Pinned({0, 0.5f}, {14, 0}, {30, 30}),
                              screen_parts::Icons(row.engine()).playBadge, look.accent);
                 // Clear of the play icon on both sides, so the name stays centred.
                 entry.txt = kit::AddLabel(button.gameObject(), "Name",
@@ -71,8 +70,8 @@ ui::RectTransform& AddList(GameObject& card, SetupSongLocalPanels& scanner,
     GameObject& viewport =
         kit::AddRect(card, "Viewport", At(kListTop - kListHeight / 2, {kListWidth, kListHeight}));
     viewport.AddComponent<ui::RectMask2D>();
-    GameObject& content = kit::AddRect(
-        viewport, "Content", kit::Stretched({0, 1}, {1, 1}, {0, 0}, {0, 0}));
+    GameObject& content =
+        kit::AddRect(viewport, "Content", kit::Stretched({0, 1}, {1, 1}, {0, 0}, {0, 0}));
     auto& contentRect = dynamic_cast<ui::RectTransform&>(content.transform());
     contentRect.SetPivot({0.5f, 1});
     contentRect.SetSizeWithCurrentAnchors(ui::Axis::Vertical, 0);
@@ -91,11 +90,10 @@ GameObject& AddListPanel(GameObject& listener, SetupSongLocalPanels& scanner,
     ui::Image& dim = kit::AddImage(listener, "OwnSongList", kit::Filling(), look.dim);
     dim.raycastTarget = true;
     GameObject& panel = dim.gameObject();
-    GameObject& card =
-        kit::AddPanel(panel, "Card", At(0, kCard), look.card).gameObject();
+    GameObject& card = kit::AddPanel(panel, "Card", At(0, kCard), look.card).gameObject();
     kit::AddLabel(card, "Title", At(252, {520, 56}), "Your songs", look.theme.title.Sized(40));
-    scanner.statusText = kit::AddLabel(card, "Status", At(204, {540, 30}), "",
-                                       look.theme.caption.Sized(18));
+    scanner.statusText =
+        kit::AddLabel(card, "Status", At(204, {540, 30}), "", look.theme.caption.Sized(18));
     AddList(card, scanner, look);
     songs.message = kit::AddLabel(card, "Message", At(-214, {540, 30}), "",
                                   look.theme.caption.Sized(18).WithColor(look.advert));
@@ -108,15 +106,14 @@ GameObject& AddListPanel(GameObject& listener, SetupSongLocalPanels& scanner,
 }
 
 GameObject& AddImportOverlay(GameObject& screen, const ScreenLook& look) {
-    ui::Image& cover = kit::AddImage(screen, "ImportOverlay", kit::Filling(),
-                                     look.dim.WithAlpha(0.92f));
+    ui::Image& cover =
+        kit::AddImage(screen, "ImportOverlay", kit::Filling(), look.dim.WithAlpha(0.92f));
     cover.raycastTarget = true;
     GameObject& overlay = cover.gameObject();
     overlay.AddComponent<LoadingCanvas>();
     auto& view = overlay.AddComponent<ImportOverlayView>();
     GameObject& card = kit::AddPanel(overlay, "Card", At(0, kImportCard), look.card).gameObject();
-    kit::AddLabel(card, "Heading", At(106, {500, 44}), "Importing your song",
-                  look.theme.heading);
+    kit::AddLabel(card, "Heading", At(106, {500, 44}), "Importing your song", look.theme.heading);
     view.fileName = kit::AddLabel(card, "FileName", At(58, {500, 34}), "",
                                   look.theme.body.WithColor(look.accent));
     kit::AddImage(card, "BarTrack", At(8, kBar), engine::Color{1, 1, 1, 0.14f});
@@ -125,11 +122,9 @@ GameObject& AddImportOverlay(GameObject& screen, const ScreenLook& look) {
     bar.fillMethod = ui::FillMethod::Horizontal;
     bar.SetFillAmount(0);
     view.bar = bar;
-    view.phase = kit::AddLabel(card, "Phase", At(-34, {500, 30}), "",
-                               look.theme.caption.Sized(18));
+    view.phase = kit::AddLabel(card, "Phase", At(-34, {500, 30}), "", look.theme.caption.Sized(18));
     screen_parts::AddAction(card, "cancel", At(-100, {240, 52}), "Cancel",
-                            look.theme.secondaryButton, nullptr, view,
-                            [&view] { view.Cancel(); });
+                            look.theme.secondaryButton, nullptr, view, [&view] { view.Cancel(); });
     overlay.SetActive(false);
     return overlay;
 }

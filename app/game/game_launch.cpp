@@ -26,7 +26,8 @@ std::variant<GameLaunch, int> PrepareLaunch(const std::filesystem::path& assetsD
 ownsongs::OwnSongPlaces OwnSongPlacesFor(const std::vector<std::filesystem::path>& musicDirs,
                                          const std::optional<std::filesystem::path>& dataDir) {
     ownsongs::OwnSongPlaces places{musicDirs, std::nullopt};
-    if (auto directory = engine::ChooseDataDirectory(dataDir)) places.dataDirectory = directory.value();
+    if (auto directory = engine::ChooseDataDirectory(dataDir))
+        places.dataDirectory = directory.value();
     return places;
 }
 

@@ -31,7 +31,7 @@ struct HeadlessRunOptions {
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> assetsDir;
     std::vector<std::filesystem::path> musicDirs;  // --music-dir: searched for the player's songs
-    std::optional<std::vector<FlowStep>> flow;  // the steps; none: the bot's song run
+    std::optional<std::vector<FlowStep>> flow;     // the steps; none: the bot's song run
     Kivomar::HarborSDK::VideoAdsMode ads = Kivomar::HarborSDK::VideoAdsMode::reward;
 };
 

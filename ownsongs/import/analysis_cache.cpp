@@ -60,8 +60,8 @@ void AnalysisCache::Store(std::uint64_t hash,
     }
     fs::rename(partial, entry, error);
     if (error) {
-        engine::LogWarning(entry.string() + ": the song's tracks could not be stored: " +
-                           error.message());
+        engine::LogWarning(entry.string() +
+                           ": the song's tracks could not be stored: " + error.message());
         fs::remove(partial, error);
     }
 }

@@ -17,8 +17,8 @@ class CircleVisualisation;
 class ExampleLocalSongListener : public engine::Component {
   public:
     std::unique_ptr<engine::audio::AudioSource> audioSource;  // made in Awake
-    std::int32_t musicTimeId = 0;                              // the next onset to show
-    std::vector<float> onsetTimes;                             // seconds
+    std::int32_t musicTimeId = 0;                             // the next onset to show
+    std::vector<float> onsetTimes;                            // seconds
     engine::Ref<CircleVisualisation> visualisation;
     // The last analysis of every demo.
     static inline std::shared_ptr<const engine::analysis::AnalysisTracks> data;

@@ -15,23 +15,23 @@ void LoadSongsOnDevice::LoadSongs() {
     drives = ownsongs::SplitDrives(drivesList);
     engine::MainThreadQueue& mainThread = engine().mainThread();
     const engine::Ref<LoadSongsOnDevice> self(*this);
-    engine().worker().Post([roots = ownsongs::SearchedDrives(drives), stop = stop_, &mainThread,
-                            self] {
-        auto found = std::make_shared<std::vector<ownsongs::FoundSong>>();
-        ownsongs::ScanForSongs(
-            roots, [&found](ownsongs::FoundSong song) { found->push_back(std::move(song)); },
-            *stop);
-        mainThread.Post([self, found] {
-            if (!self) return;
-            for (const ownsongs::FoundSong& song : *found) {
-                self->folderPaths.push_back(song.path);
-                self->songNames.push_back(song.fileName);
-                self->songPaths.push_back(song.path);
-            }
-            GlobalInfos::songNames = self->songNames;
-            GlobalInfos::songPaths = self->songPaths;
+    engine().worker().Post(
+        [roots = ownsongs::SearchedDrives(drives), stop = stop_, &mainThread, self] {
+            auto found = std::make_shared<std::vector<ownsongs::FoundSong>>();
+            ownsongs::ScanForSongs(
+                roots, [&found](ownsongs::FoundSong song) { found->push_back(std::move(song)); },
+                *stop);
+            mainThread.Post([self, found] {
+                if (!self) return;
+                for (const ownsongs::FoundSong& song : *found) {
+                    self->folderPaths.push_back(song.path);
+                    self->songNames.push_back(song.fileName);
+                    self->songPaths.push_back(song.path);
+                }
+                GlobalInfos::songNames = self->songNames;
+                GlobalInfos::songPaths = self->songPaths;
+            });
         });
-    });
 }
 
 void LoadSongsOnDevice::OnDestroy() {

@@ -30,18 +30,18 @@ void SetupSongLocalPanels::StartScan() {
     stop_ = std::make_shared<std::atomic<bool>>(false);
     engine::MainThreadQueue& mainThread = engine().mainThread();
     const engine::Ref<SetupSongLocalPanels> self(*this);
-    engine().worker().Post([roots = ownsongs::SearchedDrives(drives), stop = stop_, &mainThread,
-                            self] {
-        auto found = [&mainThread, self](ownsongs::FoundSong song) {
-            mainThread.Post([self, song] {
-                if (self) self->AddSong(song.path, song.fileName);
+    engine().worker().Post(
+        [roots = ownsongs::SearchedDrives(drives), stop = stop_, &mainThread, self] {
+            auto found = [&mainThread, self](ownsongs::FoundSong song) {
+                mainThread.Post([self, song] {
+                    if (self) self->AddSong(song.path, song.fileName);
+                });
+            };
+            const ownsongs::ScanOutcome outcome = ownsongs::ScanForSongs(roots, found, *stop);
+            mainThread.Post([self, outcome] {
+                if (self) self->ScanEnded(outcome.filesSeen, outcome.stoppedAtLimit);
             });
-        };
-        const ownsongs::ScanOutcome outcome = ownsongs::ScanForSongs(roots, found, *stop);
-        mainThread.Post([self, outcome] {
-            if (self) self->ScanEnded(outcome.filesSeen, outcome.stoppedAtLimit);
         });
-    });
 }
 
 void SetupSongLocalPanels::AddSong(const std::string& path, const std::string& fileName) {
@@ -57,7 +57,8 @@ void SetupSongLocalPanels::AddSong(const std::string& path, const std::string& f
 void SetupSongLocalPanels::SetupPanels() {
     const auto& names = GlobalInfos::songNames;
     for (size_t i = localSongPanels.size(); i < names.size() && songListParent; ++i) {
-        engine::GameObject& row = engine().Instantiate(songListButton, &songListParent->transform());
+        engine::GameObject& row =
+            engine().Instantiate(songListButton, &songListParent->transform());
         if (auto* rect = dynamic_cast<engine::ui::RectTransform*>(&row.transform()))
             rect->SetAnchoredPosition({0, -rowPitch * static_cast<float>(i)});
         if (auto* button = row.GetComponent<SongImporterTestButton>()) {
@@ -91,8 +92,9 @@ void SetupSongLocalPanels::ShowStatus() {
     if (scanning()) {
         status = "Searching your music... " + std::to_string(count) + " found";
     } else if (count == 0) {
-        status = "No songs found. Put mp3, ogg, opus, flac or wav files in your music folder, "
-                 "or drop them onto this window.";
+        status =
+            "No songs found. Put mp3, ogg, opus, flac or wav files in your music folder, "
+            "or drop them onto this window.";
     } else {
         status = std::to_string(count) + (count == 1 ? " song" : " songs") +
                  (stoppedAtLimit_ ? " (the search stopped after 50,000 files)" : "");

@@ -62,7 +62,7 @@ engine::Result<ImportedSong> ImportSongFile(const fs::path& file,
     progress.phase = ImportPhase::Decoding;
     progress.fraction = kDecodeStart;
     auto clip = engine::audio::DecodeBytes(view, file.string());
-    bytes.value() = {};  // the clip is all that is needed from here on
+    bytes.value() = {};                             // the clip is all that is needed from here on
     if (!clip) return engine::Error{clip.error()};  // the decoder logged it
     clip.value().name = file.stem().string();
     song.clip = std::make_shared<const engine::audio::AudioClip>(std::move(clip).value());

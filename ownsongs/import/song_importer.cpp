@@ -36,21 +36,21 @@ void SongImporter::ImportSong(std::string targetPath) {
         cache.emplace(*dataDir / ownsongs::AnalysisCache::kFolderName);
     engine::MainThreadQueue& mainThread = engine().mainThread();
     const Asker asker{engine::Ref<SongImporter>(*this), ++import_};
-    engine().worker().Post([file = fs::path(targetPath), cache, progress = progress_, &mainThread,
-                            asker] {
-        auto decoded = [&mainThread, asker](std::shared_ptr<const AudioClip> clip) {
-            mainThread.Post([asker, clip] {
+    engine().worker().Post(
+        [file = fs::path(targetPath), cache, progress = progress_, &mainThread, asker] {
+            auto decoded = [&mainThread, asker](std::shared_ptr<const AudioClip> clip) {
+                mainThread.Post([asker, clip] {
+                    if (asker.importer && asker.importer->import_ == asker.import)
+                        asker.importer->OnLoaded(clip);
+                });
+            };
+            auto song = std::make_shared<engine::Result<ImportedSong>>(
+                ImportSongFile(file, cache, *progress, decoded));
+            mainThread.Post([asker, song] {
                 if (asker.importer && asker.importer->import_ == asker.import)
-                    asker.importer->OnLoaded(clip);
+                    asker.importer->OnImported(std::move(*song));
             });
-        };
-        auto song = std::make_shared<engine::Result<ImportedSong>>(
-            ImportSongFile(file, cache, *progress, decoded));
-        mainThread.Post([asker, song] {
-            if (asker.importer && asker.importer->import_ == asker.import)
-                asker.importer->OnImported(std::move(*song));
         });
-    });
 }
 
 void SongImporter::Cancel() {
@@ -94,7 +94,8 @@ engine::Routine SongImporter::DelayInitialization(unsigned import) {
     if (import_ != import) co_return;
     progress_.reset();
     GlobalInfos::playerSongRhythmData = data;
-    if (auto* machine = Kivomar::HarborSDK::Bootstrap::GetService<Kivomar::Framework::CStateMachine>())
+    if (auto* machine =
+            Kivomar::HarborSDK::Bootstrap::GetService<Kivomar::Framework::CStateMachine>())
         machine->ChangeState<Kivomar::Framework::StatePlay>(GlobalInfos::stateIntentData);
 }
 

@@ -68,8 +68,8 @@ class Scan {
             }
         }
         if (error) {
-            engine::LogWarning(folder.string() + ": cannot be searched for songs: " +
-                               error.message());
+            engine::LogWarning(folder.string() +
+                               ": cannot be searched for songs: " + error.message());
             return false;
         }
         auto byName = [](const auto& a, const auto& b) { return a.path() < b.path(); };
@@ -97,8 +97,8 @@ class Scan {
 }  // namespace
 
 ScanOutcome ScanForSongs(const std::vector<std::string>& roots,
-                         const std::function<void(FoundSong)>& found,
-                         const std::atomic<bool>& stop, size_t maxFiles) {
+                         const std::function<void(FoundSong)>& found, const std::atomic<bool>& stop,
+                         size_t maxFiles) {
     Scan scan(found, stop, maxFiles);
     for (const std::string& root : roots) {
         if (!root.empty()) scan.Folder(root);

@@ -28,7 +28,7 @@ struct ScanOutcome {
 // Calls `found` with each song in the size window, in order, from the scanning thread.
 // `maxFiles` is for tests.
 ScanOutcome ScanForSongs(const std::vector<std::string>& roots,
-                         const std::function<void(FoundSong)>& found,
-                         const std::atomic<bool>& stop, size_t maxFiles = kMaxScannedFiles);
+                         const std::function<void(FoundSong)>& found, const std::atomic<bool>& stop,
+                         size_t maxFiles = kMaxScannedFiles);
 
 }  // namespace ownsongs

@@ -22,8 +22,8 @@ void WithSongClip(engine::Engine& engine, const std::shared_ptr<SongsData>& song
             }
             // A run may have decoded it meanwhile: one clip per song.
             if (!song->audioClip) {
-                song->audioClip = std::make_shared<const engine::audio::AudioClip>(
-                    std::move(*decoded).value());
+                song->audioClip =
+                    std::make_shared<const engine::audio::AudioClip>(std::move(*decoded).value());
             }
             ready(song->audioClip);
         });

@@ -23,7 +23,8 @@ void MusicVisualizer::FixedUpdate() {
 }
 
 void MusicVisualizer::MakeFrequencyBands(
-    std::span<const float, engine::audio::kSpectrumBins> spectrum, std::array<float, kBands>& bands) {
+    std::span<const float, engine::audio::kSpectrumBins> spectrum,
+    std::array<float, kBands>& bands) {
     size_t count = 0;
     for (int k = 0; k < kBands; ++k) {
         size_t width = size_t{2} << k;

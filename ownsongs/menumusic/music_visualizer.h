@@ -30,7 +30,7 @@ class MusicVisualizer : public engine::Component {
     static constexpr float kSpeedWindow = 1.0f;  // scaled seconds a peak counts
 
     using Samples = std::array<float, engine::audio::kSpectrumBins>;
-    static inline Samples samples{};  // the latest spectrum
+    static inline Samples samples{};   // the latest spectrum
     static inline int musicSpeed = 0;  // peaks of every visualiser in the last second
 
     std::array<float, kBands> freqBand{};

@@ -17,9 +17,8 @@ void TitleUpdate::Awake() {
 }
 
 void TitleUpdate::OnEnable() {
-    storedTitle_ = engine::Preferences::IsOpen()
-                       ? engine::Preferences::GetString(kLastSongKey)
-                       : std::string();
+    storedTitle_ = engine::Preferences::IsOpen() ? engine::Preferences::GetString(kLastSongKey)
+                                                 : std::string();
     if (title) title->text = storedTitle_.empty() ? kTutorialTitle : storedTitle_;
     StartMusicInMenu();
 }
@@ -46,7 +45,8 @@ engine::Routine TitleUpdate::StartMusicDelayed() {
     engine::audio::AudioSource& source = *audio;
     engine()
         .GetSubsystem<engine::tween::TweenManager>()
-        .To<float>(*this, [&source] { return source.volume(); },
-                   [&source](float v) { source.SetVolume(v); }, 1.0f, kFadeIn)
+        .To<float>(
+            *this, [&source] { return source.volume(); },
+            [&source](float v) { source.SetVolume(v); }, 1.0f, kFadeIn)
         .SetUpdate(true);
 }

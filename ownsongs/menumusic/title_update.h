@@ -26,7 +26,7 @@ class TitleUpdate : public engine::Component {
     static constexpr float kMusicDelay = 3;  // real seconds
     static constexpr float kFadeIn = 5;      // real seconds
 
-    engine::Ref<engine::ui::Text> title;                // on the same object unless the scene sets it
+    engine::Ref<engine::ui::Text> title;  // on the same object unless the scene sets it
     std::unique_ptr<engine::audio::AudioSource> audio;  // made in Awake
     std::vector<std::shared_ptr<SongsData>> songsData;
     // Scene setting: where a song's audio file is.

@@ -80,9 +80,11 @@ TEST(SongDrives, TheXdgMusicDirectoryComesFromTheVariableTheUserDirsFileOrHome) 
 }
 
 TEST(SongDrives, MusicRootsAreTheXdgFolderThenTheFlagsThenTheSettingEachOnce) {
-    const Environment environment(std::map<std::string, std::string>{{"XDG_MUSIC_DIR", "/home/a/Music"}});
-    EXPECT_EQ(MusicRoots({"/mnt/usb", "/home/a/Music"}, "/srv/songs:/mnt/usb:", environment.Lookup()),
-              (std::vector<fs::path>{"/home/a/Music", "/mnt/usb", "/srv/songs"}));
+    const Environment environment(
+        std::map<std::string, std::string>{{"XDG_MUSIC_DIR", "/home/a/Music"}});
+    EXPECT_EQ(
+        MusicRoots({"/mnt/usb", "/home/a/Music"}, "/srv/songs:/mnt/usb:", environment.Lookup()),
+        (std::vector<fs::path>{"/home/a/Music", "/mnt/usb", "/srv/songs"}));
 }
 
 }  // namespace

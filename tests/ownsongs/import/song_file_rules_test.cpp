@@ -16,8 +16,8 @@ TEST(SongFileRules, OnlyFilesOfMoreThanAMillionAndAtMost6999999BytesAreSongs) {
         std::uintmax_t bytes;
         bool song;
     };
-    const Case cases[] = {{0, false},         {1'000'000, false}, {1'000'001, true},
-                          {6'999'999, true},  {7'000'000, false}, {700'000'000, false}};
+    const Case cases[] = {{0, false},        {1'000'000, false}, {1'000'001, true},
+                          {6'999'999, true}, {7'000'000, false}, {700'000'000, false}};
     for (const Case& c : cases)
         EXPECT_EQ(InSongSizeWindow(c.bytes), c.song) << c.bytes;
 }

@@ -27,9 +27,7 @@ class SongImporterTest : public ::testing::Test {
         engine.Build([this] {
             importer = &engine.CreateGameObject("Importer").AddComponent<SongImporter>();
         });
-        importer->importEnded.Subscribe([this](const std::string& message) {
-            ended = message;
-        });
+        importer->importEnded.Subscribe([this](const std::string& message) { ended = message; });
         engine.Step();
     }
     ~SongImporterTest() override {

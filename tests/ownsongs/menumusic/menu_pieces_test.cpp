@@ -16,9 +16,8 @@ namespace {
 TEST(CircleVisualisation, APulseGrowsToFullSizeThenSettlesAtTwoThirds) {
     engine::Engine engine;
     CircleVisualisation* circle = nullptr;
-    engine.Build([&] {
-        circle = &engine.CreateGameObject("Circle").AddComponent<CircleVisualisation>();
-    });
+    engine.Build(
+        [&] { circle = &engine.CreateGameObject("Circle").AddComponent<CircleVisualisation>(); });
     circle->transform().SetLocalScale({0.66f, 0.66f, 0.66f});
     engine.Step();
     circle->AnimateIn();

@@ -13,8 +13,8 @@ TEST(MusicVisualizerBands, EightBandsOfDoublingWidthTakeAllBinsWeightedByTheirIn
     MusicVisualizer::MakeFrequencyBands(flat, bands);
     // Band k: the sum of (i + 1) over its bins, over its last bin's index + 1. Widths 2, 4, 8,
     // 16, 32, 64, 128 and 258.
-    const std::array<float, 8> expected = {1.5f,   3.0f,   6.0f,   12.0f,
-                                           24.0f,  48.0f,  96.0f,  98943.0f / 512};
+    const std::array<float, 8> expected = {1.5f,  3.0f,  6.0f,  12.0f,
+                                           24.0f, 48.0f, 96.0f, 98943.0f / 512};
     for (size_t k = 0; k < bands.size(); ++k)
         EXPECT_FLOAT_EQ(bands[k], expected[k]) << "band " << k;
 

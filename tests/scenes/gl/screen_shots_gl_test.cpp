@@ -21,11 +21,11 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
-#include <thread>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace screen_test {
 namespace {
@@ -166,8 +166,8 @@ TEST_P(ScreenShotsGl, TheOwnSongListAndItsImportOverlay) {
     SongImporter::ResetStaticState();
     engine::TemporaryDirectory music;
     setenv("XDG_MUSIC_DIR", (music.Path() / "none").c_str(), 1);
-    for (const char* name : {"Harbour at Dawn.mp3", "Night Drive (live).flac", "Rain on Tin.ogg",
-                             "Summer Fair.mp3"}) {
+    for (const char* name :
+         {"Harbour at Dawn.mp3", "Night Drive (live).flac", "Rain on Tin.ogg", "Summer Fair.mp3"}) {
         std::ofstream(music.Path() / name) << std::string(1'100'000, 'x');
     }
     test_common::WriteBeatWav(music.Path() / "Long Walk Home.wav", 147);
@@ -188,8 +188,8 @@ TEST_P(ScreenShotsGl, TheOwnSongListAndItsImportOverlay) {
 
     Click(CentreOf(ControlsNamed(engine, "Long Walk Home").front()->gameObject()));
     SongImporter* importer = SongImporter::Instance(engine);
-    for (int frame = 0; frame < 20000 && importer->busy() &&
-                        importer->progress()->fraction.load() < 0.6f;
+    for (int frame = 0;
+         frame < 20000 && importer->busy() && importer->progress()->fraction.load() < 0.6f;
          ++frame) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         engine.Step();
