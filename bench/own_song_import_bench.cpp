@@ -17,6 +17,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <exception>
 #include <fstream>
 #include <string>
 
@@ -75,14 +76,11 @@ double TimedScan(const fs::path& root, size_t files, size_t& found) {
     found = 0;
     const auto start = Clock::now();
     ownsongs::ScanForSongs(
-        {root.string()}, [&found](ownsongs::FoundSong) { ++found; }, stop);
+        {root.string()}, [&found](const ownsongs::FoundSong&) { ++found; }, stop);
     return SecondsSince(start);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    const fs::path file = argc > 1 ? fs::path(argv[1]) : fs::path(TIDEMARK_OWN_SONG_FILE);
+int Run(const fs::path& file) {
     engine::TemporaryDirectory folder;
     const ownsongs::AnalysisCache cache(folder.Path() / "analysis-cache");
     std::error_code error;
@@ -108,4 +106,14 @@ int main(int argc, char** argv) {
     const double scan = TimedScan(folder.Path() / "tree", 10'000, found);
     std::printf("scan of 10,000 files: %.3f s (target 1 s), %zu songs\n", scan, found);
     return 0;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc > 1 ? fs::path(argv[1]) : fs::path(TIDEMARK_OWN_SONG_FILE));
+    } catch (const std::exception& e) {  // a temporary folder that cannot be made, a full disk
+        std::fprintf(stderr, "own_song_import_bench: %s\n", e.what());
+        return 1;
+    }
 }

@@ -107,7 +107,6 @@ void BuildGameScene(engine::Scene& scene, const std::shared_ptr<ContentLibrary>&
 void RegisterGameScene(engine::SceneManager& scenes, std::shared_ptr<ContentLibrary> library,
                        GameSceneSettings settings) {
     scenes.Register(kGameSceneName, kGameSceneBuildIndex,
-                    [library, settings = std::move(settings)](engine::Scene& scene) {
-                        BuildGameScene(scene, library, settings);
-                    });
+                    [library = std::move(library), settings = std::move(settings)](
+                        engine::Scene& scene) { BuildGameScene(scene, library, settings); });
 }

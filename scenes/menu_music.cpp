@@ -14,7 +14,7 @@ void SetSongs(engine::Scene& scene, std::vector<std::shared_ptr<SongsData>>& son
     // LoadAll: a missing library is no fault here.
     const auto libraries = scene.engine().resources().LoadAll<ContentLibrary>();
     if (libraries.empty()) return;
-    std::shared_ptr<ContentLibrary> library = libraries.front();
+    const std::shared_ptr<ContentLibrary>& library = libraries.front();
     audioFileOf = [library](const SongsData& song) -> std::filesystem::path {
         const auto& catalogue = library->catalogue;
         const auto found = std::find_if(catalogue.begin(), catalogue.end(),

@@ -18,7 +18,9 @@ void OwnSongDrops::Drop(const std::vector<std::string>& files) {
     for (const std::string& file : files) {
         if (const std::string problem = ownsongs::SongFileProblem(file); !problem.empty()) {
             engine::LogWarning(file + ": " + problem);
-            notice = ownsongs::SongFileName(file) + ": " + problem;
+            notice = ownsongs::SongFileName(file);
+            notice += ": ";
+            notice += problem;
             continue;
         }
         if (panels) panels->AddSong(file, ownsongs::SongFileName(file));

@@ -32,7 +32,7 @@ void SetupSongLocalPanels::StartScan() {
     const engine::Ref<SetupSongLocalPanels> self(*this);
     engine().worker().Post(
         [roots = ownsongs::SearchedDrives(drives), stop = stop_, &mainThread, self] {
-            auto found = [&mainThread, self](ownsongs::FoundSong song) {
+            auto found = [&mainThread, self](const ownsongs::FoundSong& song) {
                 mainThread.Post([self, song] {
                     if (self) self->AddSong(song.path, song.fileName);
                 });

@@ -21,7 +21,7 @@ struct Asker {
 
 }  // namespace
 
-void SongImporter::ImportSong(std::string targetPath) {
+void SongImporter::ImportSong(const std::string& targetPath) {
     if (busy()) {
         engine::Log("an import is under way; " + targetPath + " waits for another press");
         return;
@@ -38,7 +38,7 @@ void SongImporter::ImportSong(std::string targetPath) {
     const Asker asker{engine::Ref<SongImporter>(*this), ++import_};
     engine().worker().Post(
         [file = fs::path(targetPath), cache, progress = progress_, &mainThread, asker] {
-            auto decoded = [&mainThread, asker](std::shared_ptr<const AudioClip> clip) {
+            auto decoded = [&mainThread, asker](const std::shared_ptr<const AudioClip>& clip) {
                 mainThread.Post([asker, clip] {
                     if (asker.importer && asker.importer->import_ == asker.import)
                         asker.importer->OnLoaded(clip);

@@ -23,7 +23,7 @@ class SongImporter : public Singleton<SongImporter> {
     engine::Event<std::string> importEnded;
 
     // Ignored while another import is under way.
-    void ImportSong(std::string targetPath);
+    void ImportSong(const std::string& targetPath);
     void Cancel();
 
     bool busy() const { return progress_ != nullptr; }

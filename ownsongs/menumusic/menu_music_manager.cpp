@@ -37,8 +37,9 @@ engine::Routine MenuMusicManager::PlayMusic() {
             unlockedClips[static_cast<size_t>(engine::Random::Range(0, int(unlockedClips.size())))];
         // Shared with the answer, which may come after this routine has stopped.
         auto answer = std::make_shared<std::optional<std::shared_ptr<const AudioClip>>>();
-        ownsongs::WithSongClip(engine(), song, audioFileOf(*song),
-                               [answer](std::shared_ptr<const AudioClip> clip) { *answer = clip; });
+        ownsongs::WithSongClip(
+            engine(), song, audioFileOf(*song),
+            [answer](const std::shared_ptr<const AudioClip>& clip) { *answer = clip; });
         const engine::WaitUntil decoded{[answer] { return answer->has_value(); }};
         co_await decoded;
         const std::shared_ptr<const AudioClip> clip = **answer;

@@ -98,7 +98,7 @@ void Input::Apply(const InputEvent& event) {
 ScriptedInput& ScriptedInput::At(double time, InputEvent event) {
     auto at = std::upper_bound(script_.begin() + static_cast<long>(next_), script_.end(), time,
                                [](double t, const Timed& e) { return t < e.time; });
-    script_.insert(at, {time, event});
+    script_.insert(at, {time, std::move(event)});
     return *this;
 }
 

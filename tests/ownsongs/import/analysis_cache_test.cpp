@@ -62,7 +62,7 @@ TEST(AnalysisCache, ADamagedEntryCountsAsMissingWithOneLogLine) {
 TEST(AnalysisCache, AFolderThatCannotBeWrittenCostsALogLineNotTheImport) {
     engine::TemporaryDirectory folder;
     engine::LogCapture log;
-    std::ofstream(folder.Path() / "file");
+    { std::ofstream blocker(folder.Path() / "file"); }  // a file where the folder would go
     const AnalysisCache cache(folder.Path() / "file" / "cache");
     cache.Store(1, SomeTracks());
     EXPECT_FALSE(cache.Find(1));

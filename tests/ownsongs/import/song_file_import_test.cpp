@@ -18,7 +18,7 @@ class SongFileImportTest : public ::testing::Test {
   protected:
     // 26 s of strikes every half second: 1.15 MB, inside the size window.
     fs::path BeatSong(const char* name = "Beat Song.wav") {
-        const fs::path path = folder.Path() / "music" / name;
+        fs::path path = folder.Path() / "music" / name;
         test_common::WriteBeatWav(path, 26);
         return path;
     }

@@ -50,7 +50,7 @@ TEST(SongFileRules, TheListShowsTheFileNameUpToItsFirstDot) {
 TEST(SongFileRules, AFileToImportIsCheckedAgainWhenItIsImported) {
     engine::TemporaryDirectory folder;
     auto file = [&folder](const char* name, std::uintmax_t bytes) {
-        const fs::path path = folder.Path() / name;
+        fs::path path = folder.Path() / name;
         std::ofstream(path).put('x');
         fs::resize_file(path, bytes);
         return path;

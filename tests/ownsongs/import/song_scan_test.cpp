@@ -19,7 +19,7 @@ class SongScanTest : public ::testing::Test {
   protected:
     // A file of `bytes` bytes that takes no room on the disk.
     fs::path File(const fs::path& relative, std::uintmax_t bytes = 2'000'000) {
-        const fs::path path = root() / relative;
+        fs::path path = root() / relative;
         fs::create_directories(path.parent_path());
         std::ofstream(path).put('x');
         fs::resize_file(path, bytes);
@@ -29,8 +29,8 @@ class SongScanTest : public ::testing::Test {
     Strings Scan(size_t maxFiles = kMaxScannedFiles) {
         Strings found;
         outcome = ScanForSongs(
-            {root().string()}, [&found](FoundSong song) { found.push_back(song.fileName); }, stop,
-            maxFiles);
+            {root().string()}, [&found](const FoundSong& song) { found.push_back(song.fileName); },
+            stop, maxFiles);
         return found;
     }
 
@@ -93,7 +93,7 @@ TEST_F(SongScanTest, TheSearchStopsAtItsFileLimitAndWhenTold) {
 TEST_F(SongScanTest, FiftyThousandSmallFilesEndTheSearchAtTheLimit) {
     fs::create_directories(root() / "many");
     for (size_t i = 0; i <= kMaxScannedFiles; ++i)
-        std::ofstream(root() / "many" / (std::to_string(i) + ".mp3"));
+        std::ofstream empty(root() / "many" / (std::to_string(i) + ".mp3"));
     File("zz/after.mp3");
     EXPECT_TRUE(Scan().empty());
     EXPECT_TRUE(outcome.stoppedAtLimit);

@@ -125,9 +125,8 @@ TEST_F(WindowInputTest, KeysMapToKeyCodesAndRepeatsOrUnknownKeysAreDropped) {
 TEST_F(WindowInputTest, ADroppedFileBecomesAFileDropEventAndReachesTheFrame) {
     SDL_Event event{};
     event.type = SDL_DROPFILE;
-    const char name[] = "/music/Song One.mp3";
-    event.drop.file = static_cast<char*>(SDL_malloc(sizeof name));
-    SDL_memcpy(event.drop.file, name, sizeof name);
+    const char* name = "/music/Song One.mp3";
+    event.drop.file = SDL_strdup(name);
     const auto drop = input.Translate(event);
     ASSERT_TRUE(drop.has_value());
     EXPECT_EQ(drop->type, Type::FileDrop);
