@@ -17,10 +17,8 @@ void OwnSongDrops::Drop(const std::vector<std::string>& files) {
     std::string notice;
     for (const std::string& file : files) {
         if (const std::string problem = ownsongs::SongFileProblem(file); !problem.empty()) {
-            engine::LogWarning(file + ": " + problem);
-            notice = ownsongs::SongFileName(file);
-            notice += ": ";
-            notice += problem;
+            engine::LogWarning(std::string(file).append(": ").append(problem));
+            notice = ownsongs::SongFileName(file).append(": ").append(problem);
             continue;
         }
         if (panels) panels->AddSong(file, ownsongs::SongFileName(file));
