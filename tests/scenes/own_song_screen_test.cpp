@@ -137,5 +137,31 @@ TEST_F(OwnSongScreenTest, CancelEndsTheImportAndLeavesTheList) {
     EXPECT_EQ(Message(), "") << "what the cancelled import still sent is dropped";
 }
 
+TEST_F(OwnSongScreenTest, DroppedFilesJoinTheListAndTheFirstSongIsImported) {
+    Load(scene_names::kHome.name);
+    Song("Dropped.mp3");
+    Song("notes.txt");
+    engine.input().Push({engine::InputEvent::Type::FileDrop,
+                         0,
+                         {0, 0},
+                         engine::KeyCode::None,
+                         (music() / "notes.txt").string()});
+    engine.input().Push({engine::InputEvent::Type::FileDrop,
+                         0,
+                         {0, 0},
+                         engine::KeyCode::None,
+                         (music() / "Dropped.mp3").string()});
+    engine.RunFrames(1);
+    EXPECT_TRUE(Overlay().activeSelf());
+    EXPECT_EQ(SongImporter::Instance(engine)->currentFile(), (music() / "Dropped.mp3").string());
+    EXPECT_NE(Message().find("notes.txt: not a song file"), std::string::npos) << Message();
+    engine.WaitForWorker();
+    engine.RunFrames(2);
+    // Not audio after all: named, and its row stays in the list.
+    EXPECT_FALSE(Overlay().activeSelf());
+    EXPECT_NE(Message().find("Dropped.mp3"), std::string::npos) << Message();
+    EXPECT_FALSE(ControlsNamed(engine, "Dropped").empty());
+}
+
 }  // namespace
 }  // namespace screen_test
