@@ -32,12 +32,21 @@ void SetupSongLocalPanels::StartScan() {
     const engine::Ref<SetupSongLocalPanels> self(*this);
     engine().worker().Post(
         [roots = ownsongs::SearchedDrives(drives), stop = stop_, &mainThread, self] {
-            auto found = [&mainThread, self](const ownsongs::FoundSong& song) {
-                mainThread.Post([self, song] {
-                    if (self) self->AddSong(song.path, song.fileName);
+            // The songs reach the list in batches: one main-thread visit per song would lay the
+            // list out for each.
+            std::vector<ownsongs::FoundSong> batch;
+            auto post = [&mainThread, self, &batch] {
+                mainThread.Post([self, songs = std::move(batch)] {
+                    if (self) self->AddSongs(songs);
                 });
+                batch.clear();
+            };
+            auto found = [&batch, &post](ownsongs::FoundSong song) {
+                batch.push_back(std::move(song));
+                if (batch.size() == kBatch) post();
             };
             const ownsongs::ScanOutcome outcome = ownsongs::ScanForSongs(roots, found, *stop);
+            post();
             mainThread.Post([self, outcome] {
                 if (self) self->ScanEnded(outcome.filesSeen, outcome.stoppedAtLimit);
             });
@@ -45,10 +54,16 @@ void SetupSongLocalPanels::StartScan() {
 }
 
 void SetupSongLocalPanels::AddSong(const std::string& path, const std::string& fileName) {
-    if (std::find(songPaths.begin(), songPaths.end(), path) != songPaths.end()) return;
-    folderPaths.push_back(path);
-    songNames.push_back(ownsongs::SongDisplayName(fileName));
-    songPaths.push_back(path);
+    AddSongs({{path, fileName}});
+}
+
+void SetupSongLocalPanels::AddSongs(const std::vector<ownsongs::FoundSong>& songs) {
+    for (const ownsongs::FoundSong& song : songs) {
+        if (!listed_.insert(song.path).second) continue;
+        folderPaths.push_back(song.path);
+        songNames.push_back(ownsongs::SongDisplayName(song.fileName));
+        songPaths.push_back(song.path);
+    }
     GlobalInfos::songNames = songNames;
     GlobalInfos::songPaths = songPaths;
     SetupPanels();

@@ -5,6 +5,7 @@
 // `songListParent`, `rowPitch` below the one before. Later clicks show the list found then: a
 // component scans once in its life.
 
+#include "ownsongs/import/song_scan.h"
 #include "platform/engine/component.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/ref.h"
@@ -12,6 +13,7 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace engine::ui {
@@ -36,8 +38,10 @@ class SetupSongLocalPanels : public engine::Component {
     void OnClick();
     // Builds the buttons that are missing for GlobalInfos' songs, and shows the list.
     void SetupPanels();
-    // One more song in the list (found, or dropped onto the window).
+    // More songs in the list (found, or dropped onto the window); one listed already is not
+    // listed again.
     void AddSong(const std::string& path, const std::string& fileName);
+    void AddSongs(const std::vector<ownsongs::FoundSong>& songs);
     bool scanning() const { return stop_ != nullptr; }
 
     void OnDestroy() override;
@@ -47,6 +51,9 @@ class SetupSongLocalPanels : public engine::Component {
     void ScanEnded(size_t filesSeen, bool stoppedAtLimit);
     void ShowStatus();
 
+    static constexpr size_t kBatch = 64;
+
     std::shared_ptr<std::atomic<bool>> stop_;  // while a scan runs; set when it must end
     bool stoppedAtLimit_ = false;
+    std::unordered_set<std::string> listed_;  // the paths in songPaths
 };
