@@ -12,6 +12,8 @@
 #include "platform/ui/ui_kit.h"
 #include "scenes/gold_screens.h"
 #include "scenes/interface_templates.h"
+#include "scenes/menu_music.h"
+#include "scenes/own_song_screen.h"
 #include "scenes/screen_parts.h"
 #include "scenes/song_list_view.h"
 
@@ -97,6 +99,8 @@ void BuildHomeView(GameObject& view, const ScreenLook& look) {
 
 void BuildHomeScene(engine::Scene& scene) {
     interface_templates::AddSkinnedView(scene, interface_templates::kHomeView, BuildHomeView);
+    own_song_screen::AddOwnSongs(scene, screen_look::Tide());
+    menu_music::AddMenuMusic(scene);
     gold_screens::AddEconomy(scene);
 }
 
