@@ -23,6 +23,9 @@ struct Color32 {
 Color32 ToColor32(const Color& color);
 Color ToColor(const Color32& color);
 
+// How a texture is sampled beyond its edges: the nearest edge pixel, or tiled.
+enum class TextureWrapMode { Clamp, Repeat };
+
 class Texture2D {
   public:
     // Every pixel starts as `fill`.
@@ -41,6 +44,7 @@ class Texture2D {
                                                            int maxSide = kMaxSide);
 
     std::string name;
+    TextureWrapMode wrapMode = TextureWrapMode::Clamp;
 
     int width() const { return width_; }
     int height() const { return height_; }

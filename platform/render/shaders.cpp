@@ -11,6 +11,7 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 uniform mat4 uModel;
 uniform mat4 uViewProj;
+uniform vec2 uUvScale;
 out vec3 vNormal;
 out vec3 vWorld;
 out vec2 vUv;
@@ -18,7 +19,7 @@ void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = mat3(transpose(inverse(uModel))) * aNormal;
-    vUv = aUv;
+    vUv = aUv * uUvScale;
     gl_Position = uViewProj * world;
 }
 )";
@@ -28,6 +29,11 @@ void main() {
 //
 // Two-sided: a face seen from behind is lit as if it faced the camera, so flat shapes such as
 // quads and planes read the same from either side.
+//
+// One directional light and one point light (colour 0 when there is none), whose reach fades
+// smoothly to nothing at its range. Smooth surfaces add a highlight of each light (Blinn-Phong,
+// narrower and brighter as smoothness grows), on top of the base colour, so a dark glossy drop
+// still shows a white glint.
 constexpr const char* kLitFragment = R"(#version 330 core
 in vec3 vNormal;
 in vec3 vWorld;
@@ -36,17 +42,34 @@ uniform vec4 uColor;
 uniform sampler2D uTexture;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
+uniform vec3 uPointPos;
+uniform vec3 uPointColor;
+uniform float uPointRange;
 uniform vec3 uAmbient;
 uniform float uLit;
+uniform float uSmoothness;
 uniform vec3 uCameraPos;
 out vec4 fragColor;
+float Highlight(vec3 n, vec3 toLight, vec3 toEye) {
+    float exponent = mix(4.0, 120.0, uSmoothness * uSmoothness);
+    float facing = max(dot(n, normalize(toLight + toEye)), 0.0);
+    return uSmoothness * pow(facing, exponent);
+}
 void main() {
     vec4 base = vec4(uColor.rgb * uColor.a, uColor.a) * texture(uTexture, vUv);
     vec3 n = normalize(vNormal);
-    if (dot(n, uCameraPos - vWorld) < 0.0) n = -n;
+    vec3 toEye = normalize(uCameraPos - vWorld);
+    if (dot(n, toEye) < 0.0) n = -n;
     float diffuse = max(dot(n, -uLightDir), 0.0);
-    vec3 light = mix(vec3(1.0), uAmbient + uLightColor * diffuse, uLit);
-    fragColor = vec4(base.rgb * light, base.a);
+    vec3 toPoint = uPointPos - vWorld;
+    float reach = clamp(1.0 - dot(toPoint, toPoint) / (uPointRange * uPointRange), 0.0, 1.0);
+    vec3 toPointDir = normalize(toPoint);
+    vec3 point = uPointColor * reach * reach;
+    vec3 light = uAmbient + uLightColor * diffuse + point * max(dot(n, toPointDir), 0.0);
+    vec3 glint = uLightColor * Highlight(n, -uLightDir, toEye) * float(diffuse > 0.0) +
+                 point * Highlight(n, toPointDir, toEye);
+    vec3 lit = base.rgb * light + glint * base.a;
+    fragColor = vec4(mix(base.rgb, lit, uLit), base.a);
 }
 )";
 
@@ -115,6 +138,11 @@ Result<LitProgram> BuildLitProgram() {
     lit.texture = glGetUniformLocation(p, "uTexture");
     lit.lightDir = glGetUniformLocation(p, "uLightDir");
     lit.lightColor = glGetUniformLocation(p, "uLightColor");
+    lit.pointPos = glGetUniformLocation(p, "uPointPos");
+    lit.pointColor = glGetUniformLocation(p, "uPointColor");
+    lit.pointRange = glGetUniformLocation(p, "uPointRange");
+    lit.smoothness = glGetUniformLocation(p, "uSmoothness");
+    lit.uvScale = glGetUniformLocation(p, "uUvScale");
     lit.ambient = glGetUniformLocation(p, "uAmbient");
     lit.lit = glGetUniformLocation(p, "uLit");
     lit.cameraPos = glGetUniformLocation(p, "uCameraPos");

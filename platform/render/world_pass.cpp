@@ -1,6 +1,7 @@
 #include "platform/render/world_pass.h"
 
 #include "platform/engine/transform.h"
+#include "platform/graphics/blob_shadow.h"
 #include "platform/graphics/light.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/graphics/particle_system.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace engine::render {
@@ -24,25 +26,43 @@ struct View {
 };
 
 // A lit face gets ambient plus 0.65 of the light, so a white surface facing the sun stays just
-// short of clipping; without a Light the sun comes from above left.
+// short of clipping; without a directional Light the sun comes from above left. A point light
+// adds to that near it; without one it adds nothing.
 struct Lighting {
     Vector3 direction{0.3f, -0.8f, 0.5f};
     Vector3 color{0.65f, 0.65f, 0.65f};
     Vector3 ambient{0.45f, 0.45f, 0.48f};
+    Vector3 pointPosition{0, 0, 0};
+    Vector3 pointColor{0, 0, 0};
+    float pointRange = 1;
 };
+
+Vector3 LightColor(const Light& light) {
+    return Vector3{light.color.r, light.color.g, light.color.b} * light.intensity * 0.65f;
+}
 
 Lighting FindLighting(Engine& engine) {
     Lighting lighting;
     lighting.direction = glm::normalize(lighting.direction);
+    bool sun = false, point = false;
     for (Light* light : engine.FindObjectsOfType<Light>()) {
-        if (!light->enabled()) continue;
-        lighting.direction = light->transform().forward();
-        lighting.color =
-            Vector3{light->color.r, light->color.g, light->color.b} * light->intensity * 0.65f;
-        break;
+        if (!light->isActiveAndEnabled()) continue;
+        if (light->type == LightType::Directional && !sun) {
+            sun = true;
+            lighting.direction = light->transform().forward();
+            lighting.color = LightColor(*light);
+        } else if (light->type == LightType::Point && !point) {
+            point = true;
+            lighting.pointPosition = light->transform().position();
+            lighting.pointColor = LightColor(*light);
+            lighting.pointRange = std::max(light->range, 1e-3f);
+        }
     }
     return lighting;
 }
+
+// Shadows lie on the ground, under everything else that blends.
+constexpr int kShadowSortingOrder = std::numeric_limits<int>::min();
 
 // One blended thing to draw, placed in the back-to-front order.
 struct Blended {
@@ -65,6 +85,7 @@ class CameraPass {
         glEnable(GL_DEPTH_TEST);
         glDepthMask(GL_TRUE);
         CollectMeshes();
+        CollectShadows();
         CollectSprites();
         CollectTrails();
         CollectParticles();
@@ -87,16 +108,19 @@ class CameraPass {
         glUniform3fv(gpu_.lit.lightDir, 1, glm::value_ptr(lighting_.direction));
         glUniform3fv(gpu_.lit.lightColor, 1, glm::value_ptr(lighting_.color));
         glUniform3fv(gpu_.lit.ambient, 1, glm::value_ptr(lighting_.ambient));
+        glUniform3fv(gpu_.lit.pointPos, 1, glm::value_ptr(lighting_.pointPosition));
+        glUniform3fv(gpu_.lit.pointColor, 1, glm::value_ptr(lighting_.pointColor));
+        glUniform1f(gpu_.lit.pointRange, lighting_.pointRange);
         glUniform3fv(gpu_.lit.cameraPos, 1, glm::value_ptr(view_.position));
         glUniform1i(gpu_.lit.texture, 0);
         for (MeshRenderer* renderer : engine_.FindObjectsOfType<MeshRenderer>()) {
             auto* filter = renderer->gameObject().GetComponent<MeshFilter>();
             if (!renderer->isVisible() || filter == nullptr) continue;
             const Material* material = renderer->sharedMaterial.get();
-            // Textures may carry holes (a cover being scratched away), so textured meshes blend
-            // too.
+            // A texture may carry holes (a cover being scratched away): then the mesh blends.
             const bool seeThrough =
-                material != nullptr && (material->color().a < 0.999f || material->mainTexture);
+                material != nullptr &&
+                (material->color().a < 0.999f || !gpu_.textures->IsOpaque(material->mainTexture));
             if (seeThrough) {
                 blended_.push_back(
                     {renderer->sortingOrder, DistanceTo(renderer->transform().position()),
@@ -115,6 +139,9 @@ class CameraPass {
         glUniformMatrix4fv(gpu_.lit.model, 1, GL_FALSE, glm::value_ptr(model));
         glUniform4f(gpu_.lit.color, color.r, color.g, color.b, color.a);
         glUniform1f(gpu_.lit.lit, material != nullptr && material->unlit ? 0.0f : 1.0f);
+        glUniform1f(gpu_.lit.smoothness, material != nullptr ? material->smoothness : 0.0f);
+        const Vector2 uvScale = material != nullptr ? material->mainTextureScale : Vector2{1, 1};
+        glUniform2f(gpu_.lit.uvScale, uvScale.x, uvScale.y);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D,
                       gpu_.textures->Get(material != nullptr ? material->mainTexture : nullptr));
@@ -124,6 +151,27 @@ class CameraPass {
     void FlushUnlit(GLuint texture) {
         glUseProgram(gpu_.unlit.program.get());
         gpu_.batch->Flush(gpu_.unlit, view_.viewProj, texture);
+    }
+
+    void CollectShadows() {
+        for (BlobShadow* shadow : engine_.FindObjectsOfType<BlobShadow>()) {
+            if (!shadow->isActiveAndEnabled()) continue;
+            const BlobShadow::Footprint footprint =
+                shadow->FootprintAt(shadow->transform().position());
+            if (footprint.opacity <= 0) continue;
+            blended_.push_back({kShadowSortingOrder, DistanceTo(footprint.centre),
+                                [this, footprint] { DrawShadow(footprint); }});
+        }
+    }
+
+    // A soft black disc flat on the ground, a hair above it so the ground does not hide it.
+    void DrawShadow(const BlobShadow::Footprint& footprint) {
+        const Vector3 c = footprint.centre + Vector3{0, 0.01f, 0};
+        const Vector3 x{footprint.size.x / 2, 0, 0}, z{0, 0, footprint.size.y / 2};
+        const Vector4 color{0, 0, 0, footprint.opacity};
+        gpu_.batch->AddQuad({c - x - z, color, {0, 0}}, {c + x - z, color, {1, 0}},
+                            {c + x + z, color, {1, 1}}, {c - x + z, color, {0, 1}});
+        FlushUnlit(gpu_.textures->shadow());
     }
 
     void CollectSprites() {
