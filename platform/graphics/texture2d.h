@@ -44,7 +44,11 @@ class Texture2D {
                                                            int maxSide = kMaxSide);
 
     std::string name;
+    // Both are read when the texture first goes up to the GPU.
     TextureWrapMode wrapMode = TextureWrapMode::Clamp;
+    // Without mipmaps a texture is always read at full size: cheaper to draw (in software GL
+    // most of the cost of a textured pixel), for textures never shown much smaller than that.
+    bool mipmaps = true;
 
     int width() const { return width_; }
     int height() const { return height_; }

@@ -10,17 +10,18 @@ namespace {
 // Mipmapped: a painting shrunk to a quarter on screen then shows the average of its pixels, not
 // a speckle of whichever ones the sampler happens to hit.
 GlTexture MakeRgbaTexture(int width, int height, const void* pixels,
-                          TextureWrapMode wrap = TextureWrapMode::Clamp) {
+                          TextureWrapMode wrap = TextureWrapMode::Clamp, bool mipmaps = true) {
     GlTexture texture = MakeTexture();
     glBindTexture(GL_TEXTURE_2D, texture.get());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     const GLint edge = wrap == TextureWrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, edge);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, edge);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     return texture;
 }
 
@@ -90,10 +91,10 @@ void TextureCache::Upload(Entry& entry, const Texture2D& texture) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width(), texture.height(), GL_RGBA,
                         GL_UNSIGNED_BYTE, pixels.data());
-        glGenerateMipmap(GL_TEXTURE_2D);
+        if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     } else {
-        entry.texture =
-            MakeRgbaTexture(texture.width(), texture.height(), pixels.data(), texture.wrapMode);
+        entry.texture = MakeRgbaTexture(texture.width(), texture.height(), pixels.data(),
+                                        texture.wrapMode, texture.mipmaps);
     }
     entry.version = texture.version();
     entry.opaque =

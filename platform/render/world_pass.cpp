@@ -27,7 +27,8 @@ struct View {
 
 // A lit face gets ambient plus 0.65 of the light, so a white surface facing the sun stays just
 // short of clipping; without a directional Light the sun comes from above left. A point light
-// adds to that near it; without one it adds nothing.
+// adds to that near it; without one it adds nothing. An ambient Light's colour × intensity
+// replaces the default ambient.
 struct Lighting {
     Vector3 direction{0.3f, -0.8f, 0.5f};
     Vector3 color{0.65f, 0.65f, 0.65f};
@@ -44,7 +45,7 @@ Vector3 LightColor(const Light& light) {
 Lighting FindLighting(Engine& engine) {
     Lighting lighting;
     lighting.direction = glm::normalize(lighting.direction);
-    bool sun = false, point = false;
+    bool sun = false, point = false, ambient = false;
     for (Light* light : engine.FindObjectsOfType<Light>()) {
         if (!light->isActiveAndEnabled()) continue;
         if (light->type == LightType::Directional && !sun) {
@@ -56,6 +57,10 @@ Lighting FindLighting(Engine& engine) {
             lighting.pointPosition = light->transform().position();
             lighting.pointColor = LightColor(*light);
             lighting.pointRange = std::max(light->range, 1e-3f);
+        } else if (light->type == LightType::Ambient && !ambient) {
+            ambient = true;
+            lighting.ambient =
+                Vector3{light->color.r, light->color.g, light->color.b} * light->intensity;
         }
     }
     return lighting;
@@ -102,17 +107,24 @@ class CameraPass {
   private:
     float DistanceTo(const Vector3& point) const { return glm::length(point - view_.position); }
 
+    // Both lit programs get this pass's view and lights once.
+    void SetUpLitProgram(const LitProgram& program) {
+        glUseProgram(program.program.get());
+        glUniformMatrix4fv(program.viewProj, 1, GL_FALSE, glm::value_ptr(view_.viewProj));
+        glUniform3fv(program.lightDir, 1, glm::value_ptr(lighting_.direction));
+        glUniform3fv(program.lightColor, 1, glm::value_ptr(lighting_.color));
+        glUniform3fv(program.ambient, 1, glm::value_ptr(lighting_.ambient));
+        glUniform3fv(program.pointPos, 1, glm::value_ptr(lighting_.pointPosition));
+        glUniform3fv(program.pointColor, 1, glm::value_ptr(lighting_.pointColor));
+        glUniform1f(program.pointRange, lighting_.pointRange);
+        glUniform3fv(program.cameraPos, 1, glm::value_ptr(view_.position));
+        glUniform1i(program.texture, 0);
+    }
+
     void CollectMeshes() {
-        glUseProgram(gpu_.lit.program.get());
-        glUniformMatrix4fv(gpu_.lit.viewProj, 1, GL_FALSE, glm::value_ptr(view_.viewProj));
-        glUniform3fv(gpu_.lit.lightDir, 1, glm::value_ptr(lighting_.direction));
-        glUniform3fv(gpu_.lit.lightColor, 1, glm::value_ptr(lighting_.color));
-        glUniform3fv(gpu_.lit.ambient, 1, glm::value_ptr(lighting_.ambient));
-        glUniform3fv(gpu_.lit.pointPos, 1, glm::value_ptr(lighting_.pointPosition));
-        glUniform3fv(gpu_.lit.pointColor, 1, glm::value_ptr(lighting_.pointColor));
-        glUniform1f(gpu_.lit.pointRange, lighting_.pointRange);
-        glUniform3fv(gpu_.lit.cameraPos, 1, glm::value_ptr(view_.position));
-        glUniform1i(gpu_.lit.texture, 0);
+        SetUpLitProgram(gpu_.glossy);
+        SetUpLitProgram(gpu_.matte);
+        std::vector<std::pair<float, MeshRenderer*>> opaque;
         for (MeshRenderer* renderer : engine_.FindObjectsOfType<MeshRenderer>()) {
             auto* filter = renderer->gameObject().GetComponent<MeshFilter>();
             if (!renderer->isVisible() || filter == nullptr) continue;
@@ -122,26 +134,38 @@ class CameraPass {
                 material != nullptr &&
                 (material->color().a < 0.999f || !gpu_.textures->IsOpaque(material->mainTexture));
             if (seeThrough) {
-                blended_.push_back(
-                    {renderer->sortingOrder, DistanceTo(renderer->transform().position()),
-                     [this, renderer, filter] { DrawMesh(*renderer, *filter, true); }});
+                blended_.push_back({renderer->sortingOrder,
+                                    DistanceTo(renderer->transform().position()),
+                                    [this, renderer, filter] { DrawMesh(*renderer, *filter); }});
             } else {
-                DrawMesh(*renderer, *filter, false);
+                opaque.emplace_back(DistanceTo(renderer->transform().position()), renderer);
             }
         }
+        // Near to far, so the depth test turns away the hidden parts of what lies behind (a
+        // backdrop behind the whole set) before they are shaded.
+        std::stable_sort(opaque.begin(), opaque.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        // Opaque surfaces replace what is behind them: no blending, which would read the
+        // framebuffer back for every pixel.
+        glDisable(GL_BLEND);
+        for (const auto& [distance, renderer] : opaque)
+            DrawMesh(*renderer, *renderer->gameObject().GetComponent<MeshFilter>());
+        glEnable(GL_BLEND);
     }
 
-    void DrawMesh(const MeshRenderer& renderer, const MeshFilter& filter, bool bindProgram) {
-        if (bindProgram) glUseProgram(gpu_.lit.program.get());
+    void DrawMesh(const MeshRenderer& renderer, const MeshFilter& filter) {
         const Material* material = renderer.sharedMaterial.get();
+        const bool glossy = material != nullptr && material->smoothness > 0;
+        const LitProgram& program = glossy ? gpu_.glossy : gpu_.matte;
+        glUseProgram(program.program.get());
         const Color color = material != nullptr ? material->color() : Color::White();
         const Matrix4 model = renderer.transform().localToWorldMatrix();
-        glUniformMatrix4fv(gpu_.lit.model, 1, GL_FALSE, glm::value_ptr(model));
-        glUniform4f(gpu_.lit.color, color.r, color.g, color.b, color.a);
-        glUniform1f(gpu_.lit.lit, material != nullptr && material->unlit ? 0.0f : 1.0f);
-        glUniform1f(gpu_.lit.smoothness, material != nullptr ? material->smoothness : 0.0f);
+        glUniformMatrix4fv(program.model, 1, GL_FALSE, glm::value_ptr(model));
+        glUniform4f(program.color, color.r, color.g, color.b, color.a);
+        glUniform1f(program.lit, material != nullptr && material->unlit ? 0.0f : 1.0f);
+        glUniform1f(program.smoothness, glossy ? material->smoothness : 0.0f);
         const Vector2 uvScale = material != nullptr ? material->mainTextureScale : Vector2{1, 1};
-        glUniform2f(gpu_.lit.uvScale, uvScale.x, uvScale.y);
+        glUniform2f(program.uvScale, uvScale.x, uvScale.y);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D,
                       gpu_.textures->Get(material != nullptr ? material->mainTexture : nullptr));

@@ -288,6 +288,19 @@ TEST_F(SceneRendererGl, APointLightBrightensWhatIsNearItAndNothingBeyondItsRange
     EXPECT_NEAR(Brightness(At(lit, 0.95f, 0.5f)), Brightness(At(dark, 0.95f, 0.5f)), 6);
 }
 
+TEST_F(SceneRendererGl, AnAmbientLightTakesThePlaceOfTheDefaultAmbient) {
+    Floor(*engine);
+    // The default ambient adds 0.45 of the grey to what the default sun gives; a dark ambient
+    // light takes it away.
+    const int byDefault = Brightness(At(Draw(), 0.5f, 0.5f));
+    auto& ambient = engine->CreateGameObject("Ambient").AddComponent<Light>();
+    ambient.type = LightType::Ambient;
+    ambient.intensity = 0;
+    const int dark = Brightness(At(Draw(), 0.5f, 0.5f));
+    EXPECT_GT(byDefault, 100);
+    EXPECT_LT(dark, byDefault - 80);
+}
+
 TEST_F(SceneRendererGl, AWrappingTextureRepeatsAsOftenAsItsMaterialAsks) {
     // Two pixels, dark then light, twice across a quad 4 units wide in the middle of the view.
     auto texture = std::make_shared<Texture2D>(2, 1);
