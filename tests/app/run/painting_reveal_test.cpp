@@ -2,16 +2,17 @@
 // packaged splash shapes on the canvas spot layout of built-in songs, measured from the cover's
 // alpha as the run paints it.
 
-#include "app/run/run_driver.h"
 #include "app/run/song_choice.h"
-#include "app/run/song_run_setup.h"
+#include "framework/catalogue/content_library.h"
 #include "gameplay/paint_on_canvas.h"
 #include "gameplay/rhytmization_manager.h"
 #include "gameplay/run_state_reset.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
-#include "platform/engine/scoped_test_preferences.h"
+#include "tests/common/game_scene_run.h"
+#include "tests/common/run_referee.h"
+#include "tests/common/scoped_test_preferences.h"
 
 #include <gtest/gtest.h>
 
@@ -39,13 +40,12 @@ float UncoveredFraction(const engine::Texture2D& cover) {
 std::array<float, kShares.size()> RevealOf(const std::string& songName) {
     std::array<float, kShares.size()> seen{};
     const fs::path assets = TIDEMARK_SOURCE_ASSETS;
-    auto catalogue = ReadCatalogue(assets / "data" / "catalogue.json");
-    auto content = LoadGameSceneContent(assets);
-    if (!catalogue || !content) {
-        ADD_FAILURE() << "the packaged assets do not load";
+    auto library = LoadContentLibrary(assets);
+    if (!library) {
+        ADD_FAILURE() << "the packaged assets do not load: " << library.error();
         return seen;
     }
-    auto song = ChooseSong(catalogue.value(), songName);
+    auto song = ChooseSong(library.value()->catalogue, songName);
     if (!song) {
         ADD_FAILURE() << song.error();
         return seen;
@@ -53,9 +53,8 @@ std::array<float, kShares.size()> RevealOf(const std::string& songName) {
     engine::Engine engine;
     engine::Random::InitState(1);
     auto scene =
-        LoadGameScene(engine, std::make_shared<GameSceneContent>(std::move(content).value()),
-                      nullptr, AutoplayMode::Parse("perfect").value(), 1);
-    if (!scene || !PrepareCatalogueSong(scene.value(), song.value(), assets)) {
+        LoadGameScene(engine, library.value(), nullptr, AutoplayMode::Parse("perfect").value(), 1);
+    if (!scene || !PrepareRun(scene.value(), song.value(), *library.value())) {
         ADD_FAILURE() << "the run does not start";
         return seen;
     }
