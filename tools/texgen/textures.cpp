@@ -47,20 +47,17 @@ Tile Wood(int size, uint64_t seed) {
     const TileNoise fibre(rng.Next(), Period(size, 64), Period(size, 2));
     const TileNoise streak(rng.Next(), Period(size, 128), Period(size, 8));
     const Rgb early{0.66f, 0.46f, 0.29f}, late{0.43f, 0.27f, 0.15f};
+    // One board per plank and tile, butted to its own next copy at `joint`: where the tile
+    // wraps, the board simply goes on.
     struct Board {
-        float tone[2], rings[2], offset[2];
+        float tone, rings, offset;
         int joint;
     };
     std::vector<Board> boards;
     for (int p = 0; p < kPlanks; ++p) {
-        Board board{};
-        for (int side = 0; side < 2; ++side) {
-            board.tone[side] = static_cast<float>(rng.Range(0.82, 1.08));
-            board.rings[side] = static_cast<float>(rng.Range(5.0, 9.0));
-            board.offset[side] = static_cast<float>(rng.Range(0, 10));
-        }
-        board.joint = rng.Below(size);
-        boards.push_back(board);
+        boards.push_back({static_cast<float>(rng.Range(0.82, 1.08)),
+                          static_cast<float>(rng.Range(5.0, 9.0)),
+                          static_cast<float>(rng.Range(0, 10)), rng.Below(size)});
     }
     Tile tile{size, std::vector<Rgb>(static_cast<size_t>(size) * static_cast<size_t>(size))};
     for (int y = 0; y < size; ++y) {
@@ -68,19 +65,19 @@ Tile Wood(int size, uint64_t seed) {
         const float across = static_cast<float>(y % plank) / static_cast<float>(plank);
         const Board& board = boards[static_cast<size_t>(p)];
         for (int x = 0; x < size; ++x) {
-            // The board beyond the joint is another piece of wood, with its own grain.
-            const int side = x >= board.joint ? 1 : 0;
-            const float fx = static_cast<float>(x), fy = static_cast<float>(y);
-            const float ring = across * board.rings[side] + board.offset[side] +
-                               0.7f * warp.Fbm(fx / 256, fy / 64, 3);
+            // Across the joint the grain's warp jumps from one end of its period to the other.
+            const int along = (x - board.joint + size) % size;
+            const float fx = static_cast<float>(along), fy = static_cast<float>(y);
+            const float ring =
+                across * board.rings + board.offset + 0.7f * warp.Fbm(fx / 256, fy / 64, 3);
             const float grain = 0.5f + 0.5f * std::sin(2 * kPi * ring);
             Rgb c = Mix(early, late, std::pow(grain, 8.0f) * 0.7f);
-            c = Scale(c, board.tone[side] * (1 + 0.06f * fibre.Fbm(fx / 64, fy / 2, 2) +
-                                             0.06f * streak.Fbm(fx / 128, fy / 8, 2)));
+            c = Scale(c, board.tone * (1 + 0.06f * fibre.Fbm(fx / 64, fy / 2, 2) +
+                                       0.06f * streak.Fbm(fx / 128, fy / 8, 2)));
             const int fromEdge = std::min(y % plank, plank - 1 - y % plank);
-            if (fromEdge < 2) c = Scale(c, 0.35f);                  // the groove
-            if (y % plank == 2) c = Scale(c, 1.12f);                // its lit lip
-            if (std::abs(x - board.joint) < 1) c = Scale(c, 0.5f);  // the butt joint
+            if (fromEdge < 2) c = Scale(c, 0.35f);    // the groove
+            if (y % plank == 2) c = Scale(c, 1.12f);  // its lit lip
+            if (along == 0) c = Scale(c, 0.5f);       // the butt joint
             tile.At(x, y) = c;
         }
     }
