@@ -1,5 +1,6 @@
 #include "gameplay/run_sound_effects.h"
 
+#include "gameplay/miss_shot_cather.h"
 #include "gameplay/path_manager.h"
 #include "gameplay/sound_manager.h"
 #include "gameplay/stars_animation.h"
@@ -17,18 +18,24 @@ void RunSoundEffects::Start() {
     if (pathManager) {
         pathManager->dropBatted.Subscribe(*this, [this](PaintDrop&) { Play(bat); });
         pathManager->hitCanvas.Subscribe(*this, [this] { Play(canvasSplash); });
-        // Raised only for a drop that reached the paddle line untouched.
-        pathManager->hitPaddle.Subscribe(*this, [this](float) { Play(missSplash); });
     }
+    // Counted misses, not drops reaching the paddle line untouched: the drop the spawner sends
+    // far outside the lanes at scene start would splash too.
+    missShotCather = engine().FindObjectOfType<MissShotCather>(true);
     for (engine::ui::Button* button : engine().FindObjectsOfType<engine::ui::Button>(true))
         button->onClick.Subscribe(*this, [this] { Play(click); });
 }
 
-// The ending sets the star flags while the run stands frozen; frames still come.
+// The ending sets the star flags while the run stands frozen; frames still come. A death
+// sets the miss count back to 0.
 void RunSoundEffects::Update() {
     const bool lit = AnyStarLit();
     if (lit && !starsLit_) Play(starChime);
     starsLit_ = lit;
+    if (missShotCather) {
+        if (missShotCather->missBall > missesSeen_) Play(missSplash);
+        missesSeen_ = missShotCather->missBall;
+    }
 }
 
 bool RunSoundEffects::AnyStarLit() const {

@@ -1,8 +1,9 @@
 #pragma once
 // The run's sound effects, through the one effect player (SoundManager): a knock when the
-// paddle bats a drop, a splash when one lands on the canvas, a duller splash when a drop gets
-// past the paddle, a tick for every button of the scene and a chime when the ending lights
-// its stars. The effects are the player's clip ids, set by the scene; -1 plays nothing.
+// paddle bats a drop, a splash when one lands on the canvas, a duller splash when the miss
+// catcher counts a drop that got past the paddle, a tick for every button of the scene and a
+// chime when the ending lights its stars. The effects are the player's clip ids, set by the
+// scene; -1 plays nothing.
 
 #include "platform/anim/animator.h"
 #include "platform/engine/component.h"
@@ -10,6 +11,7 @@
 
 #include <array>
 
+class MissShotCather;
 class PathManager;
 
 class RunSoundEffects : public engine::Component {
@@ -20,6 +22,7 @@ class RunSoundEffects : public engine::Component {
     int click = -1;
     int starChime = -1;
     engine::Ref<PathManager> pathManager;               // found at start
+    engine::Ref<MissShotCather> missShotCather;         // found at start
     engine::Ref<engine::anim::Animator> starsAnimator;  // the StarsAnimation's, found at start
 
     void Start() override;
@@ -30,4 +33,5 @@ class RunSoundEffects : public engine::Component {
     bool AnyStarLit() const;
 
     bool starsLit_ = false;
+    float missesSeen_ = 0;
 };
