@@ -26,13 +26,12 @@ constexpr float kBladeDrop = 0.12f;
 constexpr float kBladeWidth = 0.56f;
 constexpr float kBladeHeight = 0.5f;
 
-// A flat oval facing the head's +z: a cylinder turned on its side.
+// A flat oval facing the head's +z, `thickness` through: a cylinder turned on its side.
 GameObject& Oval(GameObject& parent, const char* name, float width, float height, float thickness,
-                 float z, Color color, float smoothness) {
+                 float z, Color color) {
     GameObject& oval = Solid(parent, name, PrimitiveType::Cylinder, {0, 0, z},
                              {width, thickness / 2, height}, color);
     oval.transform().SetLocalEulerAngles({90, 0, 0});
-    oval.GetComponent<engine::MeshRenderer>()->material().smoothness = smoothness;
     return oval;
 }
 
@@ -42,17 +41,16 @@ void BuildPaddleModel(GameObject& skin, const PaddleLook& look) {
     GameObject& head = skin.CreateChild("Head");
     head.transform().SetLocalPosition({0, -kBladeDrop, 0});
     head.transform().SetLocalEulerAngles({kTilt, 0, 0});
-    // The playing face (toward the drops), a dark rim that outlines the blade against the
-    // table, and the back the camera sees, in the skin's light glow colour: the back faces away
-    // from the lights, and a darker colour would sink into the wood.
-    Oval(head, "Face", kBladeWidth, kBladeHeight, 0.03f, 0.02f, look.primary, 0.45f);
-    Oval(head, "Rim", kBladeWidth + 0.06f, kBladeHeight + 0.06f, 0.05f, 0, look.secondary, 0.3f);
-    Oval(head, "Back", kBladeWidth, kBladeHeight, 0.03f, -0.02f, look.glow, 0.45f);
+    // The blade, and round its edge a thinner, wider rim in the skin's glow colour that lights
+    // itself: the paddle stands at the dim near end of the table, and its outline must read
+    // against the wood.
+    Oval(head, "Blade", kBladeWidth, kBladeHeight, 0.07f, 0, look.primary);
+    GameObject& rim =
+        Oval(head, "Rim", kBladeWidth + 0.07f, kBladeHeight + 0.07f, 0.04f, 0, look.glow);
+    rim.GetComponent<engine::MeshRenderer>()->material().unlit = true;
     // The handle leaves the blade's lower edge toward the player.
-    GameObject& handle =
-        Solid(head, "Handle", PrimitiveType::Capsule, {0, -kBladeHeight / 2 - 0.16f, 0},
-              {0.09f, 0.13f, 0.07f}, look.secondary);
-    handle.GetComponent<engine::MeshRenderer>()->material().smoothness = 0.25f;
+    Solid(head, "Handle", PrimitiveType::Capsule, {0, -kBladeHeight / 2 - 0.16f, 0},
+          {0.09f, 0.13f, 0.07f}, look.secondary);
     Solid(head, "Collar", PrimitiveType::Cylinder, {0, -kBladeHeight / 2 - 0.02f, 0},
           {0.13f, 0.03f, 0.09f}, look.primary);
 

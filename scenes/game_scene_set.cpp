@@ -37,6 +37,7 @@ constexpr float kFloorY = -1.5f;
 // canvas, so the white cover and the painting stay the brightest things in view.
 constexpr Color kWallPaint{0.42f, 0.45f, 0.55f, 1};
 constexpr Color kLaneMark{1, 0.96f, 0.88f, 0.16f};
+constexpr int kRoomSortingOrder = 1;
 
 void Wear(GameObject& object, const std::shared_ptr<engine::Texture2D>& texture, Vector2 repeats) {
     if (!texture) return;
@@ -95,11 +96,16 @@ void BuildRoom(engine::Scene& scene, const StudioLook& look) {
               {kWallSize.x, kWallSize.y, 1}, kWallPaint);
     Wear(wall, look.wall, kWallSize / kBrickTileWorld);
     wall.AddComponent<ColorChanger>();
+    // The room is drawn after the set in front of it: what the table and the easel hide of it
+    // costs nothing.
+    wall.GetComponent<engine::MeshRenderer>()->sortingOrder = kRoomSortingOrder;
     // Plain: it shows only beside the table, at a glance. A Plane is 10 across: 72 wide, from
     // behind the camera to the wall.
     constexpr float kFloorDepth = 50;
     Solid(room, "Floor", PrimitiveType::Plane, {0, kFloorY, kWallZ - kFloorDepth / 2},
-          {kWallSize.x / 10, 1, kFloorDepth / 10}, {0.3f, 0.29f, 0.28f, 1});
+          {kWallSize.x / 10, 1, kFloorDepth / 10}, {0.3f, 0.29f, 0.28f, 1})
+        .GetComponent<engine::MeshRenderer>()
+        ->sortingOrder = kRoomSortingOrder;
     // A theme per scene: the wall's paint turns by one of these hues.
     scene.CreateGameObject("ColorManager").AddComponent<ColorManager>().possibleHueValues = {
         0, 40, 150, 210, 300};

@@ -45,7 +45,7 @@ namespace anim = engine::anim;
 namespace {
 
 constexpr Color kFrameColor{0.34f, 0.24f, 0.16f, 1};
-// Drops and sprays are paint: wet, so glossy.
+// Drops are wet paint: glossy.
 constexpr float kPaintSmoothness = 0.85f;
 
 engine::BoxCollider& Volume(GameObject& object, Vector3 size) {
@@ -55,9 +55,9 @@ engine::BoxCollider& Volume(GameObject& object, Vector3 size) {
     return box;
 }
 
-// A one-shot burst of particles that removes itself.
-// Droplets of every size, thrown at varied speeds, falling as paint does. Their colour is set
-// by whoever makes the copy (the drop's, or the drop's that raised the event).
+// A one-shot burst of particles that removes itself: droplets of every size, thrown at varied
+// speeds, falling as paint does. Their colour is set by whoever makes the copy (the drop's, or
+// that of the drop that raised the event).
 struct BurstShape {
     int count;
     float speed, size;

@@ -69,6 +69,17 @@ Lighting FindLighting(Engine& engine) {
 // Shadows lie on the ground, under everything else that blends.
 constexpr int kShadowSortingOrder = std::numeric_limits<int>::min();
 
+struct Opaque {
+    int sortingOrder;
+    bool glossy;
+    float distance;
+    MeshRenderer* renderer;
+};
+
+bool IsGlossy(const Material* material) {
+    return material != nullptr && material->smoothness > 0;
+}
+
 // One blended thing to draw, placed in the back-to-front order.
 struct Blended {
     int sortingOrder;
@@ -124,7 +135,7 @@ class CameraPass {
     void CollectMeshes() {
         SetUpLitProgram(gpu_.glossy);
         SetUpLitProgram(gpu_.matte);
-        std::vector<std::pair<float, MeshRenderer*>> opaque;
+        std::vector<Opaque> opaque;
         for (MeshRenderer* renderer : engine_.FindObjectsOfType<MeshRenderer>()) {
             auto* filter = renderer->gameObject().GetComponent<MeshFilter>();
             if (!renderer->isVisible() || filter == nullptr) continue;
@@ -134,36 +145,51 @@ class CameraPass {
                 material != nullptr &&
                 (material->color().a < 0.999f || !gpu_.textures->IsOpaque(material->mainTexture));
             if (seeThrough) {
-                blended_.push_back({renderer->sortingOrder,
-                                    DistanceTo(renderer->transform().position()),
-                                    [this, renderer, filter] { DrawMesh(*renderer, *filter); }});
+                blended_.push_back(
+                    {renderer->sortingOrder, DistanceTo(renderer->transform().position()),
+                     [this, renderer, filter] {
+                         const LitProgram& program =
+                             IsGlossy(renderer->sharedMaterial.get()) ? gpu_.glossy : gpu_.matte;
+                         glUseProgram(program.program.get());
+                         DrawMesh(*renderer, *filter, program);
+                     }});
             } else {
-                opaque.emplace_back(DistanceTo(renderer->transform().position()), renderer);
+                opaque.push_back({renderer->sortingOrder, IsGlossy(material),
+                                  DistanceTo(renderer->transform().position()), renderer});
             }
         }
-        // Near to far, so the depth test turns away the hidden parts of what lies behind (a
-        // backdrop behind the whole set) before they are shaded.
-        std::stable_sort(opaque.begin(), opaque.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        // Near to far (within each sorting order), so the depth test turns away the hidden
+        // parts of what lies behind before they are shaded; the few small glossy things first,
+        // so the program changes once.
+        std::stable_sort(opaque.begin(), opaque.end(), [](const Opaque& a, const Opaque& b) {
+            if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+            if (a.glossy != b.glossy) return a.glossy;
+            return a.distance < b.distance;
+        });
+        const LitProgram* bound = nullptr;
         // Opaque surfaces replace what is behind them: no blending, which would read the
         // framebuffer back for every pixel.
         glDisable(GL_BLEND);
-        for (const auto& [distance, renderer] : opaque)
-            DrawMesh(*renderer, *renderer->gameObject().GetComponent<MeshFilter>());
+        for (const Opaque& item : opaque) {
+            const LitProgram& program = item.glossy ? gpu_.glossy : gpu_.matte;
+            if (&program != bound) glUseProgram(program.program.get());
+            bound = &program;
+            DrawMesh(*item.renderer, *item.renderer->gameObject().GetComponent<MeshFilter>(),
+                     program);
+        }
         glEnable(GL_BLEND);
     }
 
-    void DrawMesh(const MeshRenderer& renderer, const MeshFilter& filter) {
+    // With `program` in use.
+    void DrawMesh(const MeshRenderer& renderer, const MeshFilter& filter,
+                  const LitProgram& program) {
         const Material* material = renderer.sharedMaterial.get();
-        const bool glossy = material != nullptr && material->smoothness > 0;
-        const LitProgram& program = glossy ? gpu_.glossy : gpu_.matte;
-        glUseProgram(program.program.get());
         const Color color = material != nullptr ? material->color() : Color::White();
         const Matrix4 model = renderer.transform().localToWorldMatrix();
         glUniformMatrix4fv(program.model, 1, GL_FALSE, glm::value_ptr(model));
         glUniform4f(program.color, color.r, color.g, color.b, color.a);
         glUniform1f(program.lit, material != nullptr && material->unlit ? 0.0f : 1.0f);
-        glUniform1f(program.smoothness, glossy ? material->smoothness : 0.0f);
+        glUniform1f(program.smoothness, IsGlossy(material) ? material->smoothness : 0.0f);
         const Vector2 uvScale = material != nullptr ? material->mainTextureScale : Vector2{1, 1};
         glUniform2f(program.uvScale, uvScale.x, uvScale.y);
         glActiveTexture(GL_TEXTURE0);
@@ -177,25 +203,31 @@ class CameraPass {
         gpu_.batch->Flush(gpu_.unlit, view_.viewProj, texture);
     }
 
+    // All shadows in one draw, before anything else that blends: they lie on the ground, and
+    // where two overlap the ground darkens twice either way.
     void CollectShadows() {
+        std::vector<BlobShadow::Footprint> footprints;
         for (BlobShadow* shadow : engine_.FindObjectsOfType<BlobShadow>()) {
             if (!shadow->isActiveAndEnabled()) continue;
             const BlobShadow::Footprint footprint =
                 shadow->FootprintAt(shadow->transform().position());
-            if (footprint.opacity <= 0) continue;
-            blended_.push_back({kShadowSortingOrder, DistanceTo(footprint.centre),
-                                [this, footprint] { DrawShadow(footprint); }});
+            if (footprint.opacity > 0) footprints.push_back(footprint);
         }
+        if (footprints.empty()) return;
+        blended_.push_back({kShadowSortingOrder, 0, [this, footprints] {
+                                for (const BlobShadow::Footprint& footprint : footprints)
+                                    AddShadow(footprint);
+                                FlushUnlit(gpu_.textures->shadow());
+                            }});
     }
 
     // A soft black disc flat on the ground, a hair above it so the ground does not hide it.
-    void DrawShadow(const BlobShadow::Footprint& footprint) {
+    void AddShadow(const BlobShadow::Footprint& footprint) {
         const Vector3 c = footprint.centre + Vector3{0, 0.01f, 0};
         const Vector3 x{footprint.size.x / 2, 0, 0}, z{0, 0, footprint.size.y / 2};
         const Vector4 color{0, 0, 0, footprint.opacity};
         gpu_.batch->AddQuad({c - x - z, color, {0, 0}}, {c + x - z, color, {1, 0}},
                             {c + x + z, color, {1, 1}}, {c - x + z, color, {0, 1}});
-        FlushUnlit(gpu_.textures->shadow());
     }
 
     void CollectSprites() {
