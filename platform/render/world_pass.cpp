@@ -100,9 +100,12 @@ class CameraPass {
     void Run() {
         glEnable(GL_DEPTH_TEST);
         glDepthMask(GL_TRUE);
+        // Opaque sprites first (a painting): what they hide is then never shaded.
+        glDisable(GL_BLEND);
+        CollectSprites();
+        glEnable(GL_BLEND);
         CollectMeshes();
         CollectShadows();
-        CollectSprites();
         CollectTrails();
         CollectParticles();
         std::stable_sort(blended_.begin(), blended_.end(), [](const Blended& a, const Blended& b) {
@@ -230,13 +233,24 @@ class CameraPass {
                             {c + x + z, color, {1, 1}}, {c - x + z, color, {0, 1}});
     }
 
+    // Draws the opaque ones at once, keeps the others for the blended pass.
     void CollectSprites() {
         for (SpriteRenderer* renderer : engine_.FindObjectsOfType<SpriteRenderer>()) {
             if (!renderer->isVisible() || !renderer->sprite || !renderer->sprite->texture) continue;
+            if (IsOpaque(*renderer)) {
+                DrawSprite(*renderer);
+                continue;
+            }
             blended_.push_back({renderer->sortingOrder,
                                 DistanceTo(renderer->transform().position()),
                                 [this, renderer] { DrawSprite(*renderer); }});
         }
+    }
+
+    bool IsOpaque(const SpriteRenderer& renderer) {
+        const Material* material = renderer.sharedMaterial.get();
+        const float alpha = renderer.color.a * (material != nullptr ? material->color().a : 1.0f);
+        return alpha >= 0.999f && gpu_.textures->IsOpaque(renderer.sprite->texture);
     }
 
     void DrawSprite(const SpriteRenderer& renderer) {
