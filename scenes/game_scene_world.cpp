@@ -254,6 +254,9 @@ void BuildCanvas(engine::Scene& scene, const GameSceneContent& content, Wiring& 
     auto coverTexture = std::make_shared<engine::Texture2D>(
         content.paintingWidth, content.paintingHeight, engine::Color32{255, 255, 255, 255});
     coverTexture->name = "Cover";
+    // It goes up again with every splash: rebuilding its mipmaps each time would cost more than
+    // the softer edges they give a canvas seen at half its pixel size or larger.
+    coverTexture->mipmaps = false;
     coverRenderer.sprite = engine::Sprite::Create(coverTexture, pixelsPerUnit);
     for (const auto& sprite : content.paintings)
         sprite->pixelsPerUnit = pixelsPerUnit;
