@@ -105,7 +105,9 @@ void BuildGameScene(engine::Scene& scene, const std::shared_ptr<ContentLibrary>&
 
 void RegisterGameScene(engine::SceneManager& scenes, std::shared_ptr<ContentLibrary> library,
                        GameSceneSettings settings) {
-    auto look = std::make_shared<const StudioLook>(LoadStudioLook(library->folder));
+    // A library made in memory has no folder to read a look from: plain colours and silence.
+    auto look = std::make_shared<const StudioLook>(
+        library->folder.empty() ? StudioLook{} : LoadStudioLook(library->folder));
     scenes.Register(kGameSceneName, kGameSceneBuildIndex,
                     [library, look, settings = std::move(settings)](engine::Scene& scene) {
                         BuildGameScene(scene, library, *look, settings);

@@ -7,14 +7,17 @@
 #include "gameplay/paint_on_canvas.h"
 #include "gameplay/path_manager.h"
 #include "gameplay/sound_manager.h"
+#include "platform/engine/preferences.h"
 #include "platform/graphics/particle_system.h"
 #include "platform/ui/button.h"
 #include "scenes/game_scene.h"
 #include "scenes/game_scene_layout.h"
+#include "tests/common/temporary_directory.h"
 #include "tests/gameplay/song_run_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -22,24 +25,23 @@ namespace {
 
 using gameplay_test::SmallContent;
 
-// A clip named after its effect, so the test can tell what the player was last given.
-std::shared_ptr<const engine::audio::AudioClip> Named(const char* name) {
-    auto clip = std::make_shared<engine::audio::AudioClip>(*gameplay_test::Silence(0.05));
-    clip->name = name;
-    return clip;
+// An assets folder holding only the packaged sound effects: the scene reads its look from the
+// library's folder, and each clip is named after its file.
+void CopyPackagedSounds(const std::filesystem::path& assets) {
+    std::filesystem::create_directories(assets / "sfx");
+    for (const char* name : {"bat", "canvas_splash", "miss_splash", "click", "star_chime"}) {
+        const std::string file = std::string(name) + ".wav";
+        std::filesystem::copy_file(std::filesystem::path(TIDEMARK_SOURCE_ASSETS) / "sfx" / file,
+                                   assets / "sfx" / file);
+    }
 }
 
 class GameSceneEffectsTest : public gameplay_test::SongRunTest {
   protected:
     GameSceneEffectsTest() {
-        content = SmallContent();
-        content->look.sounds = {Named("bat"), Named("canvas_splash"), Named("miss_splash"),
-                                Named("click"), Named("star_chime")};
+        CopyPackagedSounds(assets.Path());
+        content = SmallContent(assets.Path());
     }
-    ~GameSceneEffectsTest() override {
-        Kivomar::Framework::UserData::getInstance().SetIsSoundOn(true);
-    }
-
     // As SongRunTest::Prepare, with this test's content.
     void Start(AutoplayMode::Kind bot) {
         auto scene = LoadGameScene(engine, content, &analytics, AutoplayMode{bot}, 5);
@@ -73,7 +75,8 @@ class GameSceneEffectsTest : public gameplay_test::SongRunTest {
             heard.insert(player->m_audioSource->clip()->name);
     }
 
-    std::shared_ptr<GameSceneContent> content;
+    engine::TemporaryDirectory assets;
+    std::shared_ptr<ContentLibrary> content;
 };
 
 TEST_F(GameSceneEffectsTest, SpraysOnTheTableAndAtThePaddleWearTheDropsPaint) {
@@ -131,7 +134,8 @@ class GameSceneSoundTest : public GameSceneEffectsTest,
                            public ::testing::WithParamInterface<SoundCase> {};
 
 TEST_P(GameSceneSoundTest, ARunPlaysItsEffectsWhenTheSoundSettingAllows) {
-    Kivomar::Framework::UserData::getInstance().SetIsSoundOn(GetParam().soundOn);
+    // The player record's switch as the settings screen stores it.
+    engine::Preferences::SetInt(Kivomar::Framework::UserData::KEY_SOUND_ON, GetParam().soundOn);
     Start(GetParam().bot);
     const std::set<std::string> heard = PlayToTheEnd();
     for (const std::string& effect : GetParam().heard)
