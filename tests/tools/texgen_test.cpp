@@ -30,8 +30,9 @@ float Difference(const Rgb& a, const Rgb& b) {
 float ColumnStep(const Tile& tile, int x) {
     float sum = 0;
     for (int y = 0; y < tile.size; ++y) {
-        sum += Difference(tile.pixels[static_cast<size_t>(y * tile.size + x)],
-                          tile.pixels[static_cast<size_t>(y * tile.size + (x + 1) % tile.size)]);
+        const size_t row = static_cast<size_t>(y) * static_cast<size_t>(tile.size);
+        sum += Difference(tile.pixels[row + static_cast<size_t>(x)],
+                          tile.pixels[row + static_cast<size_t>((x + 1) % tile.size)]);
     }
     return sum / static_cast<float>(tile.size);
 }

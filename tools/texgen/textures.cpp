@@ -54,6 +54,7 @@ Tile Wood(int size, uint64_t seed) {
         int joint;
     };
     std::vector<Board> boards;
+    boards.reserve(kPlanks);
     for (int p = 0; p < kPlanks; ++p) {
         boards.push_back({static_cast<float>(rng.Range(0.82, 1.08)),
                           static_cast<float>(rng.Range(5.0, 9.0)),
@@ -110,7 +111,9 @@ Tile BrickWall(int size, uint64_t seed) {
             if (inJoint) {
                 c = Scale(mortar, 1 + grain);
             } else {
-                c = Scale(paint, tone[static_cast<size_t>(row * kBricks + column)] + grain);
+                c = Scale(
+                    paint,
+                    tone[static_cast<size_t>(row) * kBricks + static_cast<size_t>(column)] + grain);
                 // Light from above: each brick's top edge catches it, its foot is in shadow.
                 if (inCourse < joint + 2) c = Scale(c, 1.04f);
                 if (inCourse > course - 3) c = Scale(c, 0.86f);
