@@ -54,7 +54,7 @@ std::array<float, kShares.size()> RevealOf(const std::string& songName) {
     engine::Random::InitState(1);
     auto scene =
         LoadGameScene(engine, library.value(), nullptr, AutoplayMode::Parse("perfect").value(), 1);
-    if (!scene || !PrepareRun(scene.value(), song.value(), *library.value())) {
+    if (!scene || !PrepareRun(scene.value(), *song.value(), *library.value())) {
         ADD_FAILURE() << "the run does not start";
         return seen;
     }
