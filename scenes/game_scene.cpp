@@ -100,6 +100,7 @@ void BuildGameScene(engine::Scene& scene, const std::shared_ptr<ContentLibrary>&
     game_scene::BuildWorld(scene, content, wiring);
     game_scene::BuildScreens(scene, content, wiring);
     Wire(wiring);
+    game_scene::AddMusicEffects(scene, wiring);
     BuildGameListener(scene, wiring, library);
 }
 
@@ -109,7 +110,6 @@ void RegisterGameScene(engine::SceneManager& scenes, std::shared_ptr<ContentLibr
     auto look = std::make_shared<const StudioLook>(
         library->folder.empty() ? StudioLook{} : LoadStudioLook(library->folder));
     scenes.Register(kGameSceneName, kGameSceneBuildIndex,
-                    [library, look, settings = std::move(settings)](engine::Scene& scene) {
-                        BuildGameScene(scene, library, *look, settings);
-                    });
+                    [library = std::move(library), look, settings = std::move(settings)](
+                        engine::Scene& scene) { BuildGameScene(scene, library, *look, settings); });
 }
