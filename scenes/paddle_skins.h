@@ -1,7 +1,6 @@
 #pragma once
-// The paddle skins of the game: prices, days, incomes and looks. Each look is a few coloured
-// primitives on the paddle, and the shop's picture of it is drawn from the same parts, so what
-// the shop shows is what the run wears.
+// The paddle skins of the game: prices, days, incomes and looks. Each look is the run's paddle
+// model in the skin's colours, and the shop's picture shows the same model in them.
 
 #include "progression/skins/skins_data.h"
 

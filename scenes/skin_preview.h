@@ -1,26 +1,16 @@
 #pragma once
-// The shop's picture of a paddle skin, drawn from the primitives the skin is built of: seen from
-// in front and a little above (each part's top face above its front face, depth at half scale),
-// farther parts first.
+// The shop's picture of a paddle skin: the run's paddle model seen from behind (a round blade
+// in the skin's main colour, its rim in the glow colour, the handle below in the second colour).
 
-#include "platform/engine/math.h"
-#include "platform/graphics/mesh_renderer.h"
 #include "platform/graphics/sprite.h"
+#include "scenes/studio_look.h"
 
 #include <memory>
-#include <span>
 #include <string>
 
 namespace skin_preview {
 
-struct Part {
-    engine::PrimitiveType mesh;  // cubes and spheres are drawn; others as their boxes
-    engine::Vector3 position;
-    engine::Vector3 scale;
-    engine::Color color;
-};
-
-// A 2:1 sprite over one world unit of width, the paddle centred.
-std::shared_ptr<engine::Sprite> Draw(const std::string& name, std::span<const Part> parts);
+// A 2:1 sprite, the paddle standing in its middle.
+std::shared_ptr<engine::Sprite> Draw(const std::string& name, const PaddleLook& look);
 
 }  // namespace skin_preview
