@@ -1,0 +1,106 @@
+// Walking: while a foot is planted it moves back under the hip at constant speed (the body's
+// speed), and the hips ride on that straight leg, so the sole stays on the floor; the other leg
+// swings forward with a bent knee. The arms swing against the legs.
+
+#include "progression/visitors/motion_clips.h"
+#include "progression/visitors/humanoid_rig.h"
+#include "progression/visitors/sampled_clip.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace motion_clips {
+namespace {
+
+namespace rig = humanoid_rig;
+using engine::Vector3;
+constexpr float kPi = 3.14159265f;
+constexpr float kDegrees = 180 / kPi;
+constexpr float kSwingKnee = 55;  // degrees of knee bend halfway through the swing
+
+// How far ahead of its hip a foot is at `phase` (0..1) of the stride; the left foot lands at 0.
+float FootAhead(float phase, float reach) {
+    phase -= std::floor(phase);
+    if (phase < 0.5f) return reach * (1 - 4 * phase);               // planted: back at even speed
+    return -reach * std::cos(2 * kPi * (phase - 0.5f));             // swinging forward
+}
+
+bool Planted(float phase) {
+    return phase - std::floor(phase) < 0.5f;
+}
+
+// Thigh, knee and foot angles (degrees about x) of one leg.
+Vector3 LegAngles(float phase, float reach) {
+    const float ahead = FootAhead(phase, reach);
+    const float thigh = -std::asin(ahead / rig::kLeg) * kDegrees;
+    const float p = phase - std::floor(phase);
+    const float knee = Planted(p) ? 4.0f : kSwingKnee * std::sin(2 * kPi * (p - 0.5f));
+    return {thigh, knee, -(thigh + knee)};  // the foot stays level
+}
+
+}  // namespace
+
+Gait WalkGait(int variant) {
+    switch (variant) {
+        case 1:  // brisk, leaning in
+            return {0.31f, 0.92f, 24, 5, 0, 8};
+        case 3:  // easy, looking around
+            return {0.27f, 1.02f, 14, 2, 0, 35};
+        case 4:  // strolling, eyes on the wall
+            return {0.24f, 1.12f, 11, 1, 28, 12};
+        default:  // plain
+            return {0.29f, 1.0f, 19, 3, 0, 10};
+    }
+}
+
+float WalkPace(const Gait& gait) {
+    return 4 * gait.reach / gait.cycle;
+}
+
+std::shared_ptr<const engine::anim::AnimationClip> WalkClip(std::string name, const Gait& gait) {
+    // Four strides long, so the slow look around loops with it.
+    const float length = 4 * gait.cycle;
+    auto phase = [&gait](float t) { return t / gait.cycle; };
+    SampledClip clip(std::move(name), length, 40);
+    clip.Move(rig::kHips, [&](float t) {
+        const float p = phase(t);
+        // The planted foot's straight leg carries the hips; the sway leans over it.
+        const float ahead = FootAhead(Planted(p) ? p : p - 0.5f, gait.reach);
+        const float height = rig::kAnkle + std::sqrt(rig::kLeg * rig::kLeg - ahead * ahead) +
+                             rig::kHipJointBelowHips - 0.01f;
+        return Vector3{0.018f * std::sin(2 * kPi * p), height, 0};
+    });
+    clip.Rotate(rig::kHips, [&](float t) {
+        return Vector3{0, -5 * std::cos(2 * kPi * phase(t)), 2 * std::sin(2 * kPi * phase(t))};
+    });
+    clip.Rotate(rig::kSpine, [&](float t) {
+        const float p = phase(t);
+        return Vector3{gait.lean + 1.5f * std::cos(4 * kPi * p), 8 * std::cos(2 * kPi * p),
+                       -2 * std::sin(2 * kPi * p)};
+    });
+    clip.Rotate(rig::kHead, [&](float t) {
+        const float look = gait.headYaw + gait.lookAround * std::sin(2 * kPi * t / length);
+        return Vector3{-gait.lean * 0.6f, look - 3 * std::cos(2 * kPi * phase(t)), 0};
+    });
+    clip.Rotate(rig::kLegL, [&](float t) { return Vector3{LegAngles(phase(t), gait.reach).x, 0, 0}; });
+    clip.Rotate(rig::kShinL, [&](float t) { return Vector3{LegAngles(phase(t), gait.reach).y, 0, 0}; });
+    clip.Rotate(rig::kFootL, [&](float t) { return Vector3{LegAngles(phase(t), gait.reach).z, 0, 0}; });
+    clip.Rotate(rig::kLegR, [&](float t) { return Vector3{LegAngles(phase(t) + 0.5f, gait.reach).x, 0, 0}; });
+    clip.Rotate(rig::kShinR, [&](float t) { return Vector3{LegAngles(phase(t) + 0.5f, gait.reach).y, 0, 0}; });
+    clip.Rotate(rig::kFootR, [&](float t) { return Vector3{LegAngles(phase(t) + 0.5f, gait.reach).z, 0, 0}; });
+    // An arm is back while its side's foot is ahead.
+    auto arm = [&](float t, float side) {
+        return Vector3{side * gait.armSwing * std::cos(2 * kPi * phase(t)), 0, side * 6.0f};
+    };
+    auto forearm = [&](float t, float side) {
+        const float forward = std::max(0.0f, -side * std::cos(2 * kPi * phase(t)));
+        return Vector3{-12 - gait.armSwing * 0.8f * forward, 0, 0};
+    };
+    clip.Rotate(rig::kArmL, [&](float t) { return arm(t, 1); });
+    clip.Rotate(rig::kArmR, [&](float t) { return arm(t, -1); });
+    clip.Rotate(rig::kForearmL, [&](float t) { return forearm(t, 1); });
+    clip.Rotate(rig::kForearmR, [&](float t) { return forearm(t, -1); });
+    return clip.Done();
+}
+
+}  // namespace motion_clips
