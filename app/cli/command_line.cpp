@@ -165,8 +165,13 @@ void AddPlayOptions(CLI::App& app, CommandLine& line) {
     AddNumber(app, "--seconds", line.seconds, kSecondsRange,
               "Seconds of run time before the program ends")
         ->type_name("SECONDS");
-    CLI::Option* demo = app.add_flag(
-        "--demo", line.demo, "Open the sandbox scene that shows everything the renderer draws");
+    CLI::Option* demo =
+        app.add_option("--demo", line.demo,
+                       "Open a demo scene: sandbox (the default: everything the renderer draws) or "
+                       "visitors (the gallery's walking and dancing people)")
+            ->expected(0, 1)
+            ->check(CLI::IsMember({"sandbox", "visitors"}))
+            ->type_name("[SCENE]");
     app.add_option("--screenshot", line.window.screenshotFile,
                    "Write a PNG of the last frame at exit")
         ->type_name("FILE");

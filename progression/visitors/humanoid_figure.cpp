@@ -97,7 +97,7 @@ void BuildArm(GameObject& spine, std::string_view side, float x, const FigureLoo
               const Paints& paints) {
     const std::string s(side);
     GameObject& arm = Joint(spine, "Arm" + s, {x, rig::kShoulderHeight, 0});
-    Part(arm, "Shoulder" + s, PrimitiveType::Sphere, {0, 0, 0}, {0.12f, 0.12f, 0.12f},
+    Part(arm, "Shoulder" + s, PrimitiveType::Sphere, {0, 0, 0}, {0.1f, 0.1f, 0.1f},
          paints.shirt);
     Limb(arm, "UpperArm" + s, rig::kUpperArm, 0.085f, paints.shirt);
     GameObject& forearm = Joint(arm, "Forearm" + s, {0, -rig::kUpperArm, 0});

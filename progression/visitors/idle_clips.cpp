@@ -36,7 +36,7 @@ IdleStyle Style(int variant) {
             return {0.015f, -26, 6, -4, {-14, 0, -22}, {-30, 0, 16}, {-88, -30, 0},
                     {-128, 35, 0}};
         case 4:  // hands on the hips, looking from one wall to the other
-            return {0.03f, 0, 40, -2, {8, 0, 40}, {8, 0, -40}, {0, 0, -98}, {0, 0, 98}};
+            return {0.03f, 0, 40, -2, {8, 0, 32}, {8, 0, -32}, {0, 0, -88}, {0, 0, 88}};
         default:  // arms loose, looking ahead
             return {0.035f, 8, 14, 0, {2, 0, 5}, {2, 0, -5}, {-10, 0, 0}, {-10, 0, 0}};
     }
