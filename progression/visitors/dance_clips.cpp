@@ -82,7 +82,7 @@ void Wave(SampledClip& clip) {
 
 // The hips twist against the shoulders on every beat, elbows out, knees soft.
 void Twist(SampledClip& clip) {
-    auto twist = [](float t) { return 30 * Sway(t, 2); };
+    auto twist = [](float t) { return 22 * Sway(t, 2); };
     // Feet stay put: each leg turns back against the hips.
     Crouch(
         clip, [](float t) { return 14 + 6 * Bounce(t); }, Still, [=](float t) { return -twist(t); });

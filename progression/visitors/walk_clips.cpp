@@ -29,13 +29,21 @@ bool Planted(float phase) {
     return phase - std::floor(phase) < 0.5f;
 }
 
-// Thigh, knee and foot angles (degrees about x) of one leg.
+// Thigh, knee and foot angles (degrees about x) of one leg; the planted leg is straight.
 Vector3 LegAngles(float phase, float reach) {
     const float ahead = FootAhead(phase, reach);
     const float thigh = -std::asin(ahead / rig::kLeg) * kDegrees;
     const float p = phase - std::floor(phase);
-    const float knee = Planted(p) ? 4.0f : kSwingKnee * std::sin(2 * kPi * (p - 0.5f));
+    const float knee = Planted(p) ? 0.0f : kSwingKnee * std::sin(2 * kPi * (p - 0.5f));
     return {thigh, knee, -(thigh + knee)};  // the foot stays level
+}
+
+// The hips turn a little with the leg that swings forward, and sway over the planted foot.
+float HipsYaw(float phase) {
+    return -3 * std::cos(2 * kPi * phase);
+}
+float HipsSway(float phase) {
+    return 0.018f * std::sin(2 * kPi * phase);
 }
 
 }  // namespace
@@ -64,30 +72,41 @@ std::shared_ptr<const engine::anim::AnimationClip> WalkClip(std::string name, co
     SampledClip clip(std::move(name), length, 40);
     clip.Move(rig::kHips, [&](float t) {
         const float p = phase(t);
-        // The planted foot's straight leg carries the hips; the sway leans over it.
+        // The planted foot's straight leg carries the hips.
         const float ahead = FootAhead(Planted(p) ? p : p - 0.5f, gait.reach);
-        const float height = rig::kAnkle + std::sqrt(rig::kLeg * rig::kLeg - ahead * ahead) +
-                             rig::kHipJointBelowHips - 0.01f;
-        return Vector3{0.018f * std::sin(2 * kPi * p), height, 0};
+        const float sway = HipsSway(p);
+        const float reach = std::sqrt(rig::kLeg * rig::kLeg - ahead * ahead - sway * sway);
+        return Vector3{sway, rig::kAnkle + reach + rig::kHipJointBelowHips, 0};
     });
-    clip.Rotate(rig::kHips, [&](float t) {
-        return Vector3{0, -5 * std::cos(2 * kPi * phase(t)), 2 * std::sin(2 * kPi * phase(t))};
-    });
+    clip.Rotate(rig::kHips, [&](float t) { return Vector3{0, HipsYaw(phase(t)), 0}; });
     clip.Rotate(rig::kSpine, [&](float t) {
         const float p = phase(t);
         return Vector3{gait.lean + 1.5f * std::cos(4 * kPi * p), 8 * std::cos(2 * kPi * p),
-                       -2 * std::sin(2 * kPi * p)};
+                       -3 * std::sin(2 * kPi * p)};
     });
     clip.Rotate(rig::kHead, [&](float t) {
         const float look = gait.headYaw + gait.lookAround * std::sin(2 * kPi * t / length);
         return Vector3{-gait.lean * 0.6f, look - 3 * std::cos(2 * kPi * phase(t)), 0};
     });
-    clip.Rotate(rig::kLegL, [&](float t) { return Vector3{LegAngles(phase(t), gait.reach).x, 0, 0}; });
-    clip.Rotate(rig::kShinL, [&](float t) { return Vector3{LegAngles(phase(t), gait.reach).y, 0, 0}; });
-    clip.Rotate(rig::kFootL, [&](float t) { return Vector3{LegAngles(phase(t), gait.reach).z, 0, 0}; });
-    clip.Rotate(rig::kLegR, [&](float t) { return Vector3{LegAngles(phase(t) + 0.5f, gait.reach).x, 0, 0}; });
-    clip.Rotate(rig::kShinR, [&](float t) { return Vector3{LegAngles(phase(t) + 0.5f, gait.reach).y, 0, 0}; });
-    clip.Rotate(rig::kFootR, [&](float t) { return Vector3{LegAngles(phase(t) + 0.5f, gait.reach).z, 0, 0}; });
+    // Each leg swings in the line of the walk whatever the hips do: turned back against their
+    // yaw, leaning against their sway.
+    auto leg = [&](float t, float shift) {
+        const float p = phase(t);
+        const float lean = -std::asin(HipsSway(p) / rig::kLeg) * kDegrees;
+        return Vector3{LegAngles(p + shift, gait.reach).x, -HipsYaw(p), lean};
+    };
+    auto knee = [&](float t, float shift) {
+        return Vector3{LegAngles(phase(t) + shift, gait.reach).y, 0, 0};
+    };
+    auto foot = [&](float t, float shift) {
+        return Vector3{LegAngles(phase(t) + shift, gait.reach).z, 0, 0};
+    };
+    clip.Rotate(rig::kLegL, [&](float t) { return leg(t, 0); });
+    clip.Rotate(rig::kShinL, [&](float t) { return knee(t, 0); });
+    clip.Rotate(rig::kFootL, [&](float t) { return foot(t, 0); });
+    clip.Rotate(rig::kLegR, [&](float t) { return leg(t, 0.5f); });
+    clip.Rotate(rig::kShinR, [&](float t) { return knee(t, 0.5f); });
+    clip.Rotate(rig::kFootR, [&](float t) { return foot(t, 0.5f); });
     // An arm is back while its side's foot is ahead.
     auto arm = [&](float t, float side) {
         return Vector3{side * gait.armSwing * std::cos(2 * kPi * phase(t)), 0, side * 6.0f};
