@@ -77,12 +77,12 @@ void Painting(GameObject& hall, int index, float side, float z) {
 void BuildHall(Engine& engine) {
     GameObject& camera = engine.CreateGameObject("Main Camera");
     camera.SetTag("MainCamera");
-    // From behind the front wall's line, a narrow lens: the near and far visitors come out at
-    // similar sizes and all twelve stay in view.
-    camera.transform().SetPosition({0, 2.5f, -6.5f});
-    camera.transform().SetEulerAngles({7, 0, 0});
+    // At a visitor's eye height, a little back from the first stops: all twelve people are in
+    // view, the nearest at about six metres, without an empty floor filling the frame.
+    camera.transform().SetPosition({0, 1.8f, -2.0f});
+    camera.transform().SetEulerAngles({4, 0, 0});
     auto& lens = camera.AddComponent<Camera>();
-    lens.fieldOfView = 40;
+    lens.fieldOfView = 44;
     lens.backgroundColor = {0.16f, 0.14f, 0.13f, 1};
 
     GameObject& sun = engine.CreateGameObject("Ceiling Light");

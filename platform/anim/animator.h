@@ -5,9 +5,17 @@
 // clip. Speed 0 freezes the clock, so Play(state, 0, t) shows the clip at normalized time t.
 // Disabling the animator (or its object) rewinds it: it comes back in the default state at
 // time 0 with every parameter at its default.
+//
+// With a cross-fade, every change of state (a transition, or Play of another state or from
+// another time) blends the transforms the new state's clip poses from where they stood at the
+// change to the new clip's pose, eased over `crossFade` seconds of the animator's frame time,
+// so a figure going from standing to walking does not jump.
 
 #include "platform/anim/animator_controller.h"
 #include "platform/engine/component.h"
+#include "platform/engine/math.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/transform.h"
 
 #include <memory>
 #include <optional>
@@ -32,6 +40,7 @@ class Animator : public Component {
   public:
     float speed = 1;
     AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
+    float crossFade = 0;  // seconds; 0 switches poses at once
 
     void SetController(std::shared_ptr<const AnimatorController> controller);
     const AnimatorController* controller() const { return controller_.get(); }
@@ -69,12 +78,25 @@ class Animator : public Component {
     float NormalizedTime() const;
     float StateLength() const;
     void Sample(const FloatPropertyLookup& properties);
+    void SwitchTo(size_t state, float time);
+    void HoldPose();
+    void BlendFromHeldPose();
+
+    // The pose of the new state's transforms at the last change of state.
+    struct HeldPose {
+        Ref<Transform> target;
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
 
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<float> values_;  // one per declared parameter, in declaration order
     std::vector<std::string> warned_;
     size_t state_ = 0;
     float stateTime_ = 0;  // seconds played in the current state
+    std::vector<HeldPose> held_;
+    float blendTime_ = 0;  // seconds since the last change of state
 };
 
 }  // namespace engine::anim

@@ -20,12 +20,19 @@ namespace {
 
 using engine::GameObject;
 
+// Long enough for a stop or a start to read as a step, short against the shortest idle (1 s).
+constexpr float kWalkerCrossFade = 0.3f;
+// A change of dance is a change of rhythm: it can take a beat.
+constexpr float kDancerCrossFade = 0.5f;
+
 // The animators run on real time like the visitors' own logic, so a frozen time scale never
 // leaves a figure stuck mid-step.
 engine::anim::Animator& AddAnimator(
-    GameObject& figure, std::shared_ptr<const engine::anim::AnimatorController> controller) {
+    GameObject& figure, std::shared_ptr<const engine::anim::AnimatorController> controller,
+    float crossFade) {
     auto& animator = figure.AddComponent<engine::anim::Animator>();
     animator.updateMode = engine::anim::AnimatorUpdateMode::UnscaledTime;
+    animator.crossFade = crossFade;
     animator.SetController(std::move(controller));
     return animator;
 }
@@ -39,7 +46,7 @@ GameObject& AddWalker(GameObject& crowd, HumanoidPathManager& manager, int index
                             ? manager.gameObject().child(0).transform().position().y
                             : manager.transform().position().y;
     figure.transform().SetPosition({0, floor, 0});
-    auto& animator = AddAnimator(figure, humanoid_motions::VisitorController());
+    auto& animator = AddAnimator(figure, humanoid_motions::VisitorController(), kWalkerCrossFade);
     auto& walker = figure.AddComponent<HumanoidController>(random.NextUInt());
     walker.humanoidPathManager = manager;
     walker.anims = animator;
@@ -55,7 +62,7 @@ GameObject& AddDancer(GameObject& group, const DancerSpot& spot, int index,
     figure.transform().SetPosition(spot.position);
     figure.transform().SetEulerAngles({0, spot.yaw, 0});
     auto& dancer = figure.AddComponent<DancingHumanoid>(random.NextUInt());
-    dancer.anim = AddAnimator(figure, humanoid_motions::DancerController());
+    dancer.anim = AddAnimator(figure, humanoid_motions::DancerController(), kDancerCrossFade);
     return figure;
 }
 

@@ -35,7 +35,11 @@ Vector3 LegAngles(float phase, float reach) {
     const float thigh = -std::asin(ahead / rig::kLeg) * kDegrees;
     const float p = phase - std::floor(phase);
     const float knee = Planted(p) ? 0.0f : kSwingKnee * std::sin(2 * kPi * (p - 0.5f));
-    return {thigh, knee, -(thigh + knee)};  // the foot stays level
+    // Level, but for the push off the toes as the foot leaves the floor and the heel first as
+    // it lands.
+    auto bump = [p](float at, float width) { return std::exp(-std::pow((p - at) / width, 2.0f)); };
+    const float roll = 22 * bump(0.58f, 0.09f) - 8 * bump(0.96f, 0.05f);
+    return {thigh, knee, roll - (thigh + knee)};
 }
 
 // The hips turn a little with the leg that swings forward, and sway over the planted foot.
