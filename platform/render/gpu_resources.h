@@ -11,13 +11,14 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 
 namespace engine::render {
 
 struct GpuResources {
     LitProgram lit;
     UnlitProgram unlit;
-    std::map<PrimitiveType, std::unique_ptr<GpuMesh>> meshes;
+    std::map<std::pair<PrimitiveType, MeshDetail>, std::unique_ptr<GpuMesh>> meshes;
     std::unique_ptr<TriangleBatch> batch;
     std::unique_ptr<TextureCache> textures;
     std::unique_ptr<TextCache> texts;

@@ -3,11 +3,13 @@
 #include "platform/engine/transform.h"
 #include "platform/graphics/material.h"
 #include "platform/graphics/mesh_renderer.h"
+#include "progression/visitors/figure_detail.h"
 #include "progression/visitors/humanoid_rig.h"
 
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -53,6 +55,9 @@ struct Paints {
     std::shared_ptr<engine::Material> skin, hair, shirt, trousers, shoes, nose;
 };
 
+// The small parts, which a far figure leaves out.
+using Details = std::vector<engine::Ref<engine::Renderer>>;
+
 GameObject& Joint(GameObject& parent, std::string_view name, Vector3 at) {
     GameObject& joint = parent.CreateChild(std::string(name));
     joint.transform().SetLocalPosition(at);
@@ -60,13 +65,23 @@ GameObject& Joint(GameObject& parent, std::string_view name, Vector3 at) {
 }
 
 // A mesh hanging off a joint; its scale stays on the mesh so the joints below stay unscaled.
-void Part(GameObject& joint, std::string name, PrimitiveType shape, Vector3 at, Vector3 size,
-          const std::shared_ptr<engine::Material>& paint) {
+engine::MeshRenderer& Part(GameObject& joint, std::string name, PrimitiveType shape, Vector3 at,
+                           Vector3 size, const std::shared_ptr<engine::Material>& paint) {
     GameObject& part = joint.CreateChild(std::move(name));
     part.transform().SetLocalPosition(at);
     part.transform().SetLocalScale(size);
-    part.AddComponent<engine::MeshFilter>().mesh = shape;
-    part.AddComponent<engine::MeshRenderer>().sharedMaterial = paint;
+    auto& mesh = part.AddComponent<engine::MeshFilter>();
+    mesh.mesh = shape;
+    // A dozen people of twenty-odd parts each: the coarse cut keeps them cheap to draw, and at
+    // their size on screen it still reads round.
+    mesh.detail = engine::MeshDetail::Low;
+    auto& renderer = part.AddComponent<engine::MeshRenderer>();
+    renderer.sharedMaterial = paint;
+    return renderer;
+}
+
+void Detail(Details& details, engine::MeshRenderer& part) {
+    details.emplace_back(part);
 }
 
 // Cylinders are 2 high and 1 across: a limb of `length` and `width` hanging down from its joint.
@@ -76,14 +91,15 @@ void Limb(GameObject& joint, std::string name, float length, float width,
          {width, length / 2, width}, paint);
 }
 
-void BuildHead(GameObject& spine, const FigureLook& look, const Paints& paints) {
+void BuildHead(GameObject& spine, const FigureLook& look, const Paints& paints,
+               Details& details) {
     Part(spine, "Neck", PrimitiveType::Cylinder, {0, rig::kHeadAboveSpine - 0.02f, 0},
          {0.085f, 0.05f, 0.085f}, paints.skin);
     GameObject& head = Joint(spine, "Head", {0, rig::kHeadAboveSpine, 0});
     Part(head, "Skull", PrimitiveType::Sphere, {0, 0.12f, 0.01f}, {0.19f, 0.23f, 0.21f},
          paints.skin);
-    Part(head, "Nose", PrimitiveType::Sphere, {0, 0.1f, 0.115f}, {0.035f, 0.05f, 0.05f},
-         paints.nose);
+    Detail(details, Part(head, "Nose", PrimitiveType::Sphere, {0, 0.1f, 0.115f},
+                         {0.035f, 0.05f, 0.05f}, paints.nose));
     // Hair sits up and back, leaving the face free, so a figure's heading reads from afar.
     Part(head, "Hair", PrimitiveType::Sphere, {0, 0.15f, -0.018f}, {0.205f, 0.2f, 0.215f},
          paints.hair);
@@ -94,27 +110,29 @@ void BuildHead(GameObject& spine, const FigureLook& look, const Paints& paints) 
 }
 
 void BuildArm(GameObject& spine, std::string_view side, float x, const FigureLook& look,
-              const Paints& paints) {
+              const Paints& paints, Details& details) {
     const std::string s(side);
     GameObject& arm = Joint(spine, "Arm" + s, {x, rig::kShoulderHeight, 0});
-    Part(arm, "Shoulder" + s, PrimitiveType::Sphere, {0, 0, 0}, {0.1f, 0.1f, 0.1f},
-         paints.shirt);
+    Detail(details, Part(arm, "Shoulder" + s, PrimitiveType::Sphere, {0, 0, 0},
+                         {0.1f, 0.1f, 0.1f}, paints.shirt));
     Limb(arm, "UpperArm" + s, rig::kUpperArm, 0.085f, paints.shirt);
     GameObject& forearm = Joint(arm, "Forearm" + s, {0, -rig::kUpperArm, 0});
     const auto& sleeve = look.shortSleeves ? paints.skin : paints.shirt;
-    Part(forearm, "Elbow" + s, PrimitiveType::Sphere, {0, 0, 0}, {0.08f, 0.08f, 0.08f}, sleeve);
+    Detail(details, Part(forearm, "Elbow" + s, PrimitiveType::Sphere, {0, 0, 0},
+                         {0.08f, 0.08f, 0.08f}, sleeve));
     Limb(forearm, "LowerArm" + s, rig::kForearm, 0.07f, sleeve);
-    Part(forearm, "Hand" + s, PrimitiveType::Sphere, {0, -rig::kForearm - 0.04f, 0.005f},
-         {0.07f, 0.11f, 0.05f}, paints.skin);
+    Detail(details, Part(forearm, "Hand" + s, PrimitiveType::Sphere,
+                         {0, -rig::kForearm - 0.04f, 0.005f}, {0.07f, 0.11f, 0.05f}, paints.skin));
 }
 
-void BuildLeg(GameObject& hips, std::string_view side, float x, const Paints& paints) {
+void BuildLeg(GameObject& hips, std::string_view side, float x, const Paints& paints,
+              Details& details) {
     const std::string s(side);
     GameObject& leg = Joint(hips, "Leg" + s, {x, -rig::kHipJointBelowHips, 0});
     Limb(leg, "Thigh" + s, rig::kThigh, 0.145f, paints.trousers);
     GameObject& shin = Joint(leg, "Shin" + s, {0, -rig::kThigh, 0});
-    Part(shin, "Knee" + s, PrimitiveType::Sphere, {0, 0, 0}, {0.125f, 0.125f, 0.125f},
-         paints.trousers);
+    Detail(details, Part(shin, "Knee" + s, PrimitiveType::Sphere, {0, 0, 0},
+                         {0.125f, 0.125f, 0.125f}, paints.trousers));
     Limb(shin, "LowerLeg" + s, rig::kShin, 0.105f, paints.trousers);
     GameObject& foot = Joint(shin, "Foot" + s, {0, -rig::kShin, 0});
     Part(foot, "Shoe" + s, PrimitiveType::Cube, {0, -rig::kAnkle / 2, 0.045f},
@@ -149,9 +167,11 @@ void BuildHumanoidFigure(GameObject& root, const FigureLook& look) {
     GameObject& spine = Joint(hips, "Spine", {0, rig::kSpineAboveHips, 0});
     Part(spine, "Torso", PrimitiveType::Capsule, {0, 0.22f, 0}, {0.34f, 0.22f, 0.2f},
          paints.shirt);
-    BuildHead(spine, look, paints);
-    BuildArm(spine, "L", rig::kShoulderWidth, look, paints);
-    BuildArm(spine, "R", -rig::kShoulderWidth, look, paints);
-    BuildLeg(hips, "L", rig::kHipWidth, paints);
-    BuildLeg(hips, "R", -rig::kHipWidth, paints);
+    Details details;
+    BuildHead(spine, look, paints, details);
+    BuildArm(spine, "L", rig::kShoulderWidth, look, paints, details);
+    BuildArm(spine, "R", -rig::kShoulderWidth, look, paints, details);
+    BuildLeg(hips, "L", rig::kHipWidth, paints, details);
+    BuildLeg(hips, "R", -rig::kHipWidth, paints, details);
+    root.AddComponent<FigureDetail>().details = std::move(details);
 }

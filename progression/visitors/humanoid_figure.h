@@ -21,5 +21,6 @@ struct FigureLook {
 // A plausible mix of clothes and people, drawn from `random`.
 FigureLook RandomFigureLook(engine::Random& random);
 
-// Adds the body under `root` (as its first child) and scales the root to the look's height.
+// Adds the body under `root` (as its first child), scales the root to the look's height and
+// gives it a FigureDetail that leaves out the small parts when it is far from the camera.
 void BuildHumanoidFigure(engine::GameObject& root, const FigureLook& look);
