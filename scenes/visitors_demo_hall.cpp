@@ -42,7 +42,8 @@ std::shared_ptr<Texture2D> ColourField(int index) {
     const float hue = std::fmod(0.17f * static_cast<float>(index), 1.0f);
     auto tone = [hue](float shift, float light) {
         const float h = std::fmod(hue + shift, 1.0f) * 6.2831853f;
-        return Color{light * (0.6f + 0.4f * std::cos(h)), light * (0.6f + 0.4f * std::cos(h - 2.1f)),
+        return Color{light * (0.6f + 0.4f * std::cos(h)),
+                     light * (0.6f + 0.4f * std::cos(h - 2.1f)),
                      light * (0.6f + 0.4f * std::cos(h + 2.1f)), 1};
     };
     for (int y = 0; y < kSize; ++y) {
@@ -68,8 +69,7 @@ void Painting(GameObject& hall, int index, float side, float z) {
     canvas.transform().SetLocalPosition({0, 0, -0.035f});
     canvas.transform().SetLocalScale({2.0f, 1.4f, 1});
     canvas.AddComponent<MeshFilter>().mesh = PrimitiveType::Quad;
-    canvas.AddComponent<MeshRenderer>().sharedMaterial =
-        Paint(Color::White(), ColourField(index));
+    canvas.AddComponent<MeshRenderer>().sharedMaterial = Paint(Color::White(), ColourField(index));
 }
 
 }  // namespace
@@ -93,10 +93,10 @@ void BuildHall(Engine& engine) {
     Box(hall, "Floor", {0, -0.05f, kDepth / 2 - 2}, {2 * kHalfWidth, 0.1f, kDepth + 4},
         Paint({0.55f, 0.42f, 0.3f, 1}));
     const auto wall = Paint({0.86f, 0.82f, 0.74f, 1});
-    Box(hall, "Left Wall", {-kHalfWidth - 0.1f, kHeight / 2, kDepth / 2 - 2}, {0.2f, kHeight, kDepth + 4},
-        wall);
-    Box(hall, "Right Wall", {kHalfWidth + 0.1f, kHeight / 2, kDepth / 2 - 2}, {0.2f, kHeight, kDepth + 4},
-        wall);
+    Box(hall, "Left Wall", {-kHalfWidth - 0.1f, kHeight / 2, kDepth / 2 - 2},
+        {0.2f, kHeight, kDepth + 4}, wall);
+    Box(hall, "Right Wall", {kHalfWidth + 0.1f, kHeight / 2, kDepth / 2 - 2},
+        {0.2f, kHeight, kDepth + 4}, wall);
     Box(hall, "Ceiling", {0, kHeight + 0.05f, kDepth / 2 - 2}, {2 * kHalfWidth, 0.1f, kDepth + 4},
         Paint({0.93f, 0.92f, 0.9f, 1}));
     Box(hall, "Back Wall", {0, kHeight / 2, kDepth + 0.1f}, {2 * kHalfWidth, kHeight, 0.2f}, wall);

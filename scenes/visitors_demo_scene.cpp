@@ -41,11 +41,11 @@ const WaypointSpec& Named(const std::vector<WaypointSpec>& stops, const std::str
 
 // Along each wall, across at the front and the back (the dancers hold the middle).
 std::vector<PathSpec> Walks(const std::vector<WaypointSpec>& stops) {
-    const char* links[][2] = {
-        {"L1", "L2"}, {"L2", "L3"}, {"L3", "L4"},   {"L4", "L5"},   {"R1", "R2"},  {"R2", "R3"},
-        {"R3", "R4"}, {"R4", "R5"}, {"L1", "Front"}, {"R1", "Front"}, {"L2", "Front"}, {"R2", "Front"},
-        {"L4", "Back"}, {"R4", "Back"}, {"L5", "End"}, {"R5", "End"},  {"Back", "End"}, {"L3", "Back"},
-        {"R3", "Back"}};
+    const char* links[][2] = {{"L1", "L2"},    {"L2", "L3"},    {"L3", "L4"},    {"L4", "L5"},
+                              {"R1", "R2"},    {"R2", "R3"},    {"R3", "R4"},    {"R4", "R5"},
+                              {"L1", "Front"}, {"R1", "Front"}, {"L2", "Front"}, {"R2", "Front"},
+                              {"L4", "Back"},  {"R4", "Back"},  {"L5", "End"},   {"R5", "End"},
+                              {"Back", "End"}, {"L3", "Back"},  {"R3", "Back"}};
     std::vector<PathSpec> walks;
     for (const auto& [a, b] : links) {
         walks.push_back(WalkBetween(Named(stops, a), Named(stops, b), kBend, kPace));
@@ -59,7 +59,8 @@ std::vector<DancerSpot> DanceRing() {
     const engine::Vector3 centre{0, 0, 12.5f};
     for (int i = 0; i < kDancers; ++i) {
         const float angle = 6.2831853f * (static_cast<float>(i) + 0.5f) / kDancers;
-        const engine::Vector3 at = centre + engine::Vector3{std::sin(angle), 0, std::cos(angle)} * 1.2f;
+        const engine::Vector3 at =
+            centre + engine::Vector3{std::sin(angle), 0, std::cos(angle)} * 1.2f;
         // Facing the middle of the ring.
         ring.push_back({at, angle * 57.29578f + 180});
     }

@@ -19,7 +19,7 @@ struct CommandLine {
     // with --autoplay, else the demo.
     bool headless = false;
     std::optional<std::string> demo;  // --demo: the scene's name, empty for the sandbox
-    bool autoplay = false;  // --autoplay was given; its mode is songRun.autoplay
+    bool autoplay = false;            // --autoplay was given; its mode is songRun.autoplay
     bool verbose = false;
     std::optional<double> seconds;
     tidemark::WindowRunOptions window;

@@ -206,8 +206,8 @@ void Animator::TakeTransition() {
             values_[static_cast<size_t>(parameter - controller_->parameters().data())] = 0;
         }
     }
-    SwitchTo(
-        static_cast<size_t>(controller_->FindState(chosen->to) - controller_->states().data()), 0);
+    SwitchTo(static_cast<size_t>(controller_->FindState(chosen->to) - controller_->states().data()),
+             0);
 }
 
 void Animator::Advance(float delta, const FloatPropertyLookup& properties) {

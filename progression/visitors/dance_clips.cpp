@@ -85,7 +85,8 @@ void Twist(SampledClip& clip) {
     auto twist = [](float t) { return 22 * Sway(t, 2); };
     // Feet stay put: each leg turns back against the hips.
     Crouch(
-        clip, [](float t) { return 14 + 6 * Bounce(t); }, Still, [=](float t) { return -twist(t); });
+        clip, [](float t) { return 14 + 6 * Bounce(t); }, Still,
+        [=](float t) { return -twist(t); });
     clip.Rotate(rig::kHips, [=](float t) { return Vector3{0, twist(t), 0}; });
     clip.Rotate(rig::kSpine, [=](float t) { return Vector3{6, -1.6f * twist(t), 0}; });
     clip.Rotate(rig::kHead, [=](float t) { return Vector3{0, 0.5f * twist(t), 0}; });

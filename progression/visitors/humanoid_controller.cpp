@@ -52,10 +52,9 @@ void HumanoidController::StartMovement() {
     engine::Log("HUMAN NAME: " + gameObject().name());
     engine::Log("CURRENT WAYPOINT: " + currentWaypoint->gameObject().name());
     DestinationWaypoint* destination = humanoidPathManager->GetRandomDestinationWaypoint();
-    VariableHumanoidPath* path =
-        destination != nullptr
-            ? humanoidPathManager->GetNewRandomPath(*currentWaypoint, *destination)
-            : nullptr;
+    VariableHumanoidPath* path = destination != nullptr ? humanoidPathManager->GetNewRandomPath(
+                                                              *currentWaypoint, *destination)
+                                                        : nullptr;
     if (path == nullptr || path->GetMyPath() == nullptr) {
         engine::Log("PATH NOT FOUND");
         OnMoveComplete();

@@ -91,8 +91,7 @@ void Limb(GameObject& joint, std::string name, float length, float width,
          {width, length / 2, width}, paint);
 }
 
-void BuildHead(GameObject& spine, const FigureLook& look, const Paints& paints,
-               Details& details) {
+void BuildHead(GameObject& spine, const FigureLook& look, const Paints& paints, Details& details) {
     Part(spine, "Neck", PrimitiveType::Cylinder, {0, rig::kHeadAboveSpine - 0.02f, 0},
          {0.085f, 0.05f, 0.085f}, paints.skin);
     GameObject& head = Joint(spine, "Head", {0, rig::kHeadAboveSpine, 0});
@@ -113,8 +112,8 @@ void BuildArm(GameObject& spine, std::string_view side, float x, const FigureLoo
               const Paints& paints, Details& details) {
     const std::string s(side);
     GameObject& arm = Joint(spine, "Arm" + s, {x, rig::kShoulderHeight, 0});
-    Detail(details, Part(arm, "Shoulder" + s, PrimitiveType::Sphere, {0, 0, 0},
-                         {0.1f, 0.1f, 0.1f}, paints.shirt));
+    Detail(details, Part(arm, "Shoulder" + s, PrimitiveType::Sphere, {0, 0, 0}, {0.1f, 0.1f, 0.1f},
+                         paints.shirt));
     Limb(arm, "UpperArm" + s, rig::kUpperArm, 0.085f, paints.shirt);
     GameObject& forearm = Joint(arm, "Forearm" + s, {0, -rig::kUpperArm, 0});
     const auto& sleeve = look.shortSleeves ? paints.skin : paints.shirt;
@@ -156,7 +155,7 @@ FigureLook RandomFigureLook(engine::Random& random) {
 
 void BuildHumanoidFigure(GameObject& root, const FigureLook& look) {
     const Color nose{look.skin.r * 0.9f, look.skin.g * 0.82f, look.skin.b * 0.8f, 1};
-    const Paints paints{Paint(look.skin), Paint(look.hair),  Paint(look.shirt),
+    const Paints paints{Paint(look.skin),     Paint(look.hair),  Paint(look.shirt),
                         Paint(look.trousers), Paint(look.shoes), Paint(nose)};
     const float scale = look.height / rig::kRigHeight;
     root.transform().SetLocalScale({scale, scale, scale});
@@ -165,8 +164,7 @@ void BuildHumanoidFigure(GameObject& root, const FigureLook& look) {
     Part(hips, "Pelvis", PrimitiveType::Capsule, {0, -0.03f, 0}, {0.3f, 0.09f, 0.19f},
          paints.trousers);
     GameObject& spine = Joint(hips, "Spine", {0, rig::kSpineAboveHips, 0});
-    Part(spine, "Torso", PrimitiveType::Capsule, {0, 0.22f, 0}, {0.34f, 0.22f, 0.2f},
-         paints.shirt);
+    Part(spine, "Torso", PrimitiveType::Capsule, {0, 0.22f, 0}, {0.34f, 0.22f, 0.2f}, paints.shirt);
     Details details;
     BuildHead(spine, look, paints, details);
     BuildArm(spine, "L", rig::kShoulderWidth, look, paints, details);

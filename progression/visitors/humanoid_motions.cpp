@@ -13,22 +13,27 @@ using engine::anim::ParameterType;
 std::shared_ptr<AnimatorController> BuildVisitorController() {
     auto controller = std::make_shared<AnimatorController>();
     for (int variant = 1; variant <= kVariants; ++variant) {
-        controller->AddState(IdleState(variant), motion_clips::IdleClip(IdleState(variant), variant));
+        controller->AddState(IdleState(variant),
+                             motion_clips::IdleClip(IdleState(variant), variant));
     }
     for (int variant = 1; variant <= kVariants; ++variant) {
-        controller->AddState(WalkState(variant),
-                             motion_clips::WalkClip(WalkState(variant),
-                                                    motion_clips::WalkGait(variant)));
+        controller->AddState(
+            WalkState(variant),
+            motion_clips::WalkClip(WalkState(variant), motion_clips::WalkGait(variant)));
     }
     controller->AddParameter("reset", ParameterType::Bool)
         .AddParameter("walk", ParameterType::Int)
         .AddParameter("idle", ParameterType::Int);
     for (int variant = 1; variant <= kVariants; ++variant) {
         const auto k = static_cast<float>(variant);
-        controller->AddTransition(AnimatorTransition{
-            "", WalkState(variant), {{"reset", ConditionMode::If}, {"walk", ConditionMode::Equals, k}}});
-        controller->AddTransition(AnimatorTransition{
-            "", IdleState(variant), {{"reset", ConditionMode::If}, {"idle", ConditionMode::Equals, k}}});
+        controller->AddTransition(
+            AnimatorTransition{"",
+                               WalkState(variant),
+                               {{"reset", ConditionMode::If}, {"walk", ConditionMode::Equals, k}}});
+        controller->AddTransition(
+            AnimatorTransition{"",
+                               IdleState(variant),
+                               {{"reset", ConditionMode::If}, {"idle", ConditionMode::Equals, k}}});
     }
     return controller;
 }

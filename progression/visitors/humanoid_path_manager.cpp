@@ -26,8 +26,8 @@ DestinationWaypoint* HumanoidPathManager::GetRandomDestinationWaypoint() {
                            "' is taken; a gallery needs more waypoints than visitors");
         return nullptr;
     }
-    DestinationWaypoint* chosen = free[static_cast<size_t>(
-        random_.NextRange(0, static_cast<int>(free.size())))];
+    DestinationWaypoint* chosen =
+        free[static_cast<size_t>(random_.NextRange(0, static_cast<int>(free.size())))];
     engine::Log("TARGET WAYPOINT: " + chosen->gameObject().name());
     return chosen;
 }

@@ -33,8 +33,7 @@ IdleStyle Style(int variant) {
         case 2:  // hands clasped in front, looking up at a painting
             return {0.02f, 32, 8, -8, {-12, 0, -16}, {-12, 0, 16}, {-62, -18, 0}, {-62, 18, 0}};
         case 3:  // hand at the chin, the other across the waist
-            return {0.015f, -26, 6, -4, {-14, 0, -22}, {-30, 0, 16}, {-88, -30, 0},
-                    {-128, 35, 0}};
+            return {0.015f, -26, 6, -4, {-14, 0, -22}, {-30, 0, 16}, {-88, -30, 0}, {-128, 35, 0}};
         case 4:  // hands on the hips, looking from one wall to the other
             return {0.03f, 0, 40, -2, {8, 0, 32}, {8, 0, -32}, {0, 0, -88}, {0, 0, 88}};
         default:  // arms loose, looking ahead

@@ -11,12 +11,12 @@ namespace motion_clips {
 
 // One walk's gait: half a stride is a step of 2 × reach, taken in half a cycle.
 struct Gait {
-    float reach;        // metres the foot lands ahead of (and leaves behind) the hip
-    float cycle;        // seconds of one stride (two steps)
-    float armSwing;     // degrees each way
-    float lean;         // degrees the upper body leans forward
-    float headYaw;      // degrees the head is turned aside (looking at the walls)
-    float lookAround;   // degrees the head sweeps across that, once per four strides
+    float reach;       // metres the foot lands ahead of (and leaves behind) the hip
+    float cycle;       // seconds of one stride (two steps)
+    float armSwing;    // degrees each way
+    float lean;        // degrees the upper body leans forward
+    float headYaw;     // degrees the head is turned aside (looking at the walls)
+    float lookAround;  // degrees the head sweeps across that, once per four strides
 };
 Gait WalkGait(int variant);  // variants 1-4
 // Metres per second the root must move for the planted foot to stay put, at rig height.

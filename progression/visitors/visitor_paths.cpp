@@ -13,9 +13,9 @@
 
 PathSpec WalkBetween(const WaypointSpec& a, const WaypointSpec& b, float bend, float pace) {
     const engine::Vector3 along = b.position - a.position;
-    const engine::Vector3 side =
-        glm::length(along) > 0 ? glm::normalize(engine::Vector3{-along.z, 0, along.x})
-                               : engine::Vector3{};
+    const engine::Vector3 side = glm::length(along) > 0
+                                     ? glm::normalize(engine::Vector3{-along.z, 0, along.x})
+                                     : engine::Vector3{};
     PathSpec path{a.name, {b.name}, {a.position + along * 0.5f + side * bend}, 1};
     std::vector<engine::Vector3> points{a.position};
     points.insert(points.end(), path.via.begin(), path.via.end());

@@ -2,8 +2,8 @@
 // speed), and the hips ride on that straight leg, so the sole stays on the floor; the other leg
 // swings forward with a bent knee. The arms swing against the legs.
 
-#include "progression/visitors/motion_clips.h"
 #include "progression/visitors/humanoid_rig.h"
+#include "progression/visitors/motion_clips.h"
 #include "progression/visitors/sampled_clip.h"
 
 #include <algorithm>
@@ -21,8 +21,8 @@ constexpr float kSwingKnee = 55;  // degrees of knee bend halfway through the sw
 // How far ahead of its hip a foot is at `phase` (0..1) of the stride; the left foot lands at 0.
 float FootAhead(float phase, float reach) {
     phase -= std::floor(phase);
-    if (phase < 0.5f) return reach * (1 - 4 * phase);               // planted: back at even speed
-    return -reach * std::cos(2 * kPi * (phase - 0.5f));             // swinging forward
+    if (phase < 0.5f) return reach * (1 - 4 * phase);    // planted: back at even speed
+    return -reach * std::cos(2 * kPi * (phase - 0.5f));  // swinging forward
 }
 
 bool Planted(float phase) {

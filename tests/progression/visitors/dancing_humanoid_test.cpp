@@ -70,7 +70,8 @@ TEST_F(DancerTest, ChangesDanceEvery20To40RealSecondsWhileTimeIsFrozen) {
         if (frame > 0 && (info.name != state || info.normalizedTime < played)) {
             changes.push_back(engine.time().unscaledTime);
             danced.push_back(info.name);
-            EXPECT_EQ(body->position(), dancer->startPosition) << "at the change at " << changes.back();
+            EXPECT_EQ(body->position(), dancer->startPosition)
+                << "at the change at " << changes.back();
         }
         state = info.name;
         played = info.normalizedTime;

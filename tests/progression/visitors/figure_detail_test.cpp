@@ -26,7 +26,8 @@ TEST(FigureDetailTest, AFarFigureLeavesOutItsSmallParts) {
     camera.AddComponent<engine::Camera>();
     engine::GameObject& figure = engine.CreateGameObject("Visitor");
     BuildHumanoidFigure(figure, FigureLook{});
-    const int parts = static_cast<int>(figure.GetComponentsInChildren<engine::MeshRenderer>().size());
+    const int parts =
+        static_cast<int>(figure.GetComponentsInChildren<engine::MeshRenderer>().size());
 
     struct Step {
         float distance;

@@ -28,7 +28,8 @@ class WalkerTest : public ::testing::Test {
         std::vector<WaypointSpec> stops;
         for (int i = 0; i < count; ++i) {
             const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(count);
-            stops.push_back({"W" + std::to_string(i), {5 * std::cos(angle), 0, 5 * std::sin(angle)}});
+            stops.push_back(
+                {"W" + std::to_string(i), {5 * std::cos(angle), 0, 5 * std::sin(angle)}});
         }
         std::vector<PathSpec> paths;
         for (const WaypointSpec& a : stops) {
@@ -49,7 +50,8 @@ class WalkerTest : public ::testing::Test {
     void AddWalkers(int count, bool animated = false) {
         engine.Build([&] {
             for (int i = 0; i < count; ++i) {
-                engine::GameObject& figure = engine.CreateGameObject("Visitor " + std::to_string(i));
+                engine::GameObject& figure =
+                    engine.CreateGameObject("Visitor " + std::to_string(i));
                 auto& walker = figure.AddComponent<HumanoidController>(100 + i);
                 walker.humanoidPathManager = manager;
                 if (animated) {
@@ -145,9 +147,9 @@ TEST_F(WalkerTest, IdlesThenWalksWithTheParametersAndPaceOfItsVariant) {
         const bool walking = walk != 0;
         const int variant = walking ? walk : idle;
         ASSERT_EQ(variant, walker.randomAnim);
-        ASSERT_EQ(animator.GetCurrentAnimatorStateInfo(0).name,
-                  walking ? humanoid_motions::WalkState(variant)
-                          : humanoid_motions::IdleState(variant));
+        ASSERT_EQ(
+            animator.GetCurrentAnimatorStateInfo(0).name,
+            walking ? humanoid_motions::WalkState(variant) : humanoid_motions::IdleState(variant));
         if (phases.empty() || walking != walkingSeen || animator.GetBool("reset")) {
             if (animator.GetBool("reset")) resetTimes.push_back(now);
             if (phases.empty() || walking != walkingSeen) phases.push_back({walking, now, variant});
@@ -159,7 +161,8 @@ TEST_F(WalkerTest, IdlesThenWalksWithTheParametersAndPaceOfItsVariant) {
         const double lasted = phases[i + 1].since - phases[i].since;
         if (phases[i].walking) {
             const double expected = phases[i].variant == 1 ? 7 : phases[i].variant == 4 ? 13 : 10;
-            EXPECT_NEAR(lasted, expected, 2.5 / 60) << "walk " << i << ", variant " << phases[i].variant;
+            EXPECT_NEAR(lasted, expected, 2.5 / 60)
+                << "walk " << i << ", variant " << phases[i].variant;
         } else {
             EXPECT_GE(lasted, 1 - 1.5 / 60) << "idle " << i;
             EXPECT_LE(lasted, 15 + 1.5 / 60) << "idle " << i;

@@ -36,7 +36,9 @@ class FigurePoseTest : public ::testing::Test {
         animator.Play(state, 0, seconds / length);
         engine.Step();
     }
-    Vector3 Foot(std::string_view joint) const { return figure.transform().Find(joint)->position(); }
+    Vector3 Foot(std::string_view joint) const {
+        return figure.transform().Find(joint)->position();
+    }
 
     engine::Engine engine;
     engine::GameObject& figure = engine.CreateGameObject("Visitor");
@@ -78,7 +80,8 @@ struct StandingMotion {
     float slide;  // metres a foot may move over the clip
 };
 
-class StandingMotions : public FigurePoseTest, public ::testing::WithParamInterface<StandingMotion> {};
+class StandingMotions : public FigurePoseTest,
+                        public ::testing::WithParamInterface<StandingMotion> {};
 
 // Idles and dances move the body over feet that stay on the spot.
 TEST_P(StandingMotions, KeepBothFeetOnTheirSpot) {

@@ -19,14 +19,17 @@ namespace {
 class PathManagerTest : public ::testing::Test {
   protected:
     DestinationWaypoint& Stop(const std::string& name) const {
-        return *manager.gameObject().transform().Find(name)->gameObject().GetComponent<DestinationWaypoint>();
+        return *manager.gameObject()
+                    .transform()
+                    .Find(name)
+                    ->gameObject()
+                    .GetComponent<DestinationWaypoint>();
     }
 
     engine::Engine engine;
     engine::GameObject& gallery = engine.CreateGameObject("Gallery");
     HumanoidPathManager& manager =
-        *BuildHumanoidPaths(gallery,
-                            {{"A", {0, 0, 0}}, {"B", {2, 0, 0}}, {"C", {4, 0, 0}}},
+        *BuildHumanoidPaths(gallery, {{"A", {0, 0, 0}}, {"B", {2, 0, 0}}, {"C", {4, 0, 0}}},
                             {{"A", {"B"}, {{1, 0, 1}}, 2},
                              {"A", {"C", "B"}, {{2, 0, -1}}, 4},
                              {"B", {"A"}, {}, 2}},
@@ -62,7 +65,8 @@ TEST_F(PathManagerTest, APathFitsWhenItListsTheDestinationByName) {
         toB.insert(manager.GetNewRandomPath(Stop("A"), Stop("B"))->gameObject().name());
     EXPECT_EQ(toB.size(), 2u) << "both of A's paths may end at B";
     for (int i = 0; i < 20; ++i) {
-        EXPECT_TRUE(manager.GetNewRandomPath(Stop("A"), Stop("C"))->CheckIfPathContainsWaypoint("C"));
+        EXPECT_TRUE(
+            manager.GetNewRandomPath(Stop("A"), Stop("C"))->CheckIfPathContainsWaypoint("C"));
     }
     EXPECT_EQ(manager.GetNewRandomPath(Stop("B"), Stop("C")), nullptr);
     EXPECT_EQ(manager.GetNewRandomPath(Stop("C"), Stop("A")), nullptr);

@@ -68,7 +68,8 @@ class VisitorsDemoGl : public ::testing::Test {
     // The first walker whose animator plays a state named starting with `prefix`.
     HumanoidController* WalkerIn(std::string_view prefix) {
         for (HumanoidController* walker : engine->FindObjectsOfType<HumanoidController>()) {
-            if (walker->anims && walker->anims->GetCurrentAnimatorStateInfo(0).name.starts_with(prefix))
+            if (walker->anims &&
+                walker->anims->GetCurrentAnimatorStateInfo(0).name.starts_with(prefix))
                 return walker;
         }
         return nullptr;
@@ -149,8 +150,7 @@ TEST_F(VisitorsDemoGl, CloseUpsOfAWalkerAnIdlerAndTheDancers) {
         // From the side of the room's middle, never from inside a wall.
         engine::Vector3 side = walker->transform().right();
         if ((at + side).x * (at + side).x > at.x * at.x) side = -side;
-        LookAt(at + side * 3.2f + engine::Vector3{0, 1.1f, 0},
-               at + engine::Vector3{0, 0.9f, 0});
+        LookAt(at + side * 3.2f + engine::Vector3{0, 1.1f, 0}, at + engine::Vector3{0, 0.9f, 0});
         Save(Draw(), "visitors_walk_" + std::to_string(frame));
         engine->RunFor(0.18);
     }
