@@ -22,8 +22,9 @@ std::vector<WaypointSpec> Stops() {
     std::vector<WaypointSpec> stops;
     for (int i = 0; i < 5; ++i) {
         const float z = 3.5f + 5.0f * static_cast<float>(i);
-        stops.push_back({"L" + std::to_string(i + 1), {-3.7f, 0, z}});
-        stops.push_back({"R" + std::to_string(i + 1), {3.7f, 0, z}});
+        // In front of a painting, turned to it.
+        stops.push_back({"L" + std::to_string(i + 1), {-3.7f, 0, z}, engine::Vector3{-1, 0, 0}});
+        stops.push_back({"R" + std::to_string(i + 1), {3.7f, 0, z}, engine::Vector3{1, 0, 0}});
     }
     stops.push_back({"Front", {0, 0, 5.5f}});
     stops.push_back({"Back", {0, 0, 20.5f}});

@@ -10,6 +10,7 @@
 #include "progression/visitors/humanoid_figure.h"
 #include "progression/visitors/humanoid_motions.h"
 #include "progression/visitors/humanoid_path_manager.h"
+#include "progression/visitors/idle_facing.h"
 #include "progression/visitors/stride_sync.h"
 #include "progression/visitors/turn_smoother.h"
 
@@ -51,7 +52,8 @@ GameObject& AddWalker(GameObject& crowd, HumanoidPathManager& manager, int index
     walker.humanoidPathManager = manager;
     walker.anims = animator;
     figure.AddComponent<StrideSync>().animator = animator;
-    figure.AddComponent<TurnSmoother>();
+    figure.AddComponent<IdleFacing>().walker = walker;
+    figure.AddComponent<TurnSmoother>();  // after IdleFacing: it eases the turn that one asks
     return figure;
 }
 

@@ -6,10 +6,15 @@
 #include "platform/tween/path.h"
 #include "progression/visitors/destination_waypoint.h"
 #include "progression/visitors/humanoid_path_manager.h"
+#include "progression/visitors/stop_facing.h"
 #include "progression/visitors/variable_humanoid_path.h"
 
 #include <cassert>
 #include <map>
+
+namespace {
+constexpr float kApproach = 1;  // metres walked along a stop's facing before it
+}  // namespace
 
 PathSpec WalkBetween(const WaypointSpec& a, const WaypointSpec& b, float bend, float pace) {
     const engine::Vector3 along = b.position - a.position;
@@ -17,6 +22,9 @@ PathSpec WalkBetween(const WaypointSpec& a, const WaypointSpec& b, float bend, f
                                      ? glm::normalize(engine::Vector3{-along.z, 0, along.x})
                                      : engine::Vector3{};
     PathSpec path{a.name, {b.name}, {a.position + along * 0.5f + side * bend}, 1};
+    if (b.facing && glm::length(*b.facing) > 0) {
+        path.via.push_back(b.position - glm::normalize(*b.facing) * kApproach);
+    }
     std::vector<engine::Vector3> points{a.position};
     points.insert(points.end(), path.via.begin(), path.via.end());
     points.push_back(b.position);
@@ -38,6 +46,7 @@ engine::GameObject& BuildNetwork(engine::GameObject& parent,
         waypoint.transform().SetPosition(spec.position);
         assert(!byName.contains(spec.name) && "waypoint names must be unique");
         byName[spec.name] = &waypoint.AddComponent<DestinationWaypoint>();
+        if (spec.facing) waypoint.AddComponent<StopFacing>().facing = *spec.facing;
     }
     for (const PathSpec& spec : paths) {
         assert(byName.contains(spec.from) && "a path starts at a waypoint that is not there");

@@ -7,12 +7,16 @@
 #include "platform/engine/math.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 struct WaypointSpec {
     std::string name;
     engine::Vector3 position;  // world, on the floor
+    // Where a visitor stopping here looks (at the painting it stops for, see StopFacing); walks
+    // that end here come in along it. None: visitors stand as they arrived.
+    std::optional<engine::Vector3> facing = {};
 };
 
 struct PathSpec {
@@ -22,8 +26,9 @@ struct PathSpec {
     float duration = 1;                // seconds, before the walk variant's multiplier
 };
 
-// A walk from `a` to `b` bending `bend` metres to the side halfway, taking as long as walking
-// it at `pace` metres per second does.
+// A walk from `a` to `b` bending `bend` metres to the side halfway, and coming in along b's
+// facing for its last metre when it has one, taking as long as walking it at `pace` metres per
+// second does.
 PathSpec WalkBetween(const WaypointSpec& a, const WaypointSpec& b, float bend, float pace);
 
 // Builds the network under `parent` and returns the manager's object.

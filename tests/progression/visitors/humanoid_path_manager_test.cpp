@@ -84,4 +84,12 @@ TEST(WalkBetweenTest, BowsToTheSideAndTakesItsLengthAtThePace) {
     EXPECT_LT(path.duration, 5.5);
 }
 
+TEST(WalkBetweenTest, ComesInAlongTheStopsFacing) {
+    const PathSpec path =
+        WalkBetween({"A", {0, 0, 0}}, {"B", {-3, 0, 10}, engine::Vector3{-2, 0, 0}}, 0.5f, 1);
+    ASSERT_EQ(path.via.size(), 2u);
+    EXPECT_NEAR(path.via[1].x, -2, 1e-5) << "a metre short of the stop, against its facing";
+    EXPECT_NEAR(path.via[1].z, 10, 1e-5);
+}
+
 }  // namespace
