@@ -5,14 +5,18 @@
 namespace engine::render {
 namespace {
 
-// How finely round shapes are cut: around the y axis, and pole to pole of a sphere (even).
+constexpr int kSegments = 24;  // around the y axis
+constexpr int kRings = 16;     // pole to pole of a sphere
+
+// How finely a round shape is cut; low detail halves both (the rings stay even).
 struct Resolution {
     int segments;
     int rings;
 };
 
 Resolution ResolutionOf(MeshDetail detail) {
-    return detail == MeshDetail::Low ? Resolution{12, 8} : Resolution{24, 16};
+    if (detail == MeshDetail::Low) return {kSegments / 2, kRings / 2};
+    return {kSegments, kRings};
 }
 
 void AddQuad(MeshData& mesh, Vector3 origin, Vector3 u, Vector3 v, Vector3 normal) {
