@@ -145,6 +145,7 @@ TEST_F(VisitorsDemoGl, CloseUpsOfAWalkerAnIdlerAndTheDancers) {
     RunUntil([this] { return WalkerIn("Walk") != nullptr; }, 30);
     HumanoidController* walker = WalkerIn("Walk");
     ASSERT_NE(walker, nullptr) << "no one walked in 30 s";
+    engine->RunFor(0.8);  // into its stride, past the turn and the blend from standing
     for (int frame = 0; frame < 4; ++frame) {
         const engine::Vector3 at = walker->transform().position();
         // From the side of the room's middle, never from inside a wall.
