@@ -54,8 +54,15 @@ void Crouch(SampledClip& clip, const Angle& bend, const Angle& side, const Angle
     }
 }
 
+// Hands straight on the wrists; every dance poses them, so none keeps another's wave.
+void StillHands(SampledClip& clip) {
+    for (std::string_view hand : {rig::kHandL, rig::kHandR})
+        clip.Rotate(hand, [](float) { return Vector3{}; });
+}
+
 // Knees on the beat, fists pumping in turn, head nodding.
 void Groove(SampledClip& clip) {
+    StillHands(clip);
     Crouch(
         clip, [](float t) { return 4 + 16 * (1 - Bounce(t)); },
         [](float t) { return 0.03f * Sway(t, 2); });
@@ -78,10 +85,14 @@ void Wave(SampledClip& clip) {
     clip.Rotate(rig::kArmR, [](float t) { return Vector3{-165, 0, -12 - 18 * Sway(t, 4)}; });
     clip.Rotate(rig::kForearmL, [](float t) { return Vector3{-20 - 10 * Bounce(t), 0, 0}; });
     clip.Rotate(rig::kForearmR, [](float t) { return Vector3{-20 - 10 * Bounce(t), 0, 0}; });
+    // The hands wave against the sway, once a beat.
+    clip.Rotate(rig::kHandL, [](float t) { return Vector3{0, 0, 25 * Sway(t, 1)}; });
+    clip.Rotate(rig::kHandR, [](float t) { return Vector3{0, 0, 25 * Sway(t, 1)}; });
 }
 
 // The hips twist against the shoulders on every beat, elbows out, knees soft.
 void Twist(SampledClip& clip) {
+    StillHands(clip);
     auto twist = [](float t) { return 22 * Sway(t, 2); };
     // Feet stay put: each leg turns back against the hips.
     Crouch(
@@ -98,6 +109,7 @@ void Twist(SampledClip& clip) {
 
 // One hand on the hip, the other pointing up to one side, then down across, beat by beat.
 void Disco(SampledClip& clip) {
+    StillHands(clip);
     Crouch(
         clip, [](float t) { return 5 + 12 * Bounce(t); },
         [](float t) { return 0.05f * Sway(t, 2); });

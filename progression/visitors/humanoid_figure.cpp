@@ -120,8 +120,9 @@ void BuildArm(GameObject& spine, std::string_view side, float x, const FigureLoo
     Detail(details, Part(forearm, "Elbow" + s, PrimitiveType::Sphere, {0, 0, 0},
                          {0.08f, 0.08f, 0.08f}, sleeve));
     Limb(forearm, "LowerArm" + s, rig::kForearm, 0.07f, sleeve);
-    Detail(details, Part(forearm, "Hand" + s, PrimitiveType::Sphere,
-                         {0, -rig::kForearm - 0.04f, 0.005f}, {0.07f, 0.11f, 0.05f}, paints.skin));
+    GameObject& hand = Joint(forearm, "Hand" + s, {0, -rig::kForearm, 0});
+    Detail(details, Part(hand, "Palm" + s, PrimitiveType::Sphere, {0, -0.04f, 0.005f},
+                         {0.07f, 0.11f, 0.05f}, paints.skin));
 }
 
 void BuildLeg(GameObject& hips, std::string_view side, float x, const Paints& paints,

@@ -73,8 +73,10 @@ std::shared_ptr<const engine::anim::AnimationClip> IdleClip(std::string name, in
     });
     clip.Rotate(rig::kForearmL, [style](float) { return style.forearmL; });
     clip.Rotate(rig::kForearmR, [style](float) { return style.forearmR; });
-    // Bound although still, so a pose the walk left on the knees and feet is put straight.
-    for (std::string_view joint : {rig::kShinL, rig::kShinR, rig::kFootL, rig::kFootR}) {
+    // Bound although still, so a pose the walk left on the knees, feet and hands is put
+    // straight.
+    for (std::string_view joint :
+         {rig::kShinL, rig::kShinR, rig::kFootL, rig::kFootR, rig::kHandL, rig::kHandR}) {
         clip.Rotate(joint, [](float) { return Vector3{}; });
     }
     return clip.Done();

@@ -123,6 +123,12 @@ std::shared_ptr<const engine::anim::AnimationClip> WalkClip(std::string name, co
     clip.Rotate(rig::kArmR, [&](float t) { return arm(t, -1); });
     clip.Rotate(rig::kForearmL, [&](float t) { return forearm(t, 1); });
     clip.Rotate(rig::kForearmR, [&](float t) { return forearm(t, -1); });
+    // Relaxed hands trail the arms' swing a little.
+    auto hand = [&](float t, float side) {
+        return Vector3{-6 - 0.3f * side * gait.armSwing * std::sin(2 * kPi * phase(t)), 0, 0};
+    };
+    clip.Rotate(rig::kHandL, [&](float t) { return hand(t, 1); });
+    clip.Rotate(rig::kHandR, [&](float t) { return hand(t, -1); });
     return clip.Done();
 }
 

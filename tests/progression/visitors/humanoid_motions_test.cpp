@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,26 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<StandingMotion>& motion) {
         return std::string(motion.param.state);
     });
+
+// A joint one clip poses and the next does not would keep the first clip's pose for ever: within
+// each controller, every clip poses the same joints.
+TEST(MotionControllersTest, EveryClipOfAControllerPosesTheSameJoints) {
+    engine::Engine engine;
+    engine::GameObject& figure = engine.CreateGameObject("Visitor");
+    BuildHumanoidFigure(figure, FigureLook{});
+    for (const auto& controller :
+         {humanoid_motions::VisitorController(), humanoid_motions::DancerController()}) {
+        const auto& states = controller->states();
+        const auto first = states.front().clip->BoundTransforms(figure);
+        std::set<engine::Transform*> expected(first.begin(), first.end());
+        EXPECT_GE(expected.size(), 13u) << "hips, spine, head and the limbs' joints";
+        for (const auto& state : states) {
+            const auto bound = state.clip->BoundTransforms(figure);
+            EXPECT_EQ(std::set<engine::Transform*>(bound.begin(), bound.end()), expected)
+                << state.name;
+        }
+    }
+}
 
 TEST(DancerControllerTest, HasAStateForEveryDance) {
     const auto controller = humanoid_motions::DancerController();
