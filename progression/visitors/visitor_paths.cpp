@@ -74,3 +74,23 @@ engine::GameObject& BuildHumanoidPaths(engine::GameObject& parent,
     parent.engine().Build([&] { built = &BuildNetwork(parent, waypoints, paths, seed); });
     return *built;
 }
+
+void AttachHumanoidPaths(engine::GameObject& manager, const std::vector<PlainWaypoint>& waypoints,
+                         uint64_t seed) {
+    manager.engine().Build([&] {
+        std::vector<DestinationWaypoint*> stops;
+        for (const PlainWaypoint& waypoint : waypoints) {
+            assert(waypoint.waypoint->parent() == &manager &&
+                   "waypoints are the manager's children");
+            stops.push_back(&waypoint.waypoint->AddComponent<DestinationWaypoint>());
+        }
+        for (const PlainWaypoint& waypoint : waypoints) {
+            for (const PlainPath& plain : waypoint.paths) {
+                assert(plain.endWaypoint < stops.size() && "a path ends past the waypoints");
+                auto& path = plain.path->AddComponent<VariableHumanoidPath>();
+                path.lastWaypoints.emplace_back(stops[plain.endWaypoint]);
+            }
+        }
+        manager.AddComponent<HumanoidPathManager>(seed);
+    });
+}

@@ -35,3 +35,18 @@ PathSpec WalkBetween(const WaypointSpec& a, const WaypointSpec& b, float bend, f
 engine::GameObject& BuildHumanoidPaths(engine::GameObject& parent,
                                        const std::vector<WaypointSpec>& waypoints,
                                        const std::vector<PathSpec>& paths, uint64_t seed);
+
+// A network a scene built as plain objects: the manager's children are the waypoints, theirs
+// the paths, each path object carrying its AuthoredPath and ending at one waypoint (an index).
+struct PlainPath {
+    engine::GameObject* path;
+    size_t endWaypoint;
+};
+struct PlainWaypoint {
+    engine::GameObject* waypoint;
+    std::vector<PlainPath> paths;
+};
+
+// Gives such a network the visitors' components, so AddGalleryVisitors can walk it.
+void AttachHumanoidPaths(engine::GameObject& manager, const std::vector<PlainWaypoint>& waypoints,
+                         uint64_t seed);

@@ -3,6 +3,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/transform.h"
+#include "platform/tween/authored_path.h"
 #include "progression/visitors/destination_waypoint.h"
 #include "progression/visitors/variable_humanoid_path.h"
 #include "progression/visitors/visitor_paths.h"
@@ -72,6 +73,34 @@ TEST_F(PathManagerTest, APathFitsWhenItListsTheDestinationByName) {
     EXPECT_EQ(manager.GetNewRandomPath(Stop("C"), Stop("A")), nullptr);
     EXPECT_FALSE(Stop("A").GetTargetPath(0)->CheckIfPathContainsWaypoint("b"))
         << "names match exactly";
+}
+
+// A scene's own objects for three stops, a path from the first to each other one.
+TEST(AttachHumanoidPathsTest, GivesAPlainNetworkTheVisitorsComponents) {
+    engine::LogCapture quiet;
+    engine::Engine engine;
+    engine::GameObject& manager = engine.CreateGameObject("HumanoidPathManager");
+    std::vector<PlainWaypoint> plain;
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject& stop = manager.CreateChild("Waypoint " + std::to_string(i + 1));
+        stop.transform().SetPosition({static_cast<float>(2 * i), 0, 0});
+        plain.push_back({&stop, {}});
+    }
+    for (size_t end : {1u, 2u}) {
+        engine::GameObject& path = plain[0].waypoint->CreateChild("to " + std::to_string(end));
+        path.AddComponent<engine::tween::AuthoredPath>().duration = 3;
+        plain[0].paths.push_back({&path, end});
+    }
+    AttachHumanoidPaths(manager, plain, 4);
+
+    auto* paths = manager.GetComponent<HumanoidPathManager>();
+    ASSERT_NE(paths, nullptr);
+    ASSERT_EQ(paths->allDestinationWaypoints.size(), 3u);
+    const DestinationWaypoint& first = *paths->allDestinationWaypoints[0];
+    ASSERT_EQ(first.GetAllThePathsLogic().size(), 2u);
+    EXPECT_TRUE(first.GetTargetPath(1)->CheckIfPathContainsWaypoint("Waypoint 3"));
+    EXPECT_EQ(first.GetTargetPath(1)->GetMyPath()->duration, 3);
+    EXPECT_EQ(paths->GetNewRandomPath(first, *paths->allDestinationWaypoints[1])->name(), "to 1");
 }
 
 TEST(WalkBetweenTest, BowsToTheSideAndTakesItsLengthAtThePace) {
