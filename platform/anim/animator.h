@@ -6,6 +6,11 @@
 // Disabling the animator (or its object) rewinds it: it comes back in the default state at
 // time 0 with every parameter at its default.
 //
+// A clip's events fire in that phase when the state's time passes theirs (an event at 0 as the
+// state first advances; a looping clip's on every lap), before the transitions are tried. A
+// jump by Play fires none, and a frozen animator none. An event whose handler calls Play ends
+// the old state's events of that frame.
+//
 // With a cross-fade, every change of state (a transition, or Play of another state or from
 // another time) blends the transforms the new state's clip poses from where they stood at the
 // change to the new clip's pose, eased over `crossFade` seconds of the animator's frame time,
@@ -17,6 +22,7 @@
 #include "platform/engine/ref.h"
 #include "platform/engine/transform.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -62,6 +68,9 @@ class Animator : public Component {
     int GetInteger(std::string_view name) const;
     float GetFloat(std::string_view name) const;
 
+    // The handler of the clip events named `function`; an event without one logs one warning.
+    void BindEvent(std::string function, std::function<void()> handler);
+
     // Called by the animation phase with the frame time this animator runs on.
     void Advance(float delta, const FloatPropertyLookup& properties);
 
@@ -78,6 +87,8 @@ class Animator : public Component {
     float NormalizedTime() const;
     float StateLength() const;
     void Sample(const FloatPropertyLookup& properties);
+    void FireEvents(float from, float to);
+    bool Passed(float eventTime, float from, float to) const;
     void SwitchTo(size_t state, float time);
     void HoldPose();
     void BlendFromHeldPose();
@@ -93,6 +104,8 @@ class Animator : public Component {
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<float> values_;  // one per declared parameter, in declaration order
     std::vector<std::string> warned_;
+    std::vector<std::pair<std::string, std::function<void()>>> eventHandlers_;
+    unsigned plays_ = 0;  // counts Play calls, so a handler's Play stops the old events
     size_t state_ = 0;
     float stateTime_ = 0;  // seconds played in the current state
     std::vector<HeldPose> held_;
