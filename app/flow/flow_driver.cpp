@@ -14,7 +14,7 @@
 #include "gameplay/music_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
-#include "services/ads/plain_rewarded_video.h"
+#include "platform/sdk/ad_network.h"
 #include "services/registry/bootstrap.h"
 
 using namespace Kivomar::Framework;
@@ -64,9 +64,7 @@ std::string FlowDriver::Unsettled() const {
     if (current == nullptr) return "no state is current yet";
     if (engine().scenes().HasPendingRequests()) return "a scene load or unload is pending";
     if (dynamic_cast<StateInit*>(current) != nullptr) return "the start-up is under way";
-    auto* video =
-        Kivomar::HarborSDK::Bootstrap::GetService<Kivomar::HarborSDK::PlainRewardedVideo>();
-    if (dynamic_cast<StateAds*>(current) != nullptr || (video != nullptr && video->playing()))
+    if (dynamic_cast<StateAds*>(current) != nullptr || engine::sdk::AdNetwork::IsShowing())
         return "a video is under way";
     auto* sceneState = dynamic_cast<SceneBaseState*>(current);
     if (sceneState != nullptr && !sceneState->m_sceneName.empty() &&

@@ -4,6 +4,9 @@
 #include "app/flow/flow_recorder.h"
 #include "platform/engine/engine.h"
 #include "scenes/game_scene.h"
+#include "services/ads/iron_source_configuration.h"
+#include "services/attribution/appsflyer_configuration.h"
+#include "services/registry/configuration_files.h"
 #include "scenes/scene_names.h"
 #include "scenes/screen_scenes.h"
 
@@ -11,6 +14,11 @@ void StartGame(engine::Engine& engine, const std::shared_ptr<ContentLibrary>& li
                BootstrapSettings bootstrap) {
     bootstrap.catalogueJson = library->catalogueText;
     bootstrap.catalogueSource = (library->folder / "data" / "catalogue.json").string();
+    const std::filesystem::path configs = library->folder / "config";
+    Kivomar::HarborSDK::AddConfigurationFiles<Kivomar::HarborSDK::IronSourceConfiguration>(
+        engine.resources(), configs, Kivomar::HarborSDK::ParseIronSourceConfiguration);
+    Kivomar::HarborSDK::AddConfigurationFiles<Kivomar::HarborSDK::AppsflyerConfiguration>(
+        engine.resources(), configs, Kivomar::HarborSDK::ParseAppsflyerConfiguration);
     RegisterBootstrapScene(engine.scenes(), std::move(bootstrap));
     RegisterScreenScenes(engine.scenes(), engine.resources());
     RegisterGameScene(engine.scenes(), library);

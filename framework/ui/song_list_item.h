@@ -3,6 +3,7 @@
 // for a locked song), the own-song entry's own look, click forwarding and impression events.
 // Scene references are set by the row template; any of them may be missing.
 
+#include "gameplay/analitics_manager.h"
 #include "framework/catalogue/song_data.h"
 #include "framework/ui/fancy_scroll_rect_cell.h"
 #include "framework/ui/song_list_context.h"
@@ -54,5 +55,6 @@ class SongListItem
     void ShowLockIcons(bool locked);
     void ShowOwnSongLook(bool ownSong);
     engine::Routine DelayedImpression(Kivomar::Framework::SongPtr song);
-    void LogImpression(const char* eventId, const Kivomar::Framework::ISongData& song) const;
+    void LogImpression(AnaliticsManager::EventId eventId,
+                       const Kivomar::Framework::ISongData& song) const;
 };

@@ -114,7 +114,7 @@ TEST_F(HeadlessRunTest, PerfectRunReportsTheWholeSong) {
     EXPECT_EQ(report["prefs"]["CompletedArts"], ",DawnHills");
     EXPECT_EQ(report["prefs"]["LastSong"], "Test Tone");
     EXPECT_EQ(report["events"],
-              (nlohmann::json{"Song_Start", "Song_ActionPhase", "Song_Game_Result", "Song_End"}));
+              (nlohmann::json{"song_start", "song_ap", "song_result", "song_end"}));
     EXPECT_LE(report["sync"]["maxMs"].get<double>(), 40.0);
     EXPECT_GT(report["audioSeconds"].get<double>(), 5.5);
 }

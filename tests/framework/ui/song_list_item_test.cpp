@@ -16,7 +16,6 @@ class SongListItemTest : public ScreenFixture {
   protected:
     void SetUp() override {
         StartRegistry();
-        context->analytics = &analytics;
         context->OnPlayClicked = [this](SongPtr song) { played.push_back(song->Name()); };
         row = engine.Instantiate(RowTemplate()).GetComponent<SongListItem>();
         row->SetupContext(context);

@@ -1,0 +1,25 @@
+#pragma once
+// Checks the SDK's dependencies once at start-up; the status arrives from the SDK's thread.
+
+#include "platform/engine/component.h"
+#include "platform/sdk/dependency_check.h"
+#include "services/registry/startup.h"
+
+#include <atomic>
+#include <memory>
+
+namespace Kivomar::HarborSDK {
+
+class GoogleServiceChecker : public engine::Component, public IStartup {
+  public:
+    void Startup() override;
+    engine::sdk::DependencyStatus DependencyStatus() const { return *status_; }
+
+  private:
+    // Shared with the SDK's callback, which may come after the checker is gone.
+    std::shared_ptr<std::atomic<engine::sdk::DependencyStatus>> status_ =
+        std::make_shared<std::atomic<engine::sdk::DependencyStatus>>(
+            engine::sdk::DependencyStatus::Other);
+};
+
+}  // namespace Kivomar::HarborSDK
