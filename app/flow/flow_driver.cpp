@@ -66,6 +66,7 @@ std::string FlowDriver::Unsettled() const {
     if (dynamic_cast<StateInit*>(current) != nullptr) return "the start-up is under way";
     if (dynamic_cast<StateAds*>(current) != nullptr || engine::sdk::AdNetwork::IsShowing())
         return "a video is under way";
+    if (engine::sdk::AdNetwork::IsLoading()) return "a rewarded video is loading";
     auto* sceneState = dynamic_cast<SceneBaseState*>(current);
     if (sceneState != nullptr && !sceneState->m_sceneName.empty() &&
         sceneState->LoadedScene() == nullptr) {

@@ -36,6 +36,7 @@ struct AdNetworkState {
     Ref<AdNetworkAgent> agent;
     bool rewardedAvailable = false;
     bool showing = false;
+    int loading = 0;  // rewarded videos being loaded
     double showEndsAt = 0;  // unscaled seconds
     std::optional<AdPlacementInfo> watched;
     bool interstitialReady = false;
@@ -62,8 +63,12 @@ void AdNetworkAgent::Load(bool) {
 }
 
 Routine AdNetworkAgent::LoadRewarded() {
+    ++State().loading;
     co_await WaitForSecondsRealtime{AdNetwork::kLoadSeconds};
-    SetAvailability(State().outcome != AdOutcome::unavailable);
+    --State().loading;
+    // Reported after every load, changed or not: a game started anew hears it at its start.
+    State().rewardedAvailable = State().outcome != AdOutcome::unavailable;
+    State().rewarded.availabilityChanged.Invoke(State().rewardedAvailable);
 }
 
 void AdNetworkAgent::Play(AdPlacementInfo placement, AdOutcome outcome) {
@@ -202,6 +207,14 @@ void AdNetwork::SetAdaptersDebug(bool enabled) {
 
 void AdNetwork::Init(Engine& engine, std::string_view appKey, const std::vector<AdUnit>& units) {
     if (Agent() != nullptr) return;
+    // A new game in this process (tests, soaks): nothing of the last one's units is loaded.
+    AdNetworkState& state = State();
+    state.rewardedAvailable = false;
+    state.showing = false;
+    state.loading = 0;
+    state.watched.reset();
+    state.interstitialReady = false;
+    state.bannerShown = false;
     GameObject& object = engine.CreateGameObject("AdNetworkAgent");
     engine.DontDestroyOnLoad(object);
     State().agent = object.AddComponent<AdNetworkAgent>();
@@ -252,6 +265,10 @@ std::optional<AdPlacementInfo> AdNetwork::GetPlacementInfo(const std::string& pl
 
 bool AdNetwork::IsShowing() {
     return State().showing;
+}
+
+bool AdNetwork::IsLoading() {
+    return State().loading > 0;
 }
 
 float AdNetwork::SecondsLeft() {

@@ -104,6 +104,8 @@ class AdNetwork {
     static std::optional<AdPlacementInfo> GetPlacementInfo(const std::string& placementName);
     // A rewarded show under way (from the request to its last event).
     static bool IsShowing();
+    // A rewarded video being loaded (after Init, after each show, after an outcome change).
+    static bool IsLoading();
     // The overlay's countdown: seconds until the video pays; 0 when none plays.
     static float SecondsLeft();
     // The overlay's close control: ends the watched video early, without a reward.

@@ -52,7 +52,11 @@ void IronSourceRewardedVideo::Subscribe() {
     engine::sdk::RewardedVideoEvents& sdk = AdNetwork::RewardedVideo();
     unsubscribe_ = {
         OnMainThread(sdk.opened, *this, [this] { OnOpened(); }),
-        OnMainThread(sdk.closed, *this, [this] { Raise(closed_); }),
+        OnMainThread(sdk.closed, *this,
+                     [this] {
+                         loadedAdsCount_TM_ = 0;
+                         Raise(closed_);
+                     }),
         OnMainThread(sdk.availabilityChanged, *this,
                      [this](bool available) { OnAvailabilityChanged(available); }),
         OnMainThread(sdk.started, *this,
@@ -80,6 +84,11 @@ void IronSourceRewardedVideo::OnAvailabilityChanged(bool available) {
     StartCoroutine(PublishAvailability(available));
 }
 
+engine::Routine IronSourceRewardedVideo::RestartAdsCount() {
+    co_await engine::WaitForSecondsRealtime{kRepeatGuardSeconds};
+    loadedAdsCount_TM_ = 0;
+}
+
 engine::Routine IronSourceRewardedVideo::PublishAvailability(bool available) {
     co_await engine::WaitForSecondsRealtime{kAvailabilityDelay};
     GlobalInfos::adsAreReady = available;
@@ -102,6 +111,7 @@ void IronSourceRewardedVideo::OnRewarded(const engine::sdk::AdPlacementInfo& pla
 }
 
 void IronSourceRewardedVideo::OnShowFailed(const engine::sdk::AdError& error) {
+    loadedAdsCount_TM_ = 0;
     LogVideoAds("videoads_show_failed");
     Raise<const std::string&>(failed_, error.description);
 }
@@ -111,7 +121,7 @@ void IronSourceRewardedVideo::ShowRewardedVideo() {
     AnaliticsManager::LogEvent(EventId::videoads_show);
     if (loadedAdsCount_TM_ != 0) return;
     loadedAdsCount_TM_ = 1;
-    Invoke("RestartAdsCount", kRepeatGuardSeconds, [this] { loadedAdsCount_TM_ = 0; });
+    StartCoroutine(RestartAdsCount());
     LogVideoAds("videoads_show_ready");
     if (AdNetwork::IsRewardedVideoAvailable() && rewardedVideoAvailability_) {
         AnaliticsManager::LogEvent(EventId::videoads_show_ready);

@@ -2,8 +2,11 @@
 // The rewarded-video service over the ad network. The network's eight rewarded-video events
 // are taken to the main thread through DoOnMainThread, reported to analytics and raised as the
 // service's callbacks (each only when set; one that throws is logged, never passed on).
-// Repeat guard: a show request within 2 s of scaled time after an accepted one only sends its
-// two game-side events, so while the time scale is 0 every later request is ignored.
+// Repeat guard: a show request within 2 s after an accepted one only sends its two game-side
+// events, and raises nothing. So that a request the guard swallows never leaves its screen
+// waiting for an outcome that cannot come, the guard is down again once the accepted show has
+// ended (closed or failed), and the 2 s are real time: the game is frozen (time scale 0) on the
+// screens that ask for videos, where 2 s of scaled time never pass.
 // GlobalInfos.adsAreReady follows the availability 0.1 s of real time later.
 
 #include "platform/engine/component.h"
@@ -18,7 +21,7 @@ namespace Kivomar::HarborSDK {
 
 class IronSourceRewardedVideo : public engine::Component, public IVideoAds {
   public:
-    static constexpr float kRepeatGuardSeconds = 2.0f;     // scaled
+    static constexpr float kRepeatGuardSeconds = 2.0f;     // real
     static constexpr float kAvailabilityDelay = 0.1f;      // real
     static inline const AdPlacement kDefaultPlacement{"DefaultRewardedVideo", "Virtual Item", 1};
 
@@ -52,6 +55,7 @@ class IronSourceRewardedVideo : public engine::Component, public IVideoAds {
     void OnRewarded(const engine::sdk::AdPlacementInfo& placement);
     void OnShowFailed(const engine::sdk::AdError& error);
     engine::Routine PublishAvailability(bool available);
+    engine::Routine RestartAdsCount();
     // Raises a callback, logging what it throws.
     template <class... Args>
     void Raise(engine::Event<Args...>& event, Args... args);

@@ -29,6 +29,7 @@ void WriteGameAssets(const fs::path& folder, const std::vector<GameSong>& songs)
     fs::create_directories(folder / "paintings");
     fs::copy_file(packaged / "paintings" / "DawnHills.png", folder / "paintings" / "DawnHills.png");
     fs::copy(packaged / "splashes", folder / "splashes");
+    fs::copy(packaged / "config", folder / "config");
     WriteText(folder / "data" / "paintings.json", R"({"paintings": [{"img": "DawnHills"}]})");
     nlohmann::json catalogue = {{"songs", nlohmann::json::array()}, {"version", 1}};
     nlohmann::json assets = {{"songs", nlohmann::json::array()}};

@@ -1,6 +1,6 @@
 #pragma once
-// A small assets folder for whole-game tests: one packaged painting and the packaged splash
-// shapes, and per song a short generated tone, a note file of quarter notes and its catalogue
+// A small assets folder for whole-game tests: one packaged painting, the packaged splash
+// shapes and service configurations, and per song a short generated tone, a note file of quarter notes and its catalogue
 // entry; runs of it take seconds of virtual time.
 
 #include <filesystem>

@@ -87,7 +87,7 @@ TEST_F(SongListItemTest, ARowReplacedWithinTwoSecondsLogsNoShownImpressionForIts
     engine.RunFor(0.2);
     EXPECT_EQ(analytics.CountOf("impression:Song_Shown_OnScreen:Orbix"), 0u);
     EXPECT_EQ(analytics.CountOf("impression:Song_Shown_OnScreen:Dawn Hills"), 1u);
-    EXPECT_TRUE(log.Contains("LogEvent: Song_Shown_OnScreen, Song name: Dawn Hills"));
+    EXPECT_TRUE(log.Contains("LogEvent: song_impression, Song name: Dawn Hills"));
 }
 
 TEST_F(SongListItemTest, TheShownImpressionWaitsInRealTimeWhileTheGameIsFrozen) {

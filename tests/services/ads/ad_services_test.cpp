@@ -115,19 +115,33 @@ TEST_F(AdServicesTest, AShowSendsTheGameSideEventsAndTheAvailabilityOnes) {
                                                "sdk videoads_show_failed"}));
 }
 
-TEST_F(AdServicesTest, TheRepeatGuardHoldsWhileTimeStandsStill) {
-    Start(AdOutcome::reward);
+// A frozen game (the continue and result screens) must not keep the guard up: a request there
+// that the guard swallowed would leave its screen waiting for an outcome forever.
+TEST_F(AdServicesTest, TheRepeatGuardLastsTwoRealSecondsEvenWhileTimeStandsStill) {
+    Start(AdOutcome::watch);
     RunSeconds(0.5);
     engine.SetTimeScale(0);
     video->ShowRewardedVideo();
     RunSeconds(1);
-    EXPECT_EQ(video->loadedAdsCount_TM(), 1);
-    RunSeconds(5);  // a frozen game: the guard's reset waits on scaled time
-    video->ShowRewardedVideo();
+    video->ShowRewardedVideo();  // 1 s later: ignored, but its two game-side events go out
     EXPECT_EQ(Count("sdk videoads_click"), 2);
+    EXPECT_EQ(Count("sdk videoads_show"), 2);
     EXPECT_EQ(Count("sdk videoads_show_ready"), 1);
-    engine.SetTimeScale(1);
-    RunSeconds(2.1);
+    EXPECT_EQ(video->loadedAdsCount_TM(), 1);
+    RunSeconds(1.1);
+    EXPECT_EQ(video->loadedAdsCount_TM(), 0);
+    video->ShowRewardedVideo();  // accepted: on to the availability check (the first still plays)
+    EXPECT_EQ(Count("sdk videoads_show_notready"), 1);
+}
+
+TEST_F(AdServicesTest, TheRepeatGuardIsDownOnceTheShowHasEnded) {
+    Start(AdOutcome::reward);
+    RunSeconds(0.5);
+    engine.SetTimeScale(0);
+    video->ShowRewardedVideo();
+    RunSeconds(1.0);  // the scripted video is over
+    EXPECT_EQ(Callbacks(), (std::vector<std::string>{"opened", "rewarded DefaultRewardedVideo 1",
+                                                     "closed"}));
     EXPECT_EQ(video->loadedAdsCount_TM(), 0);
     video->ShowRewardedVideo();
     EXPECT_EQ(Count("sdk videoads_show_ready"), 2);
