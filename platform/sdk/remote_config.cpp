@@ -73,7 +73,8 @@ void Fetch(const std::string& source, const std::function<void(RemoteConfig::Fet
             state.info.lastFetchFailureReason = RemoteConfig::FetchFailureReason::Error;
         }
     }
-    if (!read.error.empty()) LogWarning("remote config: " + read.error);
+    // No source is the usual case: nothing is wrong with a file then.
+    if (!read.error.empty()) Log(source.empty() ? LogLevel::Info : LogLevel::Warning, "remote config: " + read.error);
     if (done) done(RemoteConfig::FetchState::Completed);
 }
 
