@@ -56,7 +56,8 @@ bool BuildParameters(EventId id, Parameters& p) {
         case EventId::Song_Fail:
             AddBase(p);
             AddPerformance(p);
-            Add(p, "able_to_continue", AnaliticsManager::GetStringFromBool(GlobalInfos::ableToContinue));
+            Add(p, "able_to_continue",
+                AnaliticsManager::GetStringFromBool(GlobalInfos::ableToContinue));
             AddArt(p);
             return true;
         case EventId::Song_Game_Result:
@@ -94,12 +95,25 @@ bool BuildParameters(EventId id, Parameters& p) {
 }  // namespace
 
 std::string AnaliticsManager::ConvertEnumToString(EventId id) {
-    static constexpr std::array<const char*, 19> kNames = {
-        "song_start",         "song_end",           "song_result",         "song_fail",
-        "song_revive",        "song_click",         "continue_impression", "song_suggest_click",
-        "song_suggest_show",  "song_preview",       "song_preview_click",  "song_impression",
-        "song_ap",            "videoads_show_ready", "videoads_show",      "videoads_show_failed",
-        "videoads_finish",    "videoads_click",     "videoads_show_notready"};
+    static constexpr std::array<const char*, 19> kNames = {"song_start",
+                                                           "song_end",
+                                                           "song_result",
+                                                           "song_fail",
+                                                           "song_revive",
+                                                           "song_click",
+                                                           "continue_impression",
+                                                           "song_suggest_click",
+                                                           "song_suggest_show",
+                                                           "song_preview",
+                                                           "song_preview_click",
+                                                           "song_impression",
+                                                           "song_ap",
+                                                           "videoads_show_ready",
+                                                           "videoads_show",
+                                                           "videoads_show_failed",
+                                                           "videoads_finish",
+                                                           "videoads_click",
+                                                           "videoads_show_notready"};
     const auto index = static_cast<size_t>(static_cast<std::int32_t>(id));
     return index < kNames.size() ? kNames[index] : "";
 }

@@ -114,7 +114,8 @@ void GameStateManager::GameStart() {
     engine().SetTimeScale(1);
     musicManager->StartMusic();
     HideLoading();
-    LogEvent(AnaliticsManager::EventId::Song_Start, ", " + GlobalInfos::songId + ", " + GlobalInfos::artFileName);
+    LogEvent(AnaliticsManager::EventId::Song_Start,
+             ", " + GlobalInfos::songId + ", " + GlobalInfos::artFileName);
     LogEvent(AnaliticsManager::EventId::Song_ActionPhase);
 }
 

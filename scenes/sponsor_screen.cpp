@@ -49,7 +49,8 @@ void AddCountDown(GameObject& card, SponsorCard& sponsor, const ScreenLook& look
 void BuildSponsorScene(engine::Scene& scene) {
     const ScreenLook look = screen_look::Coral();
     const screen_parts::ScreenIcons& icons = screen_parts::Icons(scene.engine());
-    GameObject& screen = screen_parts::AddScreen(scene, "SponsorScreen", kSponsorSortingOrder, look);
+    GameObject& screen =
+        screen_parts::AddScreen(scene, "SponsorScreen", kSponsorSortingOrder, look);
     screen_parts::AddBackdrop(screen, look, icons);
     auto& sponsor = screen.AddComponent<SponsorCard>();
     GameObject& card =
@@ -58,11 +59,13 @@ void BuildSponsorScene(engine::Scene& scene) {
     GameObject& tag = kit::AddPanel(card, "Tag", kit::Pinned({0, 1}, {20, -20}, {92, 34}),
                                     {Color{1, 0.82f, 0.25f, 1}, look.theme.panel.shape})
                           .gameObject();
-    kit::AddLabel(tag, "Text", kit::Filling(), "SPONSOR", look.theme.caption.WithColor(Color::Black()));
+    kit::AddLabel(tag, "Text", kit::Filling(), "SPONSOR",
+                  look.theme.caption.WithColor(Color::Black()));
     AddArt(card, look, icons);
-    kit::AddLabel(card, "Title", At(-22, {560, 48}), "Tidemark Gallery Pass", look.theme.title.Sized(36));
-    kit::AddLabel(card, "Caption", At(-66, {560, 30}), "Every painting, every room: watch to continue",
-                  look.theme.caption);
+    kit::AddLabel(card, "Title", At(-22, {560, 48}), "Tidemark Gallery Pass",
+                  look.theme.title.Sized(36));
+    kit::AddLabel(card, "Caption", At(-66, {560, 30}),
+                  "Every painting, every room: watch to continue", look.theme.caption);
     AddCountDown(card, sponsor, look);
     kit::ButtonStyle close = look.roundButton;
     screen_parts::AddAction(card, "close", kit::Pinned({1, 1}, {-20, -20}, {44, 44}), "X", close,

@@ -1,6 +1,5 @@
 #include "app/flow/flow_recorder.h"
 
-#include "services/analytics/engagment_analytics.h"
 #include "app/run/run_stats.h"
 #include "framework/statemachine/cstate_machine.h"
 #include "framework/statemachine/intent_keys.h"
@@ -15,6 +14,7 @@
 #include "platform/di/type_name.h"
 #include "platform/engine/engine.h"
 #include "scenes/scene_names.h"
+#include "services/analytics/engagment_analytics.h"
 #include "services/registry/bootstrap.h"
 
 #include <typeinfo>

@@ -4,11 +4,11 @@
 #include "app/flow/flow_recorder.h"
 #include "platform/engine/engine.h"
 #include "scenes/game_scene.h"
+#include "scenes/scene_names.h"
+#include "scenes/screen_scenes.h"
 #include "services/ads/iron_source_configuration.h"
 #include "services/attribution/appsflyer_configuration.h"
 #include "services/registry/configuration_files.h"
-#include "scenes/scene_names.h"
-#include "scenes/screen_scenes.h"
 
 void StartGame(engine::Engine& engine, const std::shared_ptr<ContentLibrary>& library,
                BootstrapSettings bootstrap) {

@@ -16,7 +16,8 @@ IEngagementAnalyticService* EngagementFor(const Kivomar::Framework::SongPtr& son
     return &analytics->UpdateContext(*song);
 }
 
-void LogSongImpression(AnaliticsManager::EventId eventId, const Kivomar::Framework::ISongData& song) {
+void LogSongImpression(AnaliticsManager::EventId eventId,
+                       const Kivomar::Framework::ISongData& song) {
     AnaliticsManager::LogSongImpression(eventId, song.Id(), song.Name(), song.Type(), song.Level(),
                                         song.UnlockCondition());
 }

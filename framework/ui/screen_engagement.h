@@ -14,6 +14,7 @@ Kivomar::HarborSDK::IEngagementAnalyticService* Engagement();
 Kivomar::HarborSDK::IEngagementAnalyticService* EngagementFor(
     const Kivomar::Framework::SongPtr& song);
 // A game-side song-list event with the song's own values.
-void LogSongImpression(AnaliticsManager::EventId eventId, const Kivomar::Framework::ISongData& song);
+void LogSongImpression(AnaliticsManager::EventId eventId,
+                       const Kivomar::Framework::ISongData& song);
 
 }  // namespace screen_engagement

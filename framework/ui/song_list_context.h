@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <functional>
 
-
 class Context : public Kivomar::Framework::FancyScrollRectContext {
   public:
     std::int32_t SelectedIndex = -1;

@@ -100,9 +100,11 @@ void SongListItem::setOrderText(int order) {
 }
 
 void SongListItem::OnItemClick() {
-    if (auto* analytics = screen_engagement::EngagementFor(itemData)) analytics->LogEventSongClick();
+    if (auto* analytics = screen_engagement::EngagementFor(itemData))
+        analytics->LogEventSongClick();
     if (itemData) {
-        if (OnResultScreen()) LogImpression(AnaliticsManager::EventId::Song_Suggest_Click, *itemData);
+        if (OnResultScreen())
+            LogImpression(AnaliticsManager::EventId::Song_Suggest_Click, *itemData);
         LogImpression(AnaliticsManager::EventId::Song_Click, *itemData);
     }
     GlobalInfos::currentSongData = itemData;

@@ -36,7 +36,7 @@ struct AdNetworkState {
     Ref<AdNetworkAgent> agent;
     bool rewardedAvailable = false;
     bool showing = false;
-    int loading = 0;  // rewarded videos being loaded
+    int loading = 0;        // rewarded videos being loaded
     double showEndsAt = 0;  // unscaled seconds
     std::optional<AdPlacementInfo> watched;
     bool interstitialReady = false;
@@ -86,7 +86,8 @@ Routine AdNetworkAgent::Scripted(AdPlacementInfo placement, AdOutcome outcome) {
     RewardedVideoEvents& events = State().rewarded;
     State().showing = false;
     if (outcome == AdOutcome::fail) {
-        events.showFailed.Invoke({AdNetwork::kShowFailedCode, "Show Fail - the stand-in was told to fail"});
+        events.showFailed.Invoke(
+            {AdNetwork::kShowFailedCode, "Show Fail - the stand-in was told to fail"});
     } else {
         events.opened.Invoke();
         events.started.Invoke();

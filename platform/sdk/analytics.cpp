@@ -1,9 +1,8 @@
 #include "platform/sdk/analytics.h"
 
 #include "platform/sdk/json_lines_file.h"
+#include "platform/sdk/json_text.h"
 #include "platform/sdk/sdk_clock.h"
-
-#include <nlohmann/json.hpp>
 
 #include <memory>
 
@@ -22,8 +21,32 @@ AnalyticsState& State() {
     return state;
 }
 
-void Append(const nlohmann::ordered_json& line) {
-    if (State().file) State().file->Append(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+void Append(std::string line) {
+    if (State().file) State().file->Append(std::move(line));
+}
+
+// {"time": ..., then the rest.
+std::string LineStart() {
+    std::string line;
+    line.reserve(512);  // an event line with its parameters, without growing
+    line = "{\"time\":";
+    AppendJsonNumber(line, WallSeconds());
+    return line;
+}
+
+void AppendParameter(std::string& line, const Parameter& parameter) {
+    AppendJsonString(line, parameter.name);
+    line += ':';
+    std::visit(
+        [&line](const auto& value) {
+            using V = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<V, std::string>) {
+                AppendJsonString(line, value);
+            } else {
+                AppendJsonNumber(line, value);
+            }
+        },
+        parameter.value);
 }
 
 }  // namespace
@@ -50,24 +73,30 @@ void Analytics::LogEvent(std::string_view name) {
 
 void Analytics::LogEvent(std::string_view name, const std::vector<Parameter>& parameters) {
     if (!State().collecting) return;
-    nlohmann::ordered_json line;
-    line["time"] = WallSeconds();
-    line["event"] = name;
-    nlohmann::ordered_json params = nlohmann::ordered_json::object();
-    for (const Parameter& parameter : parameters)
-        std::visit([&](const auto& value) { params[parameter.name] = value; }, parameter.value);
-    line["params"] = std::move(params);
-    Append(line);
-    State().logged.Invoke(std::string(name), parameters);
+    if (State().file) {
+        std::string line = LineStart();
+        line += ",\"event\":";
+        AppendJsonString(line, name);
+        line += ",\"params\":{";
+        for (size_t i = 0; i < parameters.size(); ++i) {
+            if (i > 0) line += ',';
+            AppendParameter(line, parameters[i]);
+        }
+        line += "}}";
+        Append(std::move(line));
+    }
+    if (State().logged.size() > 0) State().logged.Invoke(std::string(name), parameters);
 }
 
 void Analytics::SetUserProperty(std::string_view name, std::string_view value) {
     if (!State().collecting) return;
-    nlohmann::ordered_json line;
-    line["time"] = WallSeconds();
-    line["user_property"] = name;
-    line["value"] = value;
-    Append(line);
+    std::string line = LineStart();
+    line += ",\"user_property\":";
+    AppendJsonString(line, name);
+    line += ",\"value\":";
+    AppendJsonString(line, value);
+    line += '}';
+    Append(std::move(line));
 }
 
 Event<const std::string&, const std::vector<Parameter>&>& Analytics::onEventLogged() {

@@ -2,10 +2,10 @@
 
 #include "platform/engine/log.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 namespace engine::sdk {
 

@@ -74,7 +74,8 @@ void Fetch(const std::string& source, const std::function<void(RemoteConfig::Fet
         }
     }
     // No source is the usual case: nothing is wrong with a file then.
-    if (!read.error.empty()) Log(source.empty() ? LogLevel::Info : LogLevel::Warning, "remote config: " + read.error);
+    if (!read.error.empty())
+        Log(source.empty() ? LogLevel::Info : LogLevel::Warning, "remote config: " + read.error);
     if (done) done(RemoteConfig::FetchState::Completed);
 }
 
@@ -133,8 +134,7 @@ void RemoteConfig::SetSettings(Settings settings) {
     State().settings = settings;
 }
 
-void RemoteConfig::FetchAsync(double cacheExpirationHours,
-                              std::function<void(FetchState)> done) {
+void RemoteConfig::FetchAsync(double cacheExpirationHours, std::function<void(FetchState)> done) {
     RemoteConfigState& state = State();
     std::unique_lock lock(state.mutex);
     const double now = WallSeconds();
@@ -174,8 +174,7 @@ RemoteConfig::FetchInfo RemoteConfig::Info() {
 
 std::string RemoteConfig::GetString(const std::string& key) {
     std::lock_guard lock(State().mutex);
-    if (auto found = State().active.find(key); found != State().active.end())
-        return found->second;
+    if (auto found = State().active.find(key); found != State().active.end()) return found->second;
     if (auto found = State().defaults.find(key); found != State().defaults.end())
         return found->second;
     return {};

@@ -22,13 +22,11 @@ namespace {
 template <class... Args, class Handler>
 std::function<void()> OnMainThread(engine::Event<Args...>& event, const engine::Object& owner,
                                    Handler handler) {
-    const int id = event.Subscribe(
-        owner, [life = owner.Lifetime(), handler](Args... args) {
-            DoOnMainThread::QueueOnMainThread(
-                [life, handler, ... values = std::decay_t<Args>(args)] {
-                    if (!life.expired()) handler(values...);
-                });
+    const int id = event.Subscribe(owner, [life = owner.Lifetime(), handler](Args... args) {
+        DoOnMainThread::QueueOnMainThread([life, handler, ... values = std::decay_t<Args>(args)] {
+            if (!life.expired()) handler(values...);
         });
+    });
     return [&event, id] { event.Unsubscribe(id); };
 }
 
@@ -59,15 +57,17 @@ void IronSourceRewardedVideo::Subscribe() {
                      }),
         OnMainThread(sdk.availabilityChanged, *this,
                      [this](bool available) { OnAvailabilityChanged(available); }),
-        OnMainThread(sdk.started, *this,
-                     [] { Development::Log("IronSourceRewardedVideo: RewardedVideoAdStartedEvent"); }),
+        OnMainThread(
+            sdk.started, *this,
+            [] { Development::Log("IronSourceRewardedVideo: RewardedVideoAdStartedEvent"); }),
         OnMainThread(sdk.ended, *this, [this] { OnEnded(); }),
         OnMainThread(sdk.rewarded, *this,
                      [this](const engine::sdk::AdPlacementInfo& p) { OnRewarded(p); }),
         OnMainThread(sdk.showFailed, *this,
                      [this](const engine::sdk::AdError& e) { OnShowFailed(e); }),
-        OnMainThread(sdk.clicked, *this,
-                     [this](const engine::sdk::AdPlacementInfo&) { LogVideoAds("videoads_click"); }),
+        OnMainThread(
+            sdk.clicked, *this,
+            [this](const engine::sdk::AdPlacementInfo&) { LogVideoAds("videoads_click"); }),
     };
 }
 
@@ -79,8 +79,9 @@ void IronSourceRewardedVideo::OnDestroy() {
 
 void IronSourceRewardedVideo::OnAvailabilityChanged(bool available) {
     rewardedVideoAvailability_ = available;
-    Development::Log(std::string("IronSourceRewardedVideo: RewardedVideoAvailabilityChangedEvent: ") +
-                     (available ? "True" : "False"));
+    Development::Log(
+        std::string("IronSourceRewardedVideo: RewardedVideoAvailabilityChangedEvent: ") +
+        (available ? "True" : "False"));
     StartCoroutine(PublishAvailability(available));
 }
 

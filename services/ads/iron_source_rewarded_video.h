@@ -21,8 +21,8 @@ namespace Kivomar::HarborSDK {
 
 class IronSourceRewardedVideo : public engine::Component, public IVideoAds {
   public:
-    static constexpr float kRepeatGuardSeconds = 2.0f;     // real
-    static constexpr float kAvailabilityDelay = 0.1f;      // real
+    static constexpr float kRepeatGuardSeconds = 2.0f;  // real
+    static constexpr float kAvailabilityDelay = 0.1f;   // real
     static inline const AdPlacement kDefaultPlacement{"DefaultRewardedVideo", "Virtual Item", 1};
 
     std::string DynamicUserId;

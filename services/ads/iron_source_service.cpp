@@ -18,14 +18,15 @@ void IronSourceService::Startup() {
     using engine::sdk::AdNetwork;
     using engine::sdk::AdUnit;
     if (auto* loader = Bootstrap::GetService<ConfigurationService>()) {
-        configuration =
-            loader->GetConfiguration<IronSourceService, IronSourceConfiguration>(engine().resources());
+        configuration = loader->GetConfiguration<IronSourceService, IronSourceConfiguration>(
+            engine().resources());
     }
     if (!configuration) return;
     AdNetwork::SetConsent(true);
     if (kDebugBuild) AdNetwork::SetAdaptersDebug(true);
-    AdNetwork::Init(engine(), configuration->GetKey(),
-                    {AdUnit::RewardedVideo, AdUnit::Interstitial, AdUnit::Offerwall, AdUnit::Banner});
+    AdNetwork::Init(
+        engine(), configuration->GetKey(),
+        {AdUnit::RewardedVideo, AdUnit::Interstitial, AdUnit::Offerwall, AdUnit::Banner});
     AdNetwork::ValidateIntegration();
 }
 

@@ -39,9 +39,9 @@ class EngagmentAnalytics : public engine::Object, public virtual IEngagementAnal
 
   private:
     // The parameter groups of the events, in their order.
-    AnalyticsParams SongParams() const;         // id, name, type, level, item source, unlock
-    AnalyticsParams ShortSongParams() const;    // id, name, type, level, unlock
-    AnalyticsParams ResultParams() const;       // the short ones, then the performance
+    AnalyticsParams SongParams() const;       // id, name, type, level, item source, unlock
+    AnalyticsParams ShortSongParams() const;  // id, name, type, level, unlock
+    AnalyticsParams ResultParams() const;     // the short ones, then the performance
 };
 
 }  // namespace Kivomar::HarborSDK

@@ -5,8 +5,8 @@
 // preferences and set as a user property).
 
 #include "platform/sdk/analytics.h"
-#include "services/registry/firebase_service.h"
 #include "services/registry/analytics.h"
+#include "services/registry/firebase_service.h"
 
 #include <string>
 #include <vector>
@@ -28,7 +28,9 @@ std::string SanitizeAnalyticsName(std::string name);
 // else (32-bit integers too) as text; names sanitised.
 std::vector<engine::sdk::Parameter> ToSdkParameters(const AnalyticsParams& param);
 
-class FirebaseAnalyticsService : public FirebaseService, public IFirebaseAnalytics, public IStartup {
+class FirebaseAnalyticsService : public FirebaseService,
+                                 public IFirebaseAnalytics,
+                                 public IStartup {
   public:
     static constexpr const char* kOpenSessionKey = "kivo_open_session";
 

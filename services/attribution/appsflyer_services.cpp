@@ -40,8 +40,8 @@ Attribution::Values Ordered(const AnalyticsParams& param) {
 
 void AppsflyerService::Startup() {
     if (auto* loader = Bootstrap::GetService<ConfigurationService>()) {
-        configuration =
-            loader->GetConfiguration<AppsflyerService, AppsflyerConfiguration>(engine().resources());
+        configuration = loader->GetConfiguration<AppsflyerService, AppsflyerConfiguration>(
+            engine().resources());
     }
     // Without its keys the SDK has nothing to report under: it stays off.
     if (!configuration) return;

@@ -1,7 +1,7 @@
 #include "services/registry/firebase_service.h"
 
-#include "services/registry/google_service_checker.h"
 #include "services/registry/bootstrap.h"
+#include "services/registry/google_service_checker.h"
 
 namespace Kivomar::HarborSDK {
 

@@ -34,7 +34,8 @@ void FirebaseRemoteConfigService::FetchRemoteDataData(bool) {
     engine::Log("RemoteConfig Fetching data...");
     RemoteConfig::FetchAsync(remoteConfigFetchTimeExpire, [](RemoteConfig::FetchState state) {
         const bool failed = state != RemoteConfig::FetchState::Completed;
-        if (state == RemoteConfig::FetchState::Canceled) engine::Log("RemoteConfig Fetch canceled.");
+        if (state == RemoteConfig::FetchState::Canceled)
+            engine::Log("RemoteConfig Fetch canceled.");
         if (state == RemoteConfig::FetchState::Faulted)
             engine::Log("RemoteConfig Fetch encountered an error.");
         DoOnMainThread::QueueOnMainThread([failed] { FetchComplete(failed); });

@@ -37,11 +37,11 @@ std::optional<engine::Color> FromName(std::string name) {
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     static const std::array<std::pair<const char*, const char*>, 20> kNames = {{
-        {"red", "f00"},     {"cyan", "0ff"},    {"blue", "00f"},      {"darkblue", "0000a0"},
-        {"lightblue", "add8e6"}, {"purple", "800080"}, {"yellow", "ff0"}, {"lime", "0f0"},
-        {"fuchsia", "f0f"}, {"white", "fff"},   {"silver", "c0c0c0"}, {"grey", "808080"},
-        {"gray", "808080"}, {"black", "000"},   {"orange", "ffa500"}, {"brown", "a52a2a"},
-        {"maroon", "800000"}, {"green", "008000"}, {"olive", "808000"}, {"teal", "008080"},
+        {"red", "f00"},          {"cyan", "0ff"},      {"blue", "00f"},      {"darkblue", "0000a0"},
+        {"lightblue", "add8e6"}, {"purple", "800080"}, {"yellow", "ff0"},    {"lime", "0f0"},
+        {"fuchsia", "f0f"},      {"white", "fff"},     {"silver", "c0c0c0"}, {"grey", "808080"},
+        {"gray", "808080"},      {"black", "000"},     {"orange", "ffa500"}, {"brown", "a52a2a"},
+        {"maroon", "800000"},    {"green", "008000"},  {"olive", "808000"},  {"teal", "008080"},
     }};
     for (const auto& [known, hex] : kNames) {
         if (name == known) return FromHex(hex);

@@ -14,8 +14,8 @@ class ChangeColorFromRemoteConfig;
 
 class RemoteConfigMenager : public engine::Component {
   public:
-    static constexpr float kFetchDelay = 1.0f;   // scaled seconds after creation
-    static constexpr float kColorDelay = 2.0f;   // scaled seconds after scene start
+    static constexpr float kFetchDelay = 1.0f;  // scaled seconds after creation
+    static constexpr float kColorDelay = 2.0f;  // scaled seconds after scene start
 
     engine::Ref<ChangeColorFromRemoteConfig> configUpdate;
     bool firebaseInitialized() const { return *initialized_; }

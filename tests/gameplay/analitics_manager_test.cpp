@@ -49,12 +49,13 @@ class AnaliticsManagerTest : public ::testing::Test {
 };
 
 using Names = std::vector<std::string>;
-const Names kBaseArt = {"song_id", "song_name", "type_song", "level", "item_source", "unlock",
-                        "art_name"};
-const Names kResult = {"song_id",  "song_name", "type_song", "level",   "item_source",
-                       "unlock",   "progress",  "score",     "playtime", "art_name"};
-const Names kFail = {"song_id",  "song_name", "type_song", "level",    "item_source",     "unlock",
-                     "progress", "score",     "playtime",  "able_to_continue", "art_name"};
+const Names kBaseArt = {"song_id",     "song_name", "type_song", "level",
+                        "item_source", "unlock",    "art_name"};
+const Names kResult = {"song_id", "song_name", "type_song", "level",    "item_source",
+                       "unlock",  "progress",  "score",     "playtime", "art_name"};
+const Names kFail = {"song_id",     "song_name",        "type_song", "level",
+                     "item_source", "unlock",           "progress",  "score",
+                     "playtime",    "able_to_continue", "art_name"};
 const Names kAd = {"song_id", "song_name", "screen", "level", "type"};
 
 TEST_F(AnaliticsManagerTest, EachEventGoesOutUnderItsNameWithItsParameterGroupsInOrder) {
@@ -130,8 +131,8 @@ TEST_F(AnaliticsManagerTest, ASongImpressionCarriesTheSongsOwnValues) {
                                         Kivomar::Framework::UnlockType::Ads);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].name, "song_impression");
-    EXPECT_EQ(sent[0].Names(), (Names{"song_id", "song_name", "type_song", "level", "item_source",
-                                      "unlock"}));
+    EXPECT_EQ(sent[0].Names(),
+              (Names{"song_id", "song_name", "type_song", "level", "item_source", "unlock"}));
     EXPECT_EQ(sent[0].Text("unlock"), "ads");
     EXPECT_EQ(sent[0].Text("item_source"), "song_list");
 }

@@ -185,10 +185,9 @@ TEST_F(FlowTest, ARunsReportCountsItsDeathsAndContinuesAndTheStatesSendTheirEven
     EXPECT_EQ(second["deaths"], 0);
     EXPECT_EQ(second["hits"], 12);
     EXPECT_EQ(second["stars"], 3);
-    EXPECT_EQ(report["events"],
-              (nlohmann::json{"song_click", "song_start", "song_ap", "song_fail", "song_revive",
-                              "continue_impression", "song_result", "song_suggest_show", "song_ap",
-                              "song_result"}));
+    EXPECT_EQ(report["events"], (nlohmann::json{"song_click", "song_start", "song_ap", "song_fail",
+                                                "song_revive", "continue_impression", "song_result",
+                                                "song_suggest_show", "song_ap", "song_result"}));
     // The best stars of the song's level are kept.
     EXPECT_EQ(report["prefs"]["LEVEL_1"], 3);
     EXPECT_EQ(Stored("LEVEL_1"), "3");

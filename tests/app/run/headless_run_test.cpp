@@ -263,7 +263,8 @@ TEST_F(HeadlessRunTest, TheRunsGameSideEventsAreLinesOfTheAnalyticsFile) {
         names.push_back(line["event"]);
     // The run's own, then the result screen's.
     names.resize(4);
-    EXPECT_EQ(names, (std::vector<std::string>{"song_start", "song_ap", "song_result", "song_end"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"song_start", "song_ap", "song_result", "song_end"}));
     const nlohmann::json start = JsonLines(*options.dataDir / "analytics.jsonl").front();
     EXPECT_EQ(start["params"]["song_id"], "song_test_tone");
     EXPECT_EQ(start["params"]["level"], "3");

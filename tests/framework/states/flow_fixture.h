@@ -38,8 +38,8 @@
 #include "services/ads/iron_source_rewarded_video.h"
 #include "services/ads/iron_source_service.h"
 #include "services/ads/video_ads_mode.h"
-#include "services/registry/configuration_service.h"
 #include "services/registry/bootstrap.h"
+#include "services/registry/configuration_service.h"
 #include "services/registry/do_on_main_thread.h"
 #include "tests/common/scoped_test_preferences.h"
 

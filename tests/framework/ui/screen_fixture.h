@@ -9,8 +9,6 @@
 #include "framework/statemachine/cstate_machine.h"
 #include "framework/ui/custom_event_listener.h"
 #include "framework/ui/home_button.h"
-#include "platform/sdk/analytics.h"
-#include "services/analytics/engagement_analytic_service.h"
 #include "framework/ui/scroller.h"
 #include "framework/ui/song_list.h"
 #include "framework/ui/song_list_item.h"
@@ -21,11 +19,13 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
+#include "platform/sdk/analytics.h"
 #include "platform/ui/image.h"
 #include "platform/ui/outline.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "progression/store/custom_user_data.h"
+#include "services/analytics/engagement_analytic_service.h"
 #include "services/registry/bootstrap.h"
 #include "tests/common/scoped_test_preferences.h"
 
@@ -70,7 +70,8 @@ class RecordingAnalytics {
     std::vector<Kivomar::Framework::SongSource> sources;
 
   private:
-    void RecordGameSide(const std::string& name, const std::vector<engine::sdk::Parameter>& params) {
+    void RecordGameSide(const std::string& name,
+                        const std::vector<engine::sdk::Parameter>& params) {
         static const std::map<std::string, std::string> kImpressions = {
             {"song_impression", "Song_Shown_OnScreen"},
             {"song_suggest_show", "Song_Suggest_Show"},

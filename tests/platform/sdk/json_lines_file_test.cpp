@@ -30,9 +30,9 @@ class JsonLinesFileTest : public ::testing::Test {
 TEST_F(JsonLinesFileTest, AppendsWholeLinesAndStartsAFreshFileAtTheLimit) {
     {
         engine::sdk::JsonLinesFile file(File(), 20);
-        file.Append(R"({"a":1})");     // 8 bytes with its newline
-        file.Append(R"({"b":22})");    // 17
-        file.Append(R"({"c":333})");   // would make 27: the file rotates first
+        file.Append(R"({"a":1})");    // 8 bytes with its newline
+        file.Append(R"({"b":22})");   // 17
+        file.Append(R"({"c":333})");  // would make 27: the file rotates first
     }
     EXPECT_EQ(Read(fs::path(File().string() + ".1")), "{\"a\":1}\n{\"b\":22}\n");
     EXPECT_EQ(Read(File()), "{\"c\":333}\n");

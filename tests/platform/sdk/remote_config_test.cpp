@@ -46,9 +46,10 @@ TEST_F(RemoteConfigSdkTest, SourcesThatCannotBeReadAreErrorsNamingThem) {
         {"", "no source is set (--remote-config)"},
         {"https://example.org/remote.json",
          "https://example.org/remote.json: only files and file:// URLs can be fetched here"},
-        {(folder.Path() / "none.json").string(), (folder.Path() / "none.json").string() +
-                                                     ": cannot be read"},
-        {Write("[1, 2]").string(), Write("[1, 2]").string() + ": not a JSON object of keys and values"},
+        {(folder.Path() / "none.json").string(),
+         (folder.Path() / "none.json").string() + ": cannot be read"},
+        {Write("[1, 2]").string(),
+         Write("[1, 2]").string() + ": not a JSON object of keys and values"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(engine::sdk::ReadRemoteValues(c.source).error, c.error) << c.source;
@@ -72,8 +73,7 @@ TEST_F(RemoteConfigSdkTest, AFailedFetchKeepsTheActiveValuesAndWarnsOnce) {
     RemoteConfig::SetSource(Write("{not json").string());
     Fetch();
     EXPECT_EQ(RemoteConfig::Info().lastFetchStatus, RemoteConfig::LastFetchStatus::Failure);
-    EXPECT_EQ(RemoteConfig::Info().lastFetchFailureReason,
-              RemoteConfig::FetchFailureReason::Error);
+    EXPECT_EQ(RemoteConfig::Info().lastFetchFailureReason, RemoteConfig::FetchFailureReason::Error);
     EXPECT_FALSE(RemoteConfig::ActivateFetched());
     EXPECT_EQ(RemoteConfig::GetString("menu_color"), "red");
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);

@@ -37,8 +37,7 @@ class AdServicesTest : public ::testing::Test {
                                                  IronSourceConfiguration{"", "key", true}));
         engine::GameObject& registry = engine.CreateGameObject("Bootstrap");
         registry.AddComponent<Bootstrap>().registeredServices = {
-            RegisterService<IronSourceInterstitial>(),
-            RegisterService<IronSourceRewardedVideo>(),
+            RegisterService<IronSourceInterstitial>(), RegisterService<IronSourceRewardedVideo>(),
             RegisterService<IronSourceService>({}, true),
             RegisterService<DoOnMainThread>({.Order = -10000}),
             RegisterService<ConfigurationService>()};
@@ -110,9 +109,9 @@ TEST_F(AdServicesTest, AShowSendsTheGameSideEventsAndTheAvailabilityOnes) {
     RunSeconds(0.5);
     video->ShowRewardedVideo();
     // Analytics is off (no enabled analytics service): only the game-side events reach the SDK.
-    EXPECT_EQ(heard, (std::vector<std::string>{"sdk videoads_click", "sdk videoads_show",
-                                               "sdk videoads_show_notready",
-                                               "sdk videoads_show_failed"}));
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"sdk videoads_click", "sdk videoads_show",
+                                        "sdk videoads_show_notready", "sdk videoads_show_failed"}));
 }
 
 // A frozen game (the continue and result screens) must not keep the guard up: a request there
@@ -140,8 +139,8 @@ TEST_F(AdServicesTest, TheRepeatGuardIsDownOnceTheShowHasEnded) {
     engine.SetTimeScale(0);
     video->ShowRewardedVideo();
     RunSeconds(1.0);  // the scripted video is over
-    EXPECT_EQ(Callbacks(), (std::vector<std::string>{"opened", "rewarded DefaultRewardedVideo 1",
-                                                     "closed"}));
+    EXPECT_EQ(Callbacks(),
+              (std::vector<std::string>{"opened", "rewarded DefaultRewardedVideo 1", "closed"}));
     EXPECT_EQ(video->loadedAdsCount_TM(), 0);
     video->ShowRewardedVideo();
     EXPECT_EQ(Count("sdk videoads_show_ready"), 2);

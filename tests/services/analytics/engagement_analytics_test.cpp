@@ -52,12 +52,12 @@ class EngagementAnalyticsTest : public ::testing::Test {
     RecordingAnalytics* recorder = nullptr;
 };
 
-const std::vector<std::string> kSong = {"song_id", "song_name", "type_song", "level",
-                                        "item_source", "unlock"};
+const std::vector<std::string> kSong = {"song_id", "song_name",   "type_song",
+                                        "level",   "item_source", "unlock"};
 const std::vector<std::string> kShort = {"song_id", "song_name", "type_song", "level", "unlock"};
-const std::vector<std::string> kResult = {"song_id",  "song_name", "type_song",    "level",
-                                          "unlock",   "progress",  "score",        "playtime",
-                                          "note_midi", "playtime_midi", "currency", "type_currency"};
+const std::vector<std::string> kResult = {
+    "song_id", "song_name", "type_song", "level",         "unlock",   "progress",
+    "score",   "playtime",  "note_midi", "playtime_midi", "currency", "type_currency"};
 
 TEST_F(EngagementAnalyticsTest, EachEventGoesOutUnderItsNameWithItsParametersInOrder) {
     std::vector<std::string> failed = kResult;
