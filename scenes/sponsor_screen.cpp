@@ -56,7 +56,7 @@ void BuildSponsorScene(engine::Scene& scene) {
     GameObject& card =
         kit::AddPanel(screen, "Card", kit::Centered({0.5f, 0.5f}, {0, 0}, kCard), look.card)
             .gameObject();
-    GameObject& tag = kit::AddPanel(card, "Tag", kit::Pinned({0, 1}, {20, -20}, {92, 34}),
+    GameObject& tag = kit::AddPanel(card, "Tag", kit::Pinned({0, 1}, {20, -20}, {128, 34}),
                                     {Color{1, 0.82f, 0.25f, 1}, look.theme.panel.shape})
                           .gameObject();
     kit::AddLabel(tag, "Text", kit::Filling(), "SPONSOR",

@@ -3,6 +3,7 @@
 #include "platform/engine/log.h"
 #include "platform/sdk/ad_network.h"
 #include "platform/sdk/analytics.h"
+#include "services/ads/ad_manager.h"
 #include "services/ads/iron_source_interstitial.h"
 #include "services/ads/iron_source_rewarded_video.h"
 #include "services/ads/iron_source_service.h"
@@ -169,6 +170,23 @@ TEST(InterstitialShowFailed, NoFillIsNotReadyAnyOtherCodeFailed) {
     EXPECT_STREQ(InterstitialShowFailedEventName(509), "fullads_show_notready");
     EXPECT_STREQ(InterstitialShowFailedEventName(510), "fullads_show_failed");
     EXPECT_STREQ(InterstitialShowFailedEventName(0), "fullads_show_failed");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AdServicesTest, AdManagerAsksForAVideoOnlyWhenOneIsThere) {
+    for (AdOutcome outcome : {AdOutcome::unavailable, AdOutcome::reward}) {
+        heard.clear();
+        Start(outcome);
+        auto& manager = engine.CreateGameObject("AdManager").AddComponent<AdManager>();
+        RunSeconds(0.5);
+        manager.ShowRewardedAd();
+        RunSeconds(1);
+        EXPECT_EQ(Callbacks().empty(), outcome == AdOutcome::unavailable);
+        EXPECT_EQ(manager.rewardedVideoAvailability, outcome != AdOutcome::unavailable);
+    }
 }
 
 }  // namespace
