@@ -9,6 +9,7 @@
 #include "services/ads/iron_source_configuration.h"
 #include "services/attribution/appsflyer_configuration.h"
 #include "services/registry/configuration_files.h"
+#include "services/registry/firebase_configuration.h"
 
 void StartGame(engine::Engine& engine, const std::shared_ptr<ContentLibrary>& library,
                BootstrapSettings bootstrap) {
@@ -19,6 +20,8 @@ void StartGame(engine::Engine& engine, const std::shared_ptr<ContentLibrary>& li
         engine.resources(), configs, Kivomar::HarborSDK::ParseIronSourceConfiguration);
     Kivomar::HarborSDK::AddConfigurationFiles<Kivomar::HarborSDK::AppsflyerConfiguration>(
         engine.resources(), configs, Kivomar::HarborSDK::ParseAppsflyerConfiguration);
+    Kivomar::HarborSDK::AddConfigurationFiles<Kivomar::HarborSDK::FirebaseConfiguration>(
+        engine.resources(), configs, Kivomar::HarborSDK::ParseFirebaseConfiguration);
     RegisterBootstrapScene(engine.scenes(), std::move(bootstrap));
     RegisterScreenScenes(engine.scenes(), engine.resources());
     RegisterGameScene(engine.scenes(), library);

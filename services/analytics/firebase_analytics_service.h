@@ -37,6 +37,9 @@ class FirebaseAnalyticsService : public FirebaseService,
     void Startup() override { FirebaseService::Startup(); }
     bool Enable() const override { return m_isEnable; }
     void SetEnable(bool enable) override;
+    bool EnabledBy(const FirebaseConfiguration& configuration) const override {
+        return configuration.analytics;
+    }
 
     void LogEvent(const std::string& eventName) override;
     void LogEvent(const std::string& eventName, const AnalyticsParams& param) override;

@@ -27,6 +27,9 @@ class FirebaseMessagingService : public FirebaseService, public IFirebaseMessagi
 
     bool Enable() const override { return m_enable; }
     void SetEnable(bool enable) override;
+    bool EnabledBy(const FirebaseConfiguration& configuration) const override {
+        return configuration.messaging;
+    }
     void OnMessageReceived(const engine::sdk::Message& e) override;
     void OnTokenReceived(const std::string& token) override;
 

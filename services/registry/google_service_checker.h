@@ -1,8 +1,12 @@
 #pragma once
 // Checks the SDK's dependencies once at start-up; the status arrives from the SDK's thread.
+// Once they check out, the services the "firebase" configuration names are enabled, on the
+// main thread (none without the configuration).
 
 #include "platform/engine/component.h"
 #include "platform/sdk/dependency_check.h"
+#include "services/registry/configuration_service.h"
+#include "services/registry/firebase_configuration.h"
 #include "services/registry/startup.h"
 
 #include <atomic>
@@ -12,6 +16,8 @@ namespace Kivomar::HarborSDK {
 
 class GoogleServiceChecker : public engine::Component, public IStartup {
   public:
+    static constexpr ServiceConfigurationAttribute serviceConfiguration{"firebase"};
+
     void Startup() override;
     engine::sdk::DependencyStatus DependencyStatus() const { return *status_; }
 

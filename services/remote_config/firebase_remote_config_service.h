@@ -31,6 +31,9 @@ class FirebaseRemoteConfigService : public FirebaseService, public IIRemoteRemot
 
     bool Enable() const override { return m_enable; }
     void SetEnable(bool enable) override;
+    bool EnabledBy(const FirebaseConfiguration& configuration) const override {
+        return configuration.remoteConfig;
+    }
     std::int64_t GetIntValueRemoteConfig(const std::string& name) override;
     double GetFloatValueRemoteConfig(const std::string& name) override;
     std::string GetStringValueRemoteConfig(const std::string& name) override;
