@@ -22,7 +22,7 @@ AttributionState& State() {
     return state;
 }
 
-void Append(nlohmann::ordered_json line) {
+void Append(const nlohmann::ordered_json& line) {
     if (!State().file) return;
     State().file->Append(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
@@ -57,7 +57,7 @@ void Attribution::TrackAppLaunch() {
     nlohmann::ordered_json line;
     line["time"] = WallSeconds();
     line["launch"] = State().appId;
-    Append(std::move(line));
+    Append(line);
 }
 
 void Attribution::TrackRichEvent(std::string_view name, const Values& values) {
@@ -68,7 +68,7 @@ void Attribution::TrackRichEvent(std::string_view name, const Values& values) {
     for (const auto& [key, value] : values)
         map[key] = value;
     line["values"] = std::move(map);
-    Append(std::move(line));
+    Append(line);
 }
 
 void Attribution::ResetStaticState() {

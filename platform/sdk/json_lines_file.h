@@ -16,7 +16,7 @@ namespace engine::sdk {
 
 class JsonLinesFile {
   public:
-    static constexpr std::uintmax_t kDefaultMaxBytes = 10 * 1024 * 1024;
+    static constexpr std::uintmax_t kDefaultMaxBytes = std::uintmax_t{10} * 1024 * 1024;
 
     explicit JsonLinesFile(std::filesystem::path file, std::uintmax_t maxBytes = kDefaultMaxBytes);
     // Writes what is queued, then closes.

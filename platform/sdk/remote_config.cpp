@@ -207,6 +207,7 @@ std::vector<std::string> RemoteConfig::Keys() {
     for (const auto& [key, value] : State().active)
         all[key] = value;
     std::vector<std::string> keys;
+    keys.reserve(all.size());
     for (const auto& entry : all)
         keys.push_back(entry.first);
     return keys;

@@ -14,7 +14,7 @@ namespace Kivomar::HarborSDK {
 
 class IronSourceService : public engine::Component, public IStartup {
   public:
-    static constexpr ServiceConfigurationAttribute serviceConfiguration{"ironsource"};
+    static inline const ServiceConfigurationAttribute serviceConfiguration{"ironsource"};
 
     std::shared_ptr<IronSourceConfiguration> configuration;
 

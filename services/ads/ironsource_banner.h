@@ -6,14 +6,15 @@
 #include "services/registry/banner_ads.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace Kivomar::HarborSDK {
 
 class IronsourceBanner : public engine::Component, public IBannerAds {
   public:
-    static constexpr const char* EVENT_BANNER_ADS_SHOW = "bannerads_show";
-    static constexpr const char* EVENT_BANNER_CLICK = "bannerads_click";
+    static inline const std::string EVENT_BANNER_ADS_SHOW = "bannerads_show";
+    static inline const std::string EVENT_BANNER_CLICK = "bannerads_click";
 
     void Start() override;
     void OnDestroy() override;

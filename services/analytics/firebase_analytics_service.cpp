@@ -23,16 +23,15 @@ engine::sdk::Parameter ToSdkParameter(const std::string& name, const AnalyticsVa
     std::visit(
         [&](const auto& v) {
             using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<V, std::int64_t>) {
+            if constexpr (std::is_same_v<V, std::int64_t> || std::is_same_v<V, std::string>) {
                 parameter.value = v;
             } else if constexpr (std::is_same_v<V, float> || std::is_same_v<V, double>) {
                 parameter.value = static_cast<double>(v);
             } else if constexpr (std::is_same_v<V, bool>) {
                 parameter.value = std::string(v ? "True" : "False");
-            } else if constexpr (std::is_same_v<V, std::int32_t>) {
-                parameter.value = std::to_string(v);
             } else {
-                parameter.value = v;
+                static_assert(std::is_same_v<V, std::int32_t>);
+                parameter.value = std::to_string(v);
             }
         },
         value);

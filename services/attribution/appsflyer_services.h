@@ -23,7 +23,7 @@ class IAppsflyerService : public IAnalytics {
 
 class AppsflyerService : public engine::Component, public IAppsflyerService, public IStartup {
   public:
-    static constexpr ServiceConfigurationAttribute serviceConfiguration{"appsflyer"};
+    static inline const ServiceConfigurationAttribute serviceConfiguration{"appsflyer"};
 
     std::shared_ptr<AppsflyerConfiguration> configuration;
     bool IsInitialized = false;

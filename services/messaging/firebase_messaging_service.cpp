@@ -48,8 +48,13 @@ void FirebaseMessagingService::OnMessageReceived(const engine::sdk::Message& e) 
     if (e.link) engine::Log("link: " + *e.link);
     if (e.data.empty()) return;
     engine::Log("data:");
-    for (const auto& [key, value] : e.data)
-        engine::Log("  " + key + ": " + value);
+    for (const auto& [key, value] : e.data) {
+        std::string line = "  ";
+        line += key;
+        line += ": ";
+        line += value;
+        engine::Log(line);
+    }
 }
 
 }  // namespace Kivomar::HarborSDK

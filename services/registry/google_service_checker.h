@@ -16,7 +16,7 @@ namespace Kivomar::HarborSDK {
 
 class GoogleServiceChecker : public engine::Component, public IStartup {
   public:
-    static constexpr ServiceConfigurationAttribute serviceConfiguration{"firebase"};
+    static inline const ServiceConfigurationAttribute serviceConfiguration{"firebase"};
 
     void Startup() override;
     engine::sdk::DependencyStatus DependencyStatus() const { return *status_; }

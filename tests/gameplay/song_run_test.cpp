@@ -80,6 +80,7 @@ TEST_P(SyncAtFrameRateTest, DropsLaunchedInAnyStepOfAFrameMeetThePaddleWhenTheir
     // Notes 1.3 ms further into the 20 ms step each time, so launches fall in every fixed step of
     // a frame, before and after the audio's realignment.
     std::vector<float> notes;
+    notes.reserve(16);
     for (int i = 0; i < 16; ++i)
         notes.push_back(0.5f + 0.45f * static_cast<float>(i) + 0.0013f * static_cast<float>(i));
     Prepare(notes, AutoplayMode{AutoplayMode::Kind::Perfect});

@@ -16,7 +16,7 @@ class SongListItemTest : public ScreenFixture {
   protected:
     void SetUp() override {
         StartRegistry();
-        context->OnPlayClicked = [this](SongPtr song) { played.push_back(song->Name()); };
+        context->OnPlayClicked = [this](const SongPtr& song) { played.push_back(song->Name()); };
         row = engine.Instantiate(RowTemplate()).GetComponent<SongListItem>();
         row->SetupContext(context);
     }

@@ -20,7 +20,7 @@ class RemoteConfigSdkTest : public ::testing::Test {
     ~RemoteConfigSdkTest() override { RemoteConfig::ResetStaticState(); }
 
     fs::path Write(const std::string& text) {
-        const fs::path file = folder.Path() / "remote.json";
+        fs::path file = folder.Path() / "remote.json";
         std::ofstream(file, std::ios::binary) << text;
         return file;
     }

@@ -19,7 +19,7 @@ namespace {
 using namespace Kivomar::HarborSDK;
 
 // The start-up with the product's configuration (none when null): whether analytics ends on.
-bool AnalyticsEnabledWith(std::shared_ptr<FirebaseConfiguration> configuration) {
+bool AnalyticsEnabledWith(const std::shared_ptr<FirebaseConfiguration>& configuration) {
     engine::sdk::Analytics::ResetStaticState();
     engine::Engine engine;
     if (configuration) engine.resources().Add("firebase", configuration);
