@@ -32,7 +32,7 @@ void FirebaseMessagingService::SetEnable(bool enable) {
     m_enable = enable;
     if (!enable) return;
     Messaging::Subscribe(topic);
-    engine::Log("Firebase Messaging Initialized");
+    engine::Log("Messaging initialised; subscribed to " + topic);
 }
 
 void FirebaseMessagingService::OnTokenReceived(const std::string&) {
