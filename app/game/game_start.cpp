@@ -12,7 +12,7 @@ void StartGame(engine::Engine& engine, const std::shared_ptr<ContentLibrary>& li
     bootstrap.catalogueJson = library->catalogueText;
     bootstrap.catalogueSource = (library->folder / "data" / "catalogue.json").string();
     RegisterBootstrapScene(engine.scenes(), std::move(bootstrap));
-    RegisterScreenScenes(engine.scenes(), engine.resources());
+    RegisterScreenScenes(engine.scenes(), engine.resources(), library);
     RegisterGameScene(engine.scenes(), library);
     engine.scenes().LoadSceneAsync(scene_names::kBootstrap.name);
 }

@@ -1,5 +1,6 @@
 #include "progression/gallery/gallery.h"
 
+#include "framework/ui/home_ui.h"
 #include "platform/ui/canvas_group.h"
 #include "progression/gallery/painting_prefab.h"
 #include "progression/gallery/show_actual_art.h"
@@ -59,11 +60,19 @@ void Gallery::UpdatePaintingsInfo() {
     }
 }
 
+// The home screen may be drawn from an interface template after the scene is built.
+engine::GameObject* Gallery::HomeScreen() {
+    if (!homeUI) {
+        if (auto* home = engine().FindObjectOfType<HomeUI>(true)) homeUI = home->gameObject();
+    }
+    return homeUI.get();
+}
+
 void Gallery::ShowMainMenu() {
     if (menuCameraController) menuCameraController->PauseMoving();
-    if (homeUI) {
-        homeUI->SetActive(true);
-        if (auto* group = homeUI->GetComponent<engine::ui::CanvasGroup>()) group->SetAlpha(1);
+    if (engine::GameObject* home = HomeScreen()) {
+        home->SetActive(true);
+        if (auto* group = home->GetComponent<engine::ui::CanvasGroup>()) group->SetAlpha(1);
     }
     if (goldBgIcon) goldBgIcon->gameObject().SetActive(false);
     SetSelectorShown(true);
@@ -71,10 +80,10 @@ void Gallery::ShowMainMenu() {
 
 void Gallery::HideMainMenu() {
     if (menuCameraController) menuCameraController->ResumeMoving();
-    if (homeUI) {
+    if (engine::GameObject* home = HomeScreen()) {
         if (CustomUserData::TutorialCompleted() != 0) {
-            homeUI->SetActive(false);
-        } else if (auto* group = homeUI->GetComponent<engine::ui::CanvasGroup>()) {
+            home->SetActive(false);
+        } else if (auto* group = home->GetComponent<engine::ui::CanvasGroup>()) {
             group->SetAlpha(1);
         }
     }

@@ -39,5 +39,6 @@ class Gallery : public Singleton<Gallery> {
     void ShowPaintingHint() {}
 
   private:
+    engine::GameObject* HomeScreen();
     void SetSelectorShown(bool shown);
 };

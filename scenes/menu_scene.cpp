@@ -1,0 +1,115 @@
+#include "scenes/menu_scene.h"
+
+#include "platform/engine/log.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/transform.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/graphics/texture2d.h"
+#include "progression/gallery/gallery.h"
+#include "scenes/home_screen.h"
+#include "scenes/menu_scene_parts.h"
+#include "scenes/scene_names.h"
+
+#include <map>
+
+namespace menu_scene {
+namespace {
+
+// A painting on the wall is a few hundred pixels wide on screen at most.
+constexpr int kThumbnailWidth = 256;
+
+// Box-filtered down by a whole factor, so the walls do not shimmer.
+std::shared_ptr<engine::Texture2D> Shrink(const engine::Texture2D& source) {
+    const int factor = std::max(1, source.width() / kThumbnailWidth);
+    const int width = source.width() / factor, height = source.height() / factor;
+    auto small = std::make_shared<engine::Texture2D>(width, height);
+    const auto& pixels = source.GetPixels32();
+    std::vector<engine::Color32> out(static_cast<size_t>(width * height));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            int sum[4] = {0, 0, 0, 0};
+            for (int dy = 0; dy < factor; ++dy) {
+                for (int dx = 0; dx < factor; ++dx) {
+                    const auto& p = pixels[static_cast<size_t>((y * factor + dy) * source.width() +
+                                                               x * factor + dx)];
+                    sum[0] += p.r, sum[1] += p.g, sum[2] += p.b, sum[3] += p.a;
+                }
+            }
+            const int n = factor * factor;
+            out[static_cast<size_t>(y * width + x)] = {
+                static_cast<uint8_t>(sum[0] / n), static_cast<uint8_t>(sum[1] / n),
+                static_cast<uint8_t>(sum[2] / n), static_cast<uint8_t>(sum[3] / n)};
+        }
+    }
+    small->SetPixels32(out);
+    small->Apply();
+    small->name = source.name;
+    return small;
+}
+
+// One small picture per painting for the process: every visit of the menu shows the same ones.
+std::shared_ptr<engine::Sprite> Thumbnail(const ContentLibrary& library,
+                                          const engine::Sprite& painting) {
+    static std::map<std::string, std::shared_ptr<engine::Sprite>> made;
+    if (auto known = made.find(painting.name); known != made.end()) return known->second;
+    std::shared_ptr<engine::Texture2D> full =
+        library.paintings.loader ? library.paintings.loader(painting.name) : nullptr;
+    auto small = std::make_shared<engine::Texture2D>(kThumbnailWidth, kThumbnailWidth * 2 / 3,
+                                                     engine::Color32{200, 200, 200, 255});
+    if (full) small = Shrink(*full);
+    small->name = painting.name;
+    auto sprite = engine::Sprite::Create(small, static_cast<float>(small->width()));
+    sprite->name = painting.name;
+    made.emplace(painting.name, sprite);
+    return sprite;
+}
+
+}  // namespace
+
+float PaintingZ(size_t index) {
+    return kLaneStartZ + Gallery::kPaintingStep * static_cast<float>(index);
+}
+
+// Halfway between the gallery's last painting and the next gallery's first.
+float EntranceZ(size_t gallery) {
+    return PaintingZ((gallery + 1) * kPaintingsPerGallery) - Gallery::kPaintingStep / 2;
+}
+
+PaintingsData GalleryPaintings(const ContentLibrary& library) {
+    const auto& sprites = library.paintings.sprites;
+    std::vector<std::shared_ptr<engine::Sprite>> pictures;
+    for (const auto& sprite : sprites)
+        pictures.push_back(Thumbnail(library, *sprite));
+    auto data = LoadPaintingsData(library.folder / "data" / "paintings.json", pictures);
+    if (data) return std::move(data).value();
+    // The table was read once already to make the collection; without its rules every painting
+    // waits in the unlocked list (the first two open by the selector).
+    PaintingsData fallback;
+    fallback.paintings = pictures;
+    for (const auto& picture : pictures)
+        fallback.paintingInfos.push_back({picture});
+    return fallback;
+}
+
+MenuSceneParts BuildMenuScene(engine::Scene& scene, const ContentLibrary& library) {
+    MenuBuild build{scene, {}};
+    const PaintingsData data = GalleryPaintings(library);
+    const size_t galleries =
+        std::max<size_t>(1, (data.paintingInfos.size() + kPaintingsPerGallery - 1) /
+                                kPaintingsPerGallery);
+    home_screen::BuildHomeScene(scene);
+    BuildCorridor(build, galleries);
+    BuildCamera(build);
+    BuildOverlay(build, data);
+    BuildPaintings(build, data);
+    BuildEntrances(build, galleries);
+    BuildVisitorPaths(build, galleries);
+    return build.parts;
+}
+
+void RegisterMenuScene(engine::SceneManager& scenes, std::shared_ptr<ContentLibrary> library) {
+    scenes.Register(scene_names::kHome.name, scene_names::kHome.buildIndex,
+                    [library](engine::Scene& scene) { BuildMenuScene(scene, *library); });
+}
+
+}  // namespace menu_scene
