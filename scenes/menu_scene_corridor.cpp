@@ -10,6 +10,7 @@
 #include "platform/physics/sphere_collider.h"
 #include "progression/gallery/camera_move_to_destination.h"
 #include "progression/gallery/camera_stop_on_entrance.h"
+#include "progression/gallery/painting_tap.h"
 #include "progression/menu_camera/menu_camera_controller.h"
 #include "scenes/menu_scene_parts.h"
 #include "scenes/screen_sprites.h"
@@ -123,6 +124,7 @@ void BuildCamera(MenuBuild& build) {
     object.AddComponent<engine::Rigidbody>().isKinematic = true;
     build.cameraController = &object.AddComponent<MenuCameraController>();
     object.AddComponent<CameraStopOnEntrance>().cameraController = *build.cameraController;
+    object.AddComponent<PaintingTap>();
     build.jumps = &object.AddComponent<CameraMoveToDestination>();
     build.jumps->menuCameraController = *build.cameraController;
     build.camera = &object;

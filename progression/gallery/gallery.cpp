@@ -16,6 +16,9 @@ constexpr float kHideDelay = 0.01f;
 }  // namespace
 
 void Gallery::Awake() {
+    // A run ends frozen (time scale 0); the gallery's delayed calls, the camera's trailing
+    // reference and its glide all run on scaled time.
+    engine().SetTimeScale(1);
     if (!showActualArt) showActualArt = engine().FindObjectOfType<ShowActualArt>(true);
     if (!menuCameraController)
         menuCameraController = engine().FindObjectOfType<MenuCameraController>(true);

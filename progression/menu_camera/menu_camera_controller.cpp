@@ -6,6 +6,7 @@
 #include "platform/engine/transform.h"
 #include "platform/graphics/camera.h"
 #include "platform/tween/tween_manager.h"
+#include "platform/ui/event_system.h"
 
 #include <algorithm>
 
@@ -25,10 +26,15 @@ engine::tween::TweenManager& Tweens(engine::Engine& engine) {
 void MenuCameraController::Update() {
     if (pause) return;
     const engine::Input& input = engine().input();
-    if (input.GetMouseButtonDown(0)) WhenMouseDown();
-    if (input.GetMouseButtonUp(0)) WhenMouseUp();
+    // The screens' controls take their own presses and wheel turns (a song list scrolls, an
+    // arrow jumps): the camera walks only for the corridor itself.
+    const bool overControls =
+        engine().GetSubsystem<engine::ui::EventSystem>().IsPointerOverGameObject();
+    if (input.GetMouseButtonDown(0) && !overControls) WhenMouseDown();
+    if (input.GetMouseButtonUp(0) && dragging) WhenMouseUp();
     if (dragging) Dragging();
-    if (const float wheel = input.mouseScrollDelta().y; wheel != 0 && !dragging) Wheel(wheel);
+    if (const float wheel = input.mouseScrollDelta().y; wheel != 0 && !dragging && !overControls)
+        Wheel(wheel);
     ClampToCorridor();
 }
 
