@@ -31,10 +31,10 @@ namespace ui = engine::ui;
 
 namespace {
 
-// Under the home screen (0): the labels belong to the world; the arrows over them; the
+// Under the home screen (0): the labels belong to the world, the arrows over them; the
 // selector and the popup over the home screen.
 constexpr int kLabelsOrder = -3;
-constexpr int kHudOrder = 1;
+constexpr int kHudOrder = -1;
 constexpr int kSelectorOrder = 5;
 constexpr int kPopupOrder = 6;
 
@@ -101,13 +101,13 @@ void BuildPopup(MenuBuild& build, const screen_look::ScreenLook& look) {
     GameObject& canvas = screen_parts::AddScreen(build.scene, "PopUps", kPopupOrder, look);
     auto& manager = canvas.AddComponent<PopUpManager>();
     ui::Image& card = kit::AddPanel(canvas, "PaintingUnlocked",
-                                    kit::Pinned({0, 0}, {24, 24}, {300, 262}), look.card);
+                                    kit::Pinned({1, 0}, {-24, 24}, {300, 250}), look.card);
     card.raycastTarget = true;
     GameObject& popup = card.gameObject();
     kit::AddLabel(popup, "Title", kit::Centered({0.5f, 1}, {0, -26}, {280, 30}),
                   "New painting unlocked!", look.theme.heading.Sized(22).WithColor(look.accent));
     ui::Image& image = kit::AddImage(popup, "UnlockImage",
-                                     kit::Centered({0.5f, 1}, {0, -122}, {232, 150}), Color::White());
+                                     kit::Centered({0.5f, 1}, {0, -116}, {232, 140}), Color::White());
     image.preserveAspect = true;
     Action(popup, "ShowPainting", kit::Centered({0.5f, 0}, {-64, 34}, {132, 44}), "Select",
            look.theme.primaryButton, manager, [&manager] { manager.SelectImage(); });

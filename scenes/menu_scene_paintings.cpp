@@ -9,6 +9,7 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/transform.h"
 #include "platform/graphics/sprite_renderer.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -17,6 +18,7 @@
 #include "progression/gallery/painting_prefab.h"
 #include "progression/gallery/world_fill_bar.h"
 #include "progression/gallery/world_image.h"
+#include "progression/gallery/watch_ad_button.h"
 #include "progression/gallery/world_label.h"
 #include "scenes/menu_scene_parts.h"
 #include "scenes/screen_look.h"
@@ -125,6 +127,22 @@ GalleryPainting& Mount(GameObject& root, bool left, MenuBuild& build,
     return painting;
 }
 
+// Under an ad painting: the button that plays a video to unlock it.
+void AddWatchAdButton(MenuBuild& build, GameObject& face, GalleryPainting& painting) {
+    GameObject& anchor = face.CreateChild("WatchAdAnchor");
+    anchor.transform().SetLocalPosition({0, -kPictureHeight / 2 - 0.62f, -0.05f});
+    const screen_look::ScreenLook look = screen_look::Tide();
+    engine::ui::Button& button = kit::AddButton(*build.labels, "Watch video",
+                                                kit::Pinned({0, 0}, {0, 0}, {250, 54}),
+                                                "Watch video", look.theme.primaryButton);
+    button.gameObject().AddComponent<engine::ui::CanvasGroup>();
+    button.gameObject().AddComponent<WorldLabel>().anchor = anchor.transform();
+    auto& watch = button.gameObject().AddComponent<WatchAdButton>();
+    watch.galleryPainting = painting;
+    watch.lockedOnly = anchor;
+    button.onClick.Subscribe(watch, [&watch] { watch.OnClick(); });
+}
+
 }  // namespace
 
 void BuildPaintings(MenuBuild& build, const PaintingsData& data) {
@@ -147,6 +165,8 @@ void BuildPaintings(MenuBuild& build, const PaintingsData& data) {
         root.transform().SetLocalPosition({0, 0, Gallery::kPaintingStep * static_cast<float>(i)});
         root.transform().SetLocalEulerAngles({0, left ? -Gallery::kLaneTurn : Gallery::kLaneTurn, 0});
         GalleryPainting& painting = Mount(root, left, build, blackAndWhite, locked);
+        if (data.paintingInfos[i].progressType == PaintingsData::ProgressType::ad)
+            AddWatchAdButton(build, painting.gameObject(), painting);
         root.AddComponent<PaintingPrefab>().galleryPainting = painting;
         build.parts.paintings.push_back(&painting);
     }

@@ -33,5 +33,9 @@ void WorldLabel::LateUpdate() {
 
 // A canvas group on the element hides its whole subtree without touching the children.
 void WorldLabel::SetShown(bool shown) {
-    if (auto* group = GetComponent<engine::ui::CanvasGroup>()) group->SetAlpha(shown ? 1 : 0);
+    auto* group = GetComponent<engine::ui::CanvasGroup>();
+    if (group == nullptr) return;
+    group->SetAlpha(shown ? 1 : 0);
+    group->interactable = shown;
+    group->blocksRaycasts = shown;
 }
