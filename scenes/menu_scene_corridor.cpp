@@ -28,20 +28,26 @@ constexpr float kHeight = 4.4f;      // floor to ceiling
 constexpr float kBackZ = -9;         // the wall behind the camera's start
 constexpr float kWallThickness = 0.3f;
 constexpr Color kFloor{0.42f, 0.3f, 0.2f, 1};
-constexpr Color kCeiling{0.93f, 0.91f, 0.87f, 1};
+constexpr Color kCeiling{0.5f, 0.48f, 0.45f, 1};
 constexpr Color kSkirting{0.2f, 0.16f, 0.13f, 1};
 constexpr Color kLampPanel{1, 0.97f, 0.88f, 1};
-// Warm cream, sage and dusty blue, then round again: lit by ambient light only (the sun comes
-// straight down), so a little brighter than they should look.
+constexpr Color kEndWall{0.72f, 0.65f, 0.56f, 1};
+// Warm cream, sage and dusty blue, then round again.
 constexpr Color kWallColors[] = {
-    {0.98f, 0.92f, 0.82f, 1}, {0.8f, 0.9f, 0.8f, 1}, {0.8f, 0.86f, 0.97f, 1}};
+    {0.84f, 0.77f, 0.66f, 1}, {0.64f, 0.73f, 0.64f, 1}, {0.62f, 0.69f, 0.8f, 1}};
 
+GameObject& Unlit(GameObject& object) {
+    object.GetComponent<engine::MeshRenderer>()->material().unlit = true;
+    return object;
+}
+
+// The walls are lit evenly by the ceiling's lamps, as a gallery's are: unlit, in their colour.
 void BuildWalls(GameObject& room, float fromZ, float toZ, Color color) {
     const float length = toZ - fromZ, middle = (fromZ + toZ) / 2;
     const float x = kWallX + 0.25f + kWallThickness / 2;
     for (const float side : {-1.0f, 1.0f}) {
-        Solid(room, "Wall", PrimitiveType::Cube, {side * x, kHeight / 2, middle},
-              {kWallThickness, kHeight, length}, color);
+        Unlit(Solid(room, "Wall", PrimitiveType::Cube, {side * x, kHeight / 2, middle},
+                    {kWallThickness, kHeight, length}, color));
         Solid(room, "Skirting", PrimitiveType::Cube, {side * (x - 0.17f), 0.1f, middle},
               {0.06f, 0.2f, length}, kSkirting);
         Solid(room, "Rail", PrimitiveType::Cube, {side * (x - 0.17f), 3.3f, middle},
@@ -91,16 +97,16 @@ void BuildCorridor(MenuBuild& build, size_t galleries) {
     const float length = build.endZ - kBackZ, middle = (build.endZ + kBackZ) / 2;
     Solid(room, "Floor", PrimitiveType::Cube, {0, -0.1f, middle}, {2 * kWallX + 1.2f, 0.2f, length},
           kFloor);
-    Solid(room, "Ceiling", PrimitiveType::Cube, {0, kHeight + 0.1f, middle},
-          {2 * kWallX + 1.2f, 0.2f, length}, kCeiling);
+    Unlit(Solid(room, "Ceiling", PrimitiveType::Cube, {0, kHeight + 0.1f, middle},
+                {2 * kWallX + 1.2f, 0.2f, length}, kCeiling));
     for (size_t g = 0; g < galleries; ++g) {
         const float from = g == 0 ? kBackZ : EntranceZ(g - 1);
         BuildWalls(room, from, EntranceZ(g), kWallColors[g % std::size(kWallColors)]);
         BuildLamps(room, from, EntranceZ(g));
     }
     for (const float z : {kBackZ, build.endZ}) {
-        Solid(room, "EndWall", PrimitiveType::Cube, {0, kHeight / 2, z},
-              {2 * kWallX + 1.2f, kHeight, kWallThickness}, kWallColors[0]);
+        Unlit(Solid(room, "EndWall", PrimitiveType::Cube, {0, kHeight / 2, z},
+                    {2 * kWallX + 1.2f, kHeight, kWallThickness}, kEndWall));
     }
     GameObject& sun = build.scene.CreateGameObject("Light");
     // Straight down and a little forward: the floor takes the light, the walls their ambient.

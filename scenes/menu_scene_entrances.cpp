@@ -33,7 +33,7 @@ constexpr float kArchTop = 3.1f;
 constexpr float kStopDepth = 6;     // deeper than a fast glide moves in one fixed step
 constexpr float kPointBefore = 8;   // the camera's jump point, in front of the stop
 constexpr float kBarWidth = 6;      // the threshold mark's x runs 0..6 along it
-constexpr Color kArch{0.3f, 0.22f, 0.15f, 1};
+constexpr Color kArch{0.46f, 0.34f, 0.23f, 1};
 constexpr Color kRope{0.62f, 0.08f, 0.12f, 1};
 constexpr Color kPost{0.8f, 0.66f, 0.3f, 1};
 
@@ -88,7 +88,8 @@ void BuildAnnouncement(MenuBuild& build, GameObject& entrance, GalleryEntrance& 
     card.gameObject().AddComponent<engine::ui::CanvasGroup>();
     auto& label = card.gameObject().AddComponent<WorldLabel>();
     label.anchor = anchor.transform();
-    label.referenceDistance = 9;
+    label.referenceDistance = 8;
+    label.maxScale = 0.9f;
     label.maxDistance = 60;
     gate.announceText = kit::AddLabel(card.gameObject(), "AnnounceText", kit::Filling(6), "",
                                       look.theme.body.Sized(26).WithColor(look.accent));

@@ -49,7 +49,10 @@ ui::Button& Action(GameObject& parent, const std::string& name, const kit::Place
 void BuildHud(MenuBuild& build, const screen_look::ScreenLook& look) {
     GameObject& hud = screen_parts::AddScreen(build.scene, "GalleryHud", kHudOrder, look);
     CameraMoveToDestination& jumps = *build.jumps;
-    const kit::ButtonStyle round = look.roundButton;
+    // A white disc with a dark arrow, so the dimmed tint of a closed way ahead reads as dimmed.
+    kit::ButtonStyle round = look.roundButton;
+    round.face.color = {1, 1, 1, 0.92f};
+    round.label = look.theme.heading.Sized(30).WithColor({0.08f, 0.1f, 0.16f, 1});
     ui::Button& up = Action(hud, "ArrowUp", kit::Pinned({1, 0.5f}, {-24, 48}, {76, 76}), "\u25B2",
                             round, jumps, [&jumps] { jumps.MoveCameraUp(); });
     Action(hud, "ArrowDown", kit::Pinned({1, 0.5f}, {-24, -48}, {76, 76}), "\u25BC", round, jumps,

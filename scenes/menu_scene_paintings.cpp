@@ -136,7 +136,9 @@ void AddWatchAdButton(MenuBuild& build, GameObject& face, GalleryPainting& paint
                                                 kit::Pinned({0, 0}, {0, 0}, {250, 54}),
                                                 "Watch video", look.theme.primaryButton);
     button.gameObject().AddComponent<engine::ui::CanvasGroup>();
-    button.gameObject().AddComponent<WorldLabel>().anchor = anchor.transform();
+    auto& label = button.gameObject().AddComponent<WorldLabel>();
+    label.anchor = anchor.transform();
+    label.maxDistance = 18;  // a button is pressed from nearby
     auto& watch = button.gameObject().AddComponent<WatchAdButton>();
     watch.galleryPainting = painting;
     watch.lockedOnly = anchor;

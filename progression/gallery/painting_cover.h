@@ -1,7 +1,8 @@
 #pragma once
 // The white cover of a painting that is not completed, as the gallery shows it: opened in
 // round splashes until `revealed` (0..1) of it is clear. The same painting always opens at the
-// same spots, so the wall does not change between visits unless the progress does.
+// same spots, so the wall does not change between visits unless the progress does. The cover
+// lets a little of the picture through, as primed canvas does, so the wall shows what waits.
 
 #include "platform/graphics/sprite.h"
 
