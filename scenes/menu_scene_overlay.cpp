@@ -58,7 +58,7 @@ void BuildHud(MenuBuild& build, const screen_look::ScreenLook& look) {
     Action(hud, "ArrowDown", kit::Pinned({1, 0.5f}, {-24, -48}, {76, 76}), "\u25BC", round, jumps,
            [&jumps] { jumps.MoveCameraDown(); });
     jumps.topArrow = up.gameObject().GetComponent<ui::Image>();
-    kit::AddLabel(hud, "WalkHint", kit::Centered({0.5f, 0}, {0, 30}, {760, 32}),
+    kit::AddLabel(hud, "WalkHint", kit::Centered({0.5f, 1}, {0, -30}, {680, 32}),
                   "Drag or scroll to walk  \u00B7  tap a painting to play it",
                   look.theme.caption.WithEffect(kit::TextEffect::Shadow));
     auto& layers = hud.AddComponent<GalleryLayerChanger>();
@@ -96,8 +96,10 @@ void BuildSelector(MenuBuild& build, const PaintingsData& data,
     Action(box, "NextPainting", kit::Centered({0.5f, 0}, {96, 92}, {56, 44}), "\u25B6",
            look.roundButton, selector, [&selector] { selector.RightClick(); });
     auto& close = box.AddComponent<CloseGalleryButton>();
-    Action(box, "gallery", kit::Centered({0.5f, 0}, {0, 36}, {220, 48}), "Back to the gallery",
-           look.theme.secondaryButton, close, [&close] { close.OnClick(); });
+    kit::ButtonStyle back = look.theme.secondaryButton;
+    back.label = back.label.Sized(20);
+    Action(box, "gallery", kit::Centered({0.5f, 0}, {0, 36}, {220, 48}), "Back to gallery", back,
+           close, [&close] { close.OnClick(); });
 }
 
 void BuildPopup(MenuBuild& build, const screen_look::ScreenLook& look) {
