@@ -104,6 +104,7 @@ MenuSceneParts BuildMenuScene(engine::Scene& scene, const ContentLibrary& librar
     BuildPaintings(build, data);
     BuildEntrances(build, galleries);
     BuildVisitorPaths(build, galleries);
+    BuildDecorations(build);
     return build.parts;
 }
 

@@ -17,6 +17,7 @@
 #include "progression/gallery/gallery_layer_changer.h"
 #include "progression/gallery/pop_up_manager.h"
 #include "progression/gallery/show_actual_art.h"
+#include "progression/menu_camera/bg_animation.h"
 #include "progression/menu_camera/menu_camera_controller.h"
 #include "scenes/menu_scene_parts.h"
 #include "scenes/screen_look.h"
@@ -102,25 +103,30 @@ void BuildSelector(MenuBuild& build, const PaintingsData& data,
            close, [&close] { close.OnClick(); });
 }
 
+// The popup's card fades in (BGAnimation), then shows what it says.
 void BuildPopup(MenuBuild& build, const screen_look::ScreenLook& look) {
     GameObject& canvas = screen_parts::AddScreen(build.scene, "PopUps", kPopupOrder, look);
     auto& manager = canvas.AddComponent<PopUpManager>();
     ui::Image& card = kit::AddPanel(canvas, "PaintingUnlocked",
-                                    kit::Pinned({1, 0}, {-24, 24}, {300, 250}), look.card);
+                                    kit::Pinned({1, 0}, {-24, 24}, {300, 250}),
+                                    {look.card.color.WithAlpha(1), look.card.shape});
     card.raycastTarget = true;
-    GameObject& popup = card.gameObject();
-    kit::AddLabel(popup, "Title", kit::Centered({0.5f, 1}, {0, -26}, {280, 30}),
+    GameObject& content = kit::AddRect(card.gameObject(), "Content", kit::Filling());
+    kit::AddLabel(content, "Title", kit::Centered({0.5f, 1}, {0, -26}, {280, 30}),
                   "New painting unlocked!", look.theme.heading.Sized(22).WithColor(look.accent));
-    ui::Image& image = kit::AddImage(popup, "UnlockImage",
+    ui::Image& image = kit::AddImage(content, "UnlockImage",
                                      kit::Centered({0.5f, 1}, {0, -116}, {232, 140}), Color::White());
     image.preserveAspect = true;
-    Action(popup, "ShowPainting", kit::Centered({0.5f, 0}, {-64, 34}, {132, 44}), "Select",
+    Action(content, "ShowPainting", kit::Centered({0.5f, 0}, {-64, 34}, {132, 44}), "Select",
            look.theme.primaryButton, manager, [&manager] { manager.SelectImage(); });
-    Action(popup, "ClosePopup", kit::Centered({0.5f, 0}, {76, 34}, {108, 44}), "Later",
+    Action(content, "ClosePopup", kit::Centered({0.5f, 0}, {76, 34}, {108, 44}), "Later",
            look.theme.secondaryButton, manager, [&manager] { manager.HaidPopUp(); });
-    manager.popUp = popup;
+    auto& fade = card.gameObject().AddComponent<BGAnimation>();
+    fade.image = card;
+    fade.rest = content;
+    manager.popUp = card.gameObject();
     manager.unlockImage = image;
-    popup.SetActive(false);
+    card.gameObject().SetActive(false);
 }
 
 }  // namespace

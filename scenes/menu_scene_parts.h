@@ -44,5 +44,6 @@ void BuildPaintings(MenuBuild& build, const PaintingsData& data);
 void BuildEntrances(MenuBuild& build, size_t galleries);
 void BuildOverlay(MenuBuild& build, const PaintingsData& data);
 void BuildVisitorPaths(MenuBuild& build, size_t galleries);
+void BuildDecorations(MenuBuild& build);
 
 }  // namespace menu_scene
