@@ -10,6 +10,8 @@
 #include "scenes/menu_scene_parts.h"
 #include "scenes/scene_names.h"
 
+#include <filesystem>
+#include <future>
 #include <map>
 
 namespace menu_scene {
@@ -47,21 +49,42 @@ std::shared_ptr<engine::Texture2D> Shrink(const engine::Texture2D& source) {
     return small;
 }
 
-// One small picture per painting for the process: every visit of the menu shows the same ones.
-std::shared_ptr<engine::Sprite> Thumbnail(const ContentLibrary& library,
-                                          const engine::Sprite& painting) {
-    static std::map<std::string, std::shared_ptr<engine::Sprite>> made;
-    if (auto known = made.find(painting.name); known != made.end()) return known->second;
-    std::shared_ptr<engine::Texture2D> full =
-        library.paintings.loader ? library.paintings.loader(painting.name) : nullptr;
-    auto small = std::make_shared<engine::Texture2D>(kThumbnailWidth, kThumbnailWidth * 2 / 3,
-                                                     engine::Color32{200, 200, 200, 255});
-    if (full) small = Shrink(*full);
-    small->name = painting.name;
+std::shared_ptr<engine::Sprite> ThumbnailSprite(const std::string& name,
+                                                std::shared_ptr<engine::Texture2D> small) {
+    small->name = name;
     auto sprite = engine::Sprite::Create(small, static_cast<float>(small->width()));
-    sprite->name = painting.name;
-    made.emplace(painting.name, sprite);
+    sprite->name = name;
     return sprite;
+}
+
+// One small picture per painting for the process: every visit of the menu shows the same ones.
+// The first visit decodes them side by side on worker threads (a texture is plain memory until
+// the renderer uploads it on the main thread), and keeps only the small copies: the walls never
+// need the full pictures.
+std::vector<std::shared_ptr<engine::Sprite>> Thumbnails(const ContentLibrary& library) {
+    static std::map<std::string, std::shared_ptr<engine::Sprite>> made;
+    std::vector<std::pair<std::string, std::future<std::shared_ptr<engine::Texture2D>>>> decoding;
+    for (const auto& painting : library.paintings.sprites) {
+        if (made.contains(painting->name)) continue;
+        const std::filesystem::path file =
+            library.folder / "paintings" / (painting->name + ".png");
+        decoding.emplace_back(painting->name, std::async(std::launch::async, [file] {
+                                  auto full = engine::Texture2D::LoadFromFile(file.string());
+                                  return full ? Shrink(*full.value()) : nullptr;
+                              }));
+    }
+    for (auto& [name, pending] : decoding) {
+        std::shared_ptr<engine::Texture2D> small = pending.get();
+        // A picture that cannot be read stays a plain grey canvas (its run shows the cover).
+        if (!small)
+            small = std::make_shared<engine::Texture2D>(kThumbnailWidth, kThumbnailWidth * 2 / 3,
+                                                        engine::Color32{200, 200, 200, 255});
+        made.emplace(name, ThumbnailSprite(name, small));
+    }
+    std::vector<std::shared_ptr<engine::Sprite>> sprites;
+    for (const auto& painting : library.paintings.sprites)
+        sprites.push_back(made.at(painting->name));
+    return sprites;
 }
 
 }  // namespace
@@ -76,10 +99,7 @@ float EntranceZ(size_t gallery) {
 }
 
 PaintingsData GalleryPaintings(const ContentLibrary& library) {
-    const auto& sprites = library.paintings.sprites;
-    std::vector<std::shared_ptr<engine::Sprite>> pictures;
-    for (const auto& sprite : sprites)
-        pictures.push_back(Thumbnail(library, *sprite));
+    const std::vector<std::shared_ptr<engine::Sprite>> pictures = Thumbnails(library);
     auto data = LoadPaintingsData(library.folder / "data" / "paintings.json", pictures);
     if (data) return std::move(data).value();
     // The table was read once already to make the collection; without its rules every painting

@@ -55,14 +55,14 @@ void BuildWalls(GameObject& room, float fromZ, float toZ, Color color) {
     }
 }
 
-// Unlit panels down the middle of the ceiling and a pool of light under each on the floor.
+// Unlit panels down the middle of the ceiling. (Pools of light under them, blended over the
+// floor, cost a software renderer three times the rest of the frame.)
 void BuildLamps(GameObject& room, float fromZ, float toZ) {
     for (float z = fromZ + 4; z < toZ; z += 8) {
         GameObject& panel = Solid(room, "LampPanel", PrimitiveType::Cube, {0, kHeight - 0.03f, z},
                                   {1.6f, 0.04f, 3}, kLampPanel);
         panel.GetComponent<engine::MeshRenderer>()->material().unlit = true;
-        GameObject& pool = Glow(room, "LightPool", {0, 0.02f, z}, 6, {1, 0.93f, 0.75f, 0.22f});
-        pool.transform().SetLocalEulerAngles({90, 0, 0});
+
     }
 }
 

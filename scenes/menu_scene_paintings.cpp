@@ -104,7 +104,7 @@ GalleryPainting& Mount(GameObject& root, bool left, MenuBuild& build,
           {kPictureWidth + 0.14f, kPictureHeight + 0.14f, 0.02f}, kMat);
     Solid(face, "Lamp", PrimitiveType::Cube, {0, kPictureHeight / 2 + 0.32f, -0.12f},
           {0.9f, 0.06f, 0.14f}, {0.15f, 0.13f, 0.1f, 1});
-    Glow(face, "LampGlow", {0, kPictureHeight / 2 + 0.1f, 0.0f}, 3.4f, {1, 0.9f, 0.65f, 0.28f});
+    Glow(face, "LampGlow", {0, kPictureHeight / 2 + 0.1f, 0.0f}, 2.8f, {1, 0.9f, 0.65f, 0.3f});
     auto& painting = face.AddComponent<GalleryPainting>();
     painting.imageToShow = Picture(face, "Picture", -0.012f).GetComponent<WorldImage>();
     painting.cover = Picture(face, "Cover", -0.02f).GetComponent<WorldImage>();
