@@ -109,7 +109,8 @@ void BM_GalleryFrame(benchmark::State& state) {
     int frame = 0;
     for (auto _ : state) {
         const float along = static_cast<float>(frame++ % 240) / 240;
-        camera.SetPosition({0, menu_scene::kCameraHeight, -4 + 40 * (along < 0.5f ? 2 * along : 2 - 2 * along)});
+        camera.SetPosition(
+            {0, menu_scene::kCameraHeight, -4 + 40 * (along < 0.5f ? 2 * along : 2 - 2 * along)});
         gallery.Frame();
     }
     state.counters["rss_mb"] = MegabytesResident();

@@ -2,8 +2,8 @@
 
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
-#include "platform/engine/transform.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/engine/transform.h"
 #include "platform/graphics/texture2d.h"
 #include "progression/gallery/gallery.h"
 #include "scenes/home_screen.h"
@@ -66,8 +66,7 @@ std::vector<std::shared_ptr<engine::Sprite>> Thumbnails(const ContentLibrary& li
     std::vector<std::pair<std::string, std::future<std::shared_ptr<engine::Texture2D>>>> decoding;
     for (const auto& painting : library.paintings.sprites) {
         if (made.contains(painting->name)) continue;
-        const std::filesystem::path file =
-            library.folder / "paintings" / (painting->name + ".png");
+        const std::filesystem::path file = library.folder / "paintings" / (painting->name + ".png");
         decoding.emplace_back(painting->name, std::async(std::launch::async, [file] {
                                   auto full = engine::Texture2D::LoadFromFile(file.string());
                                   return full ? Shrink(*full.value()) : nullptr;
@@ -114,9 +113,8 @@ PaintingsData GalleryPaintings(const ContentLibrary& library) {
 MenuSceneParts BuildMenuScene(engine::Scene& scene, const ContentLibrary& library) {
     MenuBuild build{scene, {}};
     const PaintingsData data = GalleryPaintings(library);
-    const size_t galleries =
-        std::max<size_t>(1, (data.paintingInfos.size() + kPaintingsPerGallery - 1) /
-                                kPaintingsPerGallery);
+    const size_t galleries = std::max<size_t>(
+        1, (data.paintingInfos.size() + kPaintingsPerGallery - 1) / kPaintingsPerGallery);
     home_screen::BuildHomeScene(scene);
     BuildCorridor(build, galleries);
     BuildCamera(build);

@@ -35,7 +35,7 @@ struct VisitorWaypoint {
 };
 
 struct MenuSceneParts {
-    engine::GameObject* gallery = nullptr;  // carries Gallery
+    engine::GameObject* gallery = nullptr;    // carries Gallery
     std::vector<GalleryPainting*> paintings;  // table order
     std::vector<GalleryEntrance*> entrances;  // corridor order, the lobby's first
     engine::GameObject* humanoidPathManager = nullptr;
@@ -44,8 +44,8 @@ struct MenuSceneParts {
 
 // The corridor's numbers, in world units.
 inline constexpr int kPaintingsPerGallery = 6;
-inline constexpr float kLaneStartZ = 4;      // painting 0
-inline constexpr float kWallX = 3.4f;        // the lanes; the walls stand just behind them
+inline constexpr float kLaneStartZ = 4;  // painting 0
+inline constexpr float kWallX = 3.4f;    // the lanes; the walls stand just behind them
 inline constexpr float kCameraHeight = 1.7f;
 inline constexpr float kCameraStartZ = -4;
 

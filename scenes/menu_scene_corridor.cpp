@@ -24,8 +24,8 @@ using engine::Vector3;
 
 namespace {
 
-constexpr float kHeight = 4.4f;      // floor to ceiling
-constexpr float kBackZ = -9;         // the wall behind the camera's start
+constexpr float kHeight = 4.4f;  // floor to ceiling
+constexpr float kBackZ = -9;     // the wall behind the camera's start
 constexpr float kWallThickness = 0.3f;
 constexpr Color kFloor{0.42f, 0.3f, 0.2f, 1};
 constexpr Color kCeiling{0.5f, 0.48f, 0.45f, 1};
@@ -62,7 +62,6 @@ void BuildLamps(GameObject& room, float fromZ, float toZ) {
         GameObject& panel = Solid(room, "LampPanel", PrimitiveType::Cube, {0, kHeight - 0.03f, z},
                                   {1.6f, 0.04f, 3}, kLampPanel);
         panel.GetComponent<engine::MeshRenderer>()->material().unlit = true;
-
     }
 }
 

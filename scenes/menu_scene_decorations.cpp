@@ -10,8 +10,8 @@ namespace menu_scene {
 
 using engine::Color;
 using engine::GameObject;
-using engine::PrimitiveType;
 using engine::Prefab;
+using engine::PrimitiveType;
 
 namespace {
 
@@ -28,8 +28,8 @@ std::vector<Prefab> Walls() {
          }},
         {"Relief",
          [](GameObject& root) {
-             const Color colours[] = {{0.85f, 0.3f, 0.25f, 1}, {0.95f, 0.75f, 0.25f, 1},
-                                      {0.25f, 0.45f, 0.75f, 1}};
+             const Color colours[] = {
+                 {0.85f, 0.3f, 0.25f, 1}, {0.95f, 0.75f, 0.25f, 1}, {0.25f, 0.45f, 0.75f, 1}};
              for (int i = 0; i < 3; ++i) {
                  const float at = -0.45f + 0.45f * static_cast<float>(i);
                  Solid(root, "Block", PrimitiveType::Cube, {at, at, 0}, {0.5f, 0.5f, 0.08f},
@@ -49,7 +49,8 @@ std::vector<Prefab> Floors() {
     return {
         {"Bench",
          [](GameObject& root) {
-             Solid(root, "Seat", PrimitiveType::Cube, {0, 0.45f, 0}, {0.5f, 0.08f, 1.6f}, kDarkWood);
+             Solid(root, "Seat", PrimitiveType::Cube, {0, 0.45f, 0}, {0.5f, 0.08f, 1.6f},
+                   kDarkWood);
              for (const float z : {-0.65f, 0.65f})
                  Solid(root, "Leg", PrimitiveType::Cube, {0, 0.22f, z}, {0.45f, 0.44f, 0.08f},
                        {0.12f, 0.12f, 0.12f, 1});

@@ -28,11 +28,11 @@ namespace kit = engine::ui::kit;
 
 namespace {
 
-constexpr float kOpening = 3.2f;    // the arch's inner width
+constexpr float kOpening = 3.2f;  // the arch's inner width
 constexpr float kArchTop = 3.1f;
-constexpr float kStopDepth = 6;     // deeper than a fast glide moves in one fixed step
-constexpr float kPointBefore = 8;   // the camera's jump point, in front of the stop
-constexpr float kBarWidth = 6;      // the threshold mark's x runs 0..6 along it
+constexpr float kStopDepth = 6;    // deeper than a fast glide moves in one fixed step
+constexpr float kPointBefore = 8;  // the camera's jump point, in front of the stop
+constexpr float kBarWidth = 6;     // the threshold mark's x runs 0..6 along it
 constexpr Color kArch{0.46f, 0.34f, 0.23f, 1};
 constexpr Color kRope{0.62f, 0.08f, 0.12f, 1};
 constexpr Color kPost{0.8f, 0.66f, 0.3f, 1};
@@ -51,8 +51,8 @@ engine::BoxCollider& Volume(GameObject& parent, const char* name, const char* ta
 void BuildArch(GameObject& entrance) {
     const float side = (2 * kWallX + 0.5f - kOpening) / 2;
     for (const float sign : {-1.0f, 1.0f}) {
-        Solid(entrance, "Pier", PrimitiveType::Cube,
-              {sign * (kOpening / 2 + side / 2), 2.2f, 0}, {side, 4.4f, 0.6f}, kArch);
+        Solid(entrance, "Pier", PrimitiveType::Cube, {sign * (kOpening / 2 + side / 2), 2.2f, 0},
+              {side, 4.4f, 0.6f}, kArch);
     }
     Solid(entrance, "Lintel", PrimitiveType::Cube, {0, (kArchTop + 4.4f) / 2, 0},
           {kOpening, 4.4f - kArchTop, 0.6f}, kArch);
@@ -101,8 +101,8 @@ GameObject& BuildStop(GameObject& entrance) {
     Volume(stop, "Block", "BlockCamera", {0, kCameraHeight, -kStopDepth / 2 - 1},
            {2 * kWallX, 4, kStopDepth});
     for (const float sign : {-1.0f, 1.0f}) {
-        Solid(stop, "Post", PrimitiveType::Cylinder, {sign * 1.3f, 0.5f, -0.8f},
-              {0.1f, 0.5f, 0.1f}, kPost);
+        Solid(stop, "Post", PrimitiveType::Cylinder, {sign * 1.3f, 0.5f, -0.8f}, {0.1f, 0.5f, 0.1f},
+              kPost);
     }
     Solid(stop, "Rope", PrimitiveType::Cube, {0, 0.9f, -0.8f}, {2.6f, 0.06f, 0.06f}, kRope);
     GameObject& veil = Solid(stop, "Veil", PrimitiveType::Quad, {0, kArchTop / 2, -0.05f},

@@ -81,8 +81,8 @@ void BuildSelector(MenuBuild& build, const PaintingsData& data,
     GameObject& box = panel.gameObject();
     kit::AddLabel(box, "Heading", kit::Centered({0.5f, 1}, {0, -28}, {260, 32}), "Your painting",
                   look.theme.heading.Sized(24));
-    ui::Image& art = kit::AddImage(box, "ActualArt", kit::Centered({0.5f, 1}, {0, -136}, {252, 163}),
-                                   Color::White());
+    ui::Image& art = kit::AddImage(box, "ActualArt",
+                                   kit::Centered({0.5f, 1}, {0, -136}, {252, 163}), Color::White());
     art.preserveAspect = true;
     auto& selector = art.gameObject().AddComponent<ShowActualArt>();
     selector.actualImage = art;
@@ -107,15 +107,15 @@ void BuildSelector(MenuBuild& build, const PaintingsData& data,
 void BuildPopup(MenuBuild& build, const screen_look::ScreenLook& look) {
     GameObject& canvas = screen_parts::AddScreen(build.scene, "PopUps", kPopupOrder, look);
     auto& manager = canvas.AddComponent<PopUpManager>();
-    ui::Image& card = kit::AddPanel(canvas, "PaintingUnlocked",
-                                    kit::Pinned({1, 0}, {-24, 24}, {300, 250}),
-                                    {look.card.color.WithAlpha(1), look.card.shape});
+    ui::Image& card =
+        kit::AddPanel(canvas, "PaintingUnlocked", kit::Pinned({1, 0}, {-24, 24}, {300, 250}),
+                      {look.card.color.WithAlpha(1), look.card.shape});
     card.raycastTarget = true;
     GameObject& content = kit::AddRect(card.gameObject(), "Content", kit::Filling());
     kit::AddLabel(content, "Title", kit::Centered({0.5f, 1}, {0, -26}, {280, 30}),
                   "New painting unlocked!", look.theme.heading.Sized(22).WithColor(look.accent));
-    ui::Image& image = kit::AddImage(content, "UnlockImage",
-                                     kit::Centered({0.5f, 1}, {0, -116}, {232, 140}), Color::White());
+    ui::Image& image = kit::AddImage(
+        content, "UnlockImage", kit::Centered({0.5f, 1}, {0, -116}, {232, 140}), Color::White());
     image.preserveAspect = true;
     Action(content, "ShowPainting", kit::Centered({0.5f, 0}, {-64, 34}, {132, 44}), "Select",
            look.theme.primaryButton, manager, [&manager] { manager.SelectImage(); });

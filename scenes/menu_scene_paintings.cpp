@@ -16,9 +16,9 @@
 #include "platform/ui/ui_kit.h"
 #include "progression/gallery/gallery.h"
 #include "progression/gallery/painting_prefab.h"
+#include "progression/gallery/watch_ad_button.h"
 #include "progression/gallery/world_fill_bar.h"
 #include "progression/gallery/world_image.h"
-#include "progression/gallery/watch_ad_button.h"
 #include "progression/gallery/world_label.h"
 #include "scenes/menu_scene_parts.h"
 #include "scenes/screen_look.h"
@@ -80,8 +80,9 @@ WorldFillBar& Bar(GameObject& parent, const char* name, float y, Vector3 size, C
 // The hint: a card over the painting's lower half, anchored in the labels' canvas.
 engine::ui::Text& HintCard(GameObject& labels, engine::Transform& anchor) {
     const screen_look::ScreenLook look = screen_look::Tide();
-    engine::ui::Image& card = kit::AddPanel(labels, "HintCard", kit::Pinned({0, 0}, {0, 0}, {330, 96}),
-                                            {Color{0.07f, 0.1f, 0.18f, 0.92f}, look.theme.panel.shape});
+    engine::ui::Image& card =
+        kit::AddPanel(labels, "HintCard", kit::Pinned({0, 0}, {0, 0}, {330, 96}),
+                      {Color{0.07f, 0.1f, 0.18f, 0.92f}, look.theme.panel.shape});
     card.gameObject().AddComponent<engine::ui::CanvasGroup>().SetAlpha(0);
     card.gameObject().AddComponent<WorldLabel>().anchor = anchor;
     kit::AddLabel(card.gameObject(), "Title", kit::Centered({0.5f, 1}, {0, -22}, {300, 28}),
@@ -111,9 +112,8 @@ GalleryPainting& Mount(GameObject& root, bool left, MenuBuild& build,
     painting.blackAndWhite = blackAndWhite;
     painting.lockedPainting = locked;
     const float barY = -kPictureHeight / 2 - 0.32f;
-    painting.progressGlow =
-        Bar(face, "ProgressGlow", barY, {kPictureWidth, 0.16f, 0.01f}, {1, 0.8f, 0.35f, 0.35f},
-            false);
+    painting.progressGlow = Bar(face, "ProgressGlow", barY, {kPictureWidth, 0.16f, 0.01f},
+                                {1, 0.8f, 0.35f, 0.35f}, false);
     painting.progress = Bar(face, "Progress", barY, {kPictureWidth, 0.07f, 0.02f}, kBarFill, false);
     Solid(face, "ProgressTrack", PrimitiveType::Cube, {0, barY, -0.02f},
           {kPictureWidth, 0.07f, 0.01f}, kBarTrack);
@@ -132,9 +132,9 @@ void AddWatchAdButton(MenuBuild& build, GameObject& face, GalleryPainting& paint
     GameObject& anchor = face.CreateChild("WatchAdAnchor");
     anchor.transform().SetLocalPosition({0, -kPictureHeight / 2 - 0.62f, -0.05f});
     const screen_look::ScreenLook look = screen_look::Tide();
-    engine::ui::Button& button = kit::AddButton(*build.labels, "Watch video",
-                                                kit::Pinned({0, 0}, {0, 0}, {250, 54}),
-                                                "Watch video", look.theme.primaryButton);
+    engine::ui::Button& button =
+        kit::AddButton(*build.labels, "Watch video", kit::Pinned({0, 0}, {0, 0}, {250, 54}),
+                       "Watch video", look.theme.primaryButton);
     button.gameObject().AddComponent<engine::ui::CanvasGroup>();
     auto& label = button.gameObject().AddComponent<WorldLabel>();
     label.anchor = anchor.transform();
@@ -165,7 +165,8 @@ void BuildPaintings(MenuBuild& build, const PaintingsData& data) {
                                ->gameObject()
                                .CreateChild(data.paintingInfos[i].img->name);
         root.transform().SetLocalPosition({0, 0, Gallery::kPaintingStep * static_cast<float>(i)});
-        root.transform().SetLocalEulerAngles({0, left ? -Gallery::kLaneTurn : Gallery::kLaneTurn, 0});
+        root.transform().SetLocalEulerAngles(
+            {0, left ? -Gallery::kLaneTurn : Gallery::kLaneTurn, 0});
         GalleryPainting& painting = Mount(root, left, build, blackAndWhite, locked);
         if (data.paintingInfos[i].progressType == PaintingsData::ProgressType::ad)
             AddWatchAdButton(build, painting.gameObject(), painting);

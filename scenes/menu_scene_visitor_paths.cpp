@@ -16,8 +16,8 @@ using engine::Vector3;
 
 namespace {
 
-constexpr float kStandX = 1.5f;      // in front of the paintings, clear of the camera's line
-constexpr float kWalkSpeed = 1.1f;   // metres per second, an unhurried stroll
+constexpr float kStandX = 1.5f;     // in front of the paintings, clear of the camera's line
+constexpr float kWalkSpeed = 1.1f;  // metres per second, an unhurried stroll
 
 std::vector<Vector3> Places(size_t galleries) {
     std::vector<Vector3> places;
@@ -38,8 +38,7 @@ engine::tween::AuthoredPath& AddPath(GameObject& from, const std::string& name, 
     auto& path = object.AddComponent<engine::tween::AuthoredPath>();
     const Vector3 middle = (start + end) * 0.5f * Vector3{0.3f, 1, 1};
     path.waypoints = {start, middle, end};
-    path.duration =
-        (glm::length(middle - start) + glm::length(end - middle)) / kWalkSpeed;
+    path.duration = (glm::length(middle - start) + glm::length(end - middle)) / kWalkSpeed;
     return path;
 }
 
@@ -59,8 +58,8 @@ void BuildVisitorPaths(MenuBuild& build, size_t galleries) {
         const size_t first = i / kPerGallery * kPerGallery;
         for (size_t j = first; j < first + kPerGallery; ++j) {
             if (j == i) continue;
-            AddPath(*build.parts.waypoints[i].waypoint,
-                    "Path to Waypoint " + std::to_string(j + 1), places[i], places[j]);
+            AddPath(*build.parts.waypoints[i].waypoint, "Path to Waypoint " + std::to_string(j + 1),
+                    places[i], places[j]);
             build.parts.waypoints[i].paths.push_back(
                 {&build.parts.waypoints[i].waypoint->child(build.parts.waypoints[i].paths.size()),
                  j});

@@ -11,7 +11,7 @@ namespace {
 using engine::KeyCode;
 
 constexpr cli::NumberRange kWaitRange{0, 24 * 60 * 60};  // a day at most
-constexpr cli::NumberRange kDragRange{-10000, 10000};      // pixels, more than any screen
+constexpr cli::NumberRange kDragRange{-10000, 10000};    // pixels, more than any screen
 
 const char* const kExpectedSteps =
     "expected tap:NAME, drag:PIXELS, play[:perfect|miss|sloppy:P], wait:SECONDS, key:NAME or "

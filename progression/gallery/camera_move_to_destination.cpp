@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr float kJumpMargin = 5;   // an entrance nearer than this is where the camera is
+constexpr float kJumpMargin = 5;  // an entrance nearer than this is where the camera is
 constexpr float kArrowAhead = 2;
 
 }  // namespace

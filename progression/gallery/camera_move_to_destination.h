@@ -15,7 +15,7 @@ class CameraMoveToDestination : public engine::Component {
   public:
     static constexpr float kArrowCheckDelay = 2;
 
-    std::vector<engine::Ref<engine::Transform>> points;  // one stop per entrance, corridor order
+    std::vector<engine::Ref<engine::Transform>> points;   // one stop per entrance, corridor order
     std::vector<engine::Ref<GalleryEntrance>> entrances;  // parallel to points
     engine::Ref<MenuCameraController> menuCameraController;
     float animationTime = 1.2f;

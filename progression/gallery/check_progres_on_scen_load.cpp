@@ -6,13 +6,12 @@
 #include "progression/store/custom_user_data.h"
 
 void CheckProgresOnScenLoad::OnEnable() {
-    sceneLoaded_ =
-        engine().scenes().sceneLoaded.Subscribe(*this, [](engine::Scene&, engine::LoadSceneMode) {});
+    sceneLoaded_ = engine().scenes().sceneLoaded.Subscribe(
+        *this, [](engine::Scene&, engine::LoadSceneMode) {});
     layerChanger_ = engine().FindObjectOfType<GalleryLayerChanger>(true);
     // The bubble subscription stays for the component's life, as the store's other listeners.
-    if (bubbleShow_ < 0) bubbleShow_ = CustomUserData::bubbleShow.Subscribe(*this, [this] {
-        ShowBubbleUnlock();
-    });
+    if (bubbleShow_ < 0)
+        bubbleShow_ = CustomUserData::bubbleShow.Subscribe(*this, [this] { ShowBubbleUnlock(); });
 }
 
 void CheckProgresOnScenLoad::OnDisable() {

@@ -29,8 +29,8 @@ void GalleryEntrance::CheckIfThresholdPassed() {
         announceText->text = "Unlock " + std::to_string(r) + " more paintings to pass";
     }
     if (thresholdArrow && n > 0) {
-        const float x = std::trunc((6.0f / static_cast<float>(n)) *
-                                   (passThreshold * static_cast<float>(n)));
+        const float x =
+            std::trunc((6.0f / static_cast<float>(n)) * (passThreshold * static_cast<float>(n)));
         thresholdArrow->SetLocalPosition({x, 0.3f, 0});
     }
 }

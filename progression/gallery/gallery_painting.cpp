@@ -92,7 +92,8 @@ void GalleryPainting::CheckAndUpdatePaintingStatus() {
     }
     if (imageToShow) imageToShow->sprite = picture;
     ShowCover(completed ? 1 : completion);
-    if (!CustomUserData::CheckIfArtUnlocked(name)) CustomUserData::UnlockPainting(name, picture ? picture->texture : nullptr);
+    if (!CustomUserData::CheckIfArtUnlocked(name))
+        CustomUserData::UnlockPainting(name, picture ? picture->texture : nullptr);
 }
 
 void GalleryPainting::ShowLocked() {
@@ -102,9 +103,9 @@ void GalleryPainting::ShowLocked() {
     }
     conditionInfo = unlockCondition ? unlockCondition->GetAchievementMessage(unlockValue) : "";
     if (conditionToShow) conditionToShow->text = conditionInfo;
-    const float fill =
-        unlockCondition ? unlockCondition->GetCompletionProcessForUnfinishedPainting(unlockValue)
-                        : 0;
+    const float fill = unlockCondition
+                           ? unlockCondition->GetCompletionProcessForUnfinishedPainting(unlockValue)
+                           : 0;
     SetFills(progress, progressGlow, fill);
     if (cover) cover->gameObject().SetActive(false);
 }
@@ -173,6 +174,6 @@ void GalleryPainting::HideHint() {
 void GalleryPainting::SaveTutorialIfAble() {
     if (!tutorialIfAble || TutorialSeen(*tutorialIfAble)) return;
     tutorialIfAble->SetActive(false);
-    engine::Preferences::SetString(
-        kTutorialsKey, engine::Preferences::GetString(kTutorialsKey) + "," + tutorialIfAble->name());
+    engine::Preferences::SetString(kTutorialsKey, engine::Preferences::GetString(kTutorialsKey) +
+                                                      "," + tutorialIfAble->name());
 }

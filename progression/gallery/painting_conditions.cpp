@@ -47,8 +47,7 @@ float PaintingsProgresAfterTime::GetCompletionProcessForUnfinishedPainting(float
 }
 
 std::string PaintingsProgresAfterTime::GetAchievementMessage(float neededValue) {
-    const long long left =
-        static_cast<long long>(neededValue) - CustomUserData::GetDaysNumber();
+    const long long left = static_cast<long long>(neededValue) - CustomUserData::GetDaysNumber();
     return "Unlocks in " + std::to_string(left) + (left == 1 ? " day" : " days");
 }
 

@@ -26,8 +26,8 @@ void OpenSplash(engine::Texture2D& cover, int cx, int cy, int radius) {
 }  // namespace
 
 std::shared_ptr<engine::Sprite> Make(const std::string& paintingName, float revealed) {
-    auto cover = std::make_shared<engine::Texture2D>(kWidth, kHeight,
-                                                     engine::Color32{246, 244, 238, 228});
+    auto cover =
+        std::make_shared<engine::Texture2D>(kWidth, kHeight, engine::Color32{246, 244, 238, 228});
     const int wanted = static_cast<int>(std::clamp(revealed, 0.0f, 1.0f) * kWidth * kHeight);
     engine::Random random(std::hash<std::string>{}(paintingName));
     int clear = 0;

@@ -6,7 +6,8 @@
 #include <string>
 
 engine::Result<PaintingsData> LoadPaintingsData(
-    const std::filesystem::path& file, const std::vector<std::shared_ptr<engine::Sprite>>& sprites) {
+    const std::filesystem::path& file,
+    const std::vector<std::shared_ptr<engine::Sprite>>& sprites) {
     auto fail = [&file](const std::string& why) {
         const std::string message = file.string() + ": " + why;
         engine::LogError(message);
@@ -27,8 +28,7 @@ engine::Result<PaintingsData> LoadPaintingsData(
                 return fail("row " + std::to_string(i) + " is not the painting \"" +
                             sprites[i]->name + "\"");
             data.paintingInfos.push_back(
-                {sprites[i],
-                 static_cast<PaintingsData::ProgressType>(row.value("progressType", 0)),
+                {sprites[i], static_cast<PaintingsData::ProgressType>(row.value("progressType", 0)),
                  row.value("progressValue", 0)});
         }
     } catch (const nlohmann::json::exception& e) {

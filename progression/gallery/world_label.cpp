@@ -27,8 +27,8 @@ void WorldLabel::LateUpdate() {
     rect->SetPivot({0.5f, 0.5f});  // the element's middle stands over the anchor
     const float pixels = canvas->rootCanvas().scaleFactor();
     rect->SetAnchoredPosition({screen.x / pixels, screen.y / pixels});
-    const float scale = std::clamp(referenceDistance / screen.z, minScale, maxScale) *
-                        anchor->lossyScale().x;
+    const float scale =
+        std::clamp(referenceDistance / screen.z, minScale, maxScale) * anchor->lossyScale().x;
     rect->SetLocalScale({scale, scale, 1});
 }
 

@@ -8,8 +8,10 @@ void BGAnimation::OnEnable() {
     auto& tweens = engine().GetSubsystem<engine::tween::TweenManager>();
     tweens.Kill(*image);
     engine::tween::Fade(tweens, *image, 0, 0).SetUpdate(true);
-    engine::tween::Fade(tweens, *image, kAlpha, kSeconds).SetUpdate(true).SetTarget(*this).OnComplete(
-        [this] { Next(); });
+    engine::tween::Fade(tweens, *image, kAlpha, kSeconds)
+        .SetUpdate(true)
+        .SetTarget(*this)
+        .OnComplete([this] { Next(); });
 }
 
 void BGAnimation::Next() {

@@ -12,8 +12,9 @@
 
 class DecorateManager : public engine::Component {
   public:
-    std::vector<engine::Prefab> Wall, BackupWall, Floor, BackupFloor;  // needs two walls, four floors
-    std::vector<engine::Ref<engine::Transform>> Area;                   // floors 0, 1; walls 2, 3
+    std::vector<engine::Prefab> Wall, BackupWall, Floor,
+        BackupFloor;                                   // needs two walls, four floors
+    std::vector<engine::Ref<engine::Transform>> Area;  // floors 0, 1; walls 2, 3
     float randomWall1 = 0, randomWall2 = 0, randomFloor1 = 0, randomFloor2 = 0;
     int i = 0;
 

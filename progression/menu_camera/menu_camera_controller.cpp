@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr float kTrail = 0.1f;        // seconds the drag's reference trails the pointer
-constexpr float kGlideFactor = 24;    // glide distance over the last trailing movement
+constexpr float kTrail = 0.1f;      // seconds the drag's reference trails the pointer
+constexpr float kGlideFactor = 24;  // glide distance over the last trailing movement
 constexpr float kGlideSeconds = 1;
 constexpr float kPointerDepth = 10;  // world units in front of the camera
 

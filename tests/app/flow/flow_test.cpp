@@ -173,7 +173,8 @@ TEST_F(FlowTest, EachRoadThroughTheScreensMakesItsTransitionsInOrder) {
 }
 
 TEST_F(FlowTest, ARunsReportCountsItsDeathsAndContinuesAndTheStatesSendTheirEvents) {
-    const nlohmann::json report = Run("tap:DawnHills,tap:Tone One,play:miss,tap:continue,play,tap:restart,play");
+    const nlohmann::json report =
+        Run("tap:DawnHills,tap:Tone One,play:miss,tap:continue,play,tap:restart,play");
     ASSERT_EQ(code, exit_code::kSuccess) << err.str();
     ASSERT_EQ(report["runs"].size(), 2u);
     const nlohmann::json& first = report["runs"][0];
@@ -198,7 +199,8 @@ TEST_F(FlowTest, SettingsSwitchesAreKeptAndAResetDeletesProgress) {
     EXPECT_EQ(Stored("snd_on"), "0");
     EXPECT_EQ(Stored("music_on"), "1");
 
-    const nlohmann::json report = Run("tap:DawnHills,tap:Tone Two,play,tap:home,tap:DawnHills,tap:settings,tap:reset");
+    const nlohmann::json report =
+        Run("tap:DawnHills,tap:Tone Two,play,tap:home,tap:DawnHills,tap:settings,tap:reset");
     ASSERT_EQ(code, exit_code::kSuccess) << err.str();
     EXPECT_EQ(report["state"], "StateHome");
     EXPECT_FALSE(report["prefs"].contains("LEVEL_2")) << "the stars are gone";

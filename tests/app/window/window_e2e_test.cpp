@@ -232,10 +232,11 @@ TEST_F(WindowEndToEnd, AFlowTapsThroughTheScreensOnTheRealClockAndItsShotsShowTh
     test_common::StoreTutorialCompleted(data);
     const fs::path shots = directory.Path() / "shots";
     const fs::path log = directory.Path() / "flow.log";
-    ASSERT_EQ(RunTidemark("--flow tap:DawnHills,tap:settings,expect:StateSetting,wait:4 --screenshot-at 3 "
-                          "--screenshot-dir '" +
-                              shots.string() + "' --data-dir '" + data.string() + "'",
-                          log),
+    ASSERT_EQ(RunTidemark(
+                  "--flow tap:DawnHills,tap:settings,expect:StateSetting,wait:4 --screenshot-at 3 "
+                  "--screenshot-dir '" +
+                      shots.string() + "' --data-dir '" + data.string() + "'",
+                  log),
               0)
         << ReadAll(log);
     auto shot = Load(shots / "3.png");

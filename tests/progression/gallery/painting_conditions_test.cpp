@@ -1,14 +1,14 @@
 // The six unlock conditions: when each holds, how full its locked bar is and what its label
 // says, for the counts of the progression store.
 
+#include "platform/engine/engine.h"
 #include "progression/gallery/painting_progres_share.h"
+#include "progression/gallery/paintings_data.h"
 #include "progression/gallery/paintings_progres_3stars_music.h"
 #include "progression/gallery/paintings_progres_ads.h"
 #include "progression/gallery/paintings_progres_after_time.h"
 #include "progression/gallery/paintings_progres_stars.h"
 #include "progression/gallery/paintings_progres_unlock_arts.h"
-#include "platform/engine/engine.h"
-#include "progression/gallery/paintings_data.h"
 #include "progression/store/custom_user_data.h"
 #include "tests/common/scoped_test_preferences.h"
 
@@ -65,31 +65,63 @@ TEST(PaintingConditionsTest, EachConditionUnlocksFillsAndSaysWhatTheCountsMakeIt
         const char* message;
     };
     const Case cases[] = {
-        {"stars short by one", Type::stars, 10, {.stars = 9}, false, 0.9f,
-         "You need (9/10) stars"},
+        {"stars short by one", Type::stars, 10, {.stars = 9}, false, 0.9f, "You need (9/10) stars"},
         {"stars reached", Type::stars, 10, {.stars = 10}, true, 1, "You need (10/10) stars"},
         {"no stars needed", Type::stars, 0, {}, true, 0, "You need (0/0) stars"},
         {"stars beyond", Type::stars, 4, {.stars = 6}, true, 1.5f, "You need (6/4) stars"},
-        {"paintings short", Type::artUnlocked, 3, {.unlocked = 1}, false, 1.0f / 3,
+        {"paintings short",
+         Type::artUnlocked,
+         3,
+         {.unlocked = 1},
+         false,
+         1.0f / 3,
          "Unlock (1/3) paintings"},
-        {"paintings reached", Type::artUnlocked, 3, {.unlocked = 3}, true, 1,
+        {"paintings reached",
+         Type::artUnlocked,
+         3,
+         {.unlocked = 3},
+         true,
+         1,
          "Unlock (3/3) paintings"},
         {"a day to go", Type::time, 3, {.days = 2}, false, 2.0f / 3, "Unlocks in 1 day"},
         {"no day yet", Type::time, 3, {}, false, 0, "Unlocks in 3 days"},
         {"days reached", Type::time, 3, {.days = 3}, true, 1, "Unlocks in 0 days"},
-        {"one painting to complete", Type::musicUnlocked, 1, {}, false, 0,
-         "Complete 1 painting"},
+        {"one painting to complete", Type::musicUnlocked, 1, {}, false, 0, "Complete 1 painting"},
         // The bar counts completed paintings, the unlock three-star songs.
-        {"completed paintings, no three-star song", Type::musicUnlocked, 2, {.completed = 3},
-         false, 1.5f, "Complete 2 paintings"},
-        {"three-star songs", Type::musicUnlocked, 2, {.threeStarSongs = 2, .completed = 1}, true,
-         0.5f, "Complete 2 paintings"},
-        {"an ad painting whatever the counts", Type::ad, 1,
-         {.stars = 99, .unlocked = 99, .days = 99, .threeStarSongs = 99}, false, 0,
+        {"completed paintings, no three-star song",
+         Type::musicUnlocked,
+         2,
+         {.completed = 3},
+         false,
+         1.5f,
+         "Complete 2 paintings"},
+        {"three-star songs",
+         Type::musicUnlocked,
+         2,
+         {.threeStarSongs = 2, .completed = 1},
+         true,
+         0.5f,
+         "Complete 2 paintings"},
+        {"an ad painting whatever the counts",
+         Type::ad,
+         1,
+         {.stars = 99, .unlocked = 99, .days = 99, .threeStarSongs = 99},
+         false,
+         0,
          "Watch AD to unlock:    "},
-        {"a share painting before a share", Type::share, 1, {.stars = 99}, false, 0,
+        {"a share painting before a share",
+         Type::share,
+         1,
+         {.stars = 99},
+         false,
+         0,
          "Share 1 finished painting"},
-        {"a share painting after a share", Type::share, 1, {.shared = true}, true, 0,
+        {"a share painting after a share",
+         Type::share,
+         1,
+         {.shared = true},
+         true,
+         0,
          "Share 1 finished painting"},
     };
     for (const Case& c : cases) {
