@@ -6,6 +6,7 @@
 #include "platform/engine/transform.h"
 #include "platform/graphics/texture2d.h"
 #include "progression/gallery/gallery.h"
+#include "progression/gallery/gallery_installer.h"
 #include "scenes/home_screen.h"
 #include "scenes/menu_scene_parts.h"
 #include "scenes/scene_names.h"
@@ -26,19 +27,21 @@ std::shared_ptr<engine::Texture2D> Shrink(const engine::Texture2D& source) {
     const int width = source.width() / factor, height = source.height() / factor;
     auto small = std::make_shared<engine::Texture2D>(width, height);
     const auto& pixels = source.GetPixels32();
-    std::vector<engine::Color32> out(static_cast<size_t>(width * height));
+    const auto at = [](int x, int y, int rowWidth) {
+        return static_cast<size_t>(y) * static_cast<size_t>(rowWidth) + static_cast<size_t>(x);
+    };
+    std::vector<engine::Color32> out(at(0, height, width));
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             int sum[4] = {0, 0, 0, 0};
             for (int dy = 0; dy < factor; ++dy) {
                 for (int dx = 0; dx < factor; ++dx) {
-                    const auto& p = pixels[static_cast<size_t>((y * factor + dy) * source.width() +
-                                                               x * factor + dx)];
+                    const auto& p = pixels[at(x * factor + dx, y * factor + dy, source.width())];
                     sum[0] += p.r, sum[1] += p.g, sum[2] += p.b, sum[3] += p.a;
                 }
             }
             const int n = factor * factor;
-            out[static_cast<size_t>(y * width + x)] = {
+            out[at(x, y, width)] = {
                 static_cast<uint8_t>(sum[0] / n), static_cast<uint8_t>(sum[1] / n),
                 static_cast<uint8_t>(sum[2] / n), static_cast<uint8_t>(sum[3] / n)};
         }
@@ -50,7 +53,7 @@ std::shared_ptr<engine::Texture2D> Shrink(const engine::Texture2D& source) {
 }
 
 std::shared_ptr<engine::Sprite> ThumbnailSprite(const std::string& name,
-                                                std::shared_ptr<engine::Texture2D> small) {
+                                                const std::shared_ptr<engine::Texture2D>& small) {
     small->name = name;
     auto sprite = engine::Sprite::Create(small, static_cast<float>(small->width()));
     sprite->name = name;
@@ -115,6 +118,8 @@ MenuSceneParts BuildMenuScene(engine::Scene& scene, const ContentLibrary& librar
     const PaintingsData data = GalleryPaintings(library);
     const size_t galleries = std::max<size_t>(
         1, (data.paintingInfos.size() + kPaintingsPerGallery - 1) / kPaintingsPerGallery);
+    // First, so its bindings are made before any other component of the scene wakes.
+    scene.CreateGameObject("GalleryInstaller").AddComponent<GalleryInstaller>();
     home_screen::BuildHomeScene(scene);
     BuildCorridor(build, galleries);
     BuildCamera(build);
@@ -127,8 +132,9 @@ MenuSceneParts BuildMenuScene(engine::Scene& scene, const ContentLibrary& librar
 }
 
 void RegisterMenuScene(engine::SceneManager& scenes, std::shared_ptr<ContentLibrary> library) {
-    scenes.Register(scene_names::kHome.name, scene_names::kHome.buildIndex,
-                    [library](engine::Scene& scene) { BuildMenuScene(scene, *library); });
+    scenes.Register(
+        scene_names::kHome.name, scene_names::kHome.buildIndex,
+        [library = std::move(library)](engine::Scene& scene) { BuildMenuScene(scene, *library); });
 }
 
 }  // namespace menu_scene

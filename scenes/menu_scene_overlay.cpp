@@ -15,6 +15,7 @@
 #include "progression/gallery/close_gallery_button.h"
 #include "progression/gallery/gallery.h"
 #include "progression/gallery/gallery_layer_changer.h"
+#include "progression/gallery/paints_manager.h"
 #include "progression/gallery/pop_up_manager.h"
 #include "progression/gallery/show_actual_art.h"
 #include "progression/menu_camera/bg_animation.h"
@@ -138,6 +139,7 @@ void BuildOverlay(MenuBuild& build, const PaintingsData& data) {
     build.gallery = &galleryObject.AddComponent<Gallery>();
     build.gallery->menuCameraController = *build.cameraController;
     build.parts.gallery = &galleryObject;
+    galleryObject.AddComponent<PaintsManager>();
     BuildHud(build, look);
     BuildSelector(build, data, look);
     BuildPopup(build, look);

@@ -33,8 +33,8 @@ std::shared_ptr<engine::Sprite> LockedPaintingSprite() {
     auto texture = std::make_shared<engine::Texture2D>(kWidth, kHeight);
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
-            const float fx = static_cast<float>(x - kWidth / 2);
-            const float fy = static_cast<float>(y - kHeight / 2);
+            const float fx = static_cast<float>(x) - kWidth / 2.0f;
+            const float fy = static_cast<float>(y) - kHeight / 2.0f;
             // A deep blue canvas, lighter toward the middle, with a fine diagonal weave.
             const float light = 1 - std::hypot(fx / kWidth, fy / kHeight) * 1.2f;
             const float weave = ((x + y) / 3) % 2 == 0 ? 0.03f : 0.0f;

@@ -115,6 +115,7 @@ std::vector<ScreenControl> VisibleControls(engine::Engine& engine) {
     std::stable_sort(found.begin(), found.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
     std::vector<ScreenControl> controls;
+    controls.reserve(found.size());
     for (auto& entry : found)
         controls.push_back(std::move(entry.second));
     AddPaintings(engine, items, controls);

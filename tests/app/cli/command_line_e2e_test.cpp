@@ -58,7 +58,7 @@ class Tidemark : public ::testing::Test {
     fs::path ToneWav(double seconds) {
         const int rate = 8000;
         const auto frames = static_cast<std::uint32_t>(seconds * rate);
-        const fs::path file = folder.Path() / "tone.wav";
+        fs::path file = folder.Path() / "tone.wav";
         std::ofstream wav(file, std::ios::binary);
         auto put = [&](std::uint32_t value, int bytes) {
             for (int i = 0; i < bytes; ++i)

@@ -14,11 +14,12 @@ namespace {
 using engine::GameObject;
 
 engine::Prefab Named(std::string name) {
-    return {name, [](GameObject&) {}};
+    return {std::move(name), [](GameObject&) {}};
 }
 
 std::vector<std::string> Names(const std::vector<engine::Prefab>& list) {
     std::vector<std::string> names;
+    names.reserve(list.size());
     for (const engine::Prefab& prefab : list)
         names.push_back(prefab.name);
     return names;

@@ -200,7 +200,7 @@ TEST_P(ScreenShotsGl, TheGalleryIsDrawnAtItsStartAtAnEntranceAndUnderTheMenu) {
     const std::filesystem::path folder = TIDEMARK_SCREEN_SHOTS;
     std::filesystem::create_directories(folder);
     auto shoot = [&](const char* what) {
-        const Image frame = Draw();
+        Image frame = Draw();
         const std::string file = std::string("gallery_") + what + "_" + GetParam().name + ".png";
         EXPECT_TRUE(engine::render::WritePng((folder / file).string(), frame).ok());
         return frame;
