@@ -17,6 +17,7 @@
 #include "progression/gallery/gallery_layer_changer.h"
 #include "progression/gallery/paints_manager.h"
 #include "progression/gallery/pop_up_manager.h"
+#include "progression/gallery/share_button.h"
 #include "progression/gallery/show_actual_art.h"
 #include "progression/menu_camera/bg_animation.h"
 #include "progression/menu_camera/menu_camera_controller.h"
@@ -77,7 +78,7 @@ void BuildSelector(MenuBuild& build, const PaintingsData& data,
     group.interactable = false;
     group.blocksRaycasts = false;
     ui::Image& panel = kit::AddPanel(root, "SelectorPanel",
-                                     kit::Pinned({0, 0.5f}, {24, 0}, {284, 330}), look.card);
+                                     kit::Pinned({0, 0.5f}, {24, 0}, {284, 380}), look.card);
     panel.raycastTarget = true;
     GameObject& box = panel.gameObject();
     kit::AddLabel(box, "Heading", kit::Centered({0.5f, 1}, {0, -28}, {260, 32}), "Your painting",
@@ -91,17 +92,23 @@ void BuildSelector(MenuBuild& build, const PaintingsData& data,
     selector.hiddenArt = LockedPaintingSprite();
     selector.lockedColour = std::make_shared<engine::Material>();
     selector.lockedColour->SetColor({0.62f, 0.62f, 0.62f, 1});
-    selector.text = kit::AddLabel(box, "Counter", kit::Centered({0.5f, 0}, {0, 92}, {120, 30}), "",
+    selector.text = kit::AddLabel(box, "Counter", kit::Centered({0.5f, 0}, {0, 142}, {120, 30}), "",
                                   look.theme.body);
-    Action(box, "PreviousPainting", kit::Centered({0.5f, 0}, {-96, 92}, {56, 44}), "\u25C0",
+    Action(box, "PreviousPainting", kit::Centered({0.5f, 0}, {-96, 142}, {56, 44}), "\u25C0",
            look.roundButton, selector, [&selector] { selector.LeftClick(); });
-    Action(box, "NextPainting", kit::Centered({0.5f, 0}, {96, 92}, {56, 44}), "\u25B6",
+    Action(box, "NextPainting", kit::Centered({0.5f, 0}, {96, 142}, {56, 44}), "\u25B6",
            look.roundButton, selector, [&selector] { selector.RightClick(); });
     auto& close = box.AddComponent<CloseGalleryButton>();
-    kit::ButtonStyle back = look.theme.secondaryButton;
-    back.label = back.label.Sized(20);
-    Action(box, "gallery", kit::Centered({0.5f, 0}, {0, 36}, {220, 48}), "Back to gallery", back,
+    kit::ButtonStyle small = look.theme.secondaryButton;
+    small.label = small.label.Sized(20);
+    Action(box, "gallery", kit::Centered({0.5f, 0}, {-52, 36}, {152, 48}), "Back to gallery", small,
            close, [&close] { close.OnClick(); });
+    auto& share = box.AddComponent<ShareButton>();
+    share.showActualArt = selector;
+    share.message = kit::AddLabel(box, "ShareMessage", kit::Centered({0.5f, 0}, {0, 90}, {270, 40}),
+                                  "", look.theme.caption.Sized(14));
+    Action(box, "share", kit::Centered({0.5f, 0}, {80, 36}, {96, 48}), "Share", small, share,
+           [&share] { share.ShareOnClick(); });
 }
 
 // The popup's card fades in (BGAnimation), then shows what it says.
