@@ -34,7 +34,8 @@ std::shared_ptr<engine::Sprite> MusicManager::ShowNextPainting() {
     return painting;
 }
 
-void MusicManager::UpdateSongDatas(std::shared_ptr<SongsData> songData, const CatalogueSong&) {
+void MusicManager::UpdateSongDatas(std::shared_ptr<SongsData> songData,
+                                   const Kivomar::Framework::SongData&) {
     assert(songData && "UpdateSongDatas needs a song asset: songDatas must not be empty");
     songsData = std::move(songData);
     paintOnCanvas->ClearTheCanvas();
