@@ -21,10 +21,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -107,12 +109,18 @@ void BM_GalleryFrame(benchmark::State& state) {
     for (int i = 0; i < 120; ++i)
         gallery.Frame();  // the paintings' pictures uploaded, the labels laid out
     int frame = 0;
+    std::vector<double> frameMs;
     for (auto _ : state) {
         const float along = static_cast<float>(frame++ % 240) / 240;
         camera.SetPosition(
             {0, menu_scene::kCameraHeight, -4 + 40 * (along < 0.5f ? 2 * along : 2 - 2 * along)});
+        const Clock::time_point start = Clock::now();
         gallery.Frame();
+        frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
+    std::nth_element(frameMs.begin(), frameMs.begin() + static_cast<long>(frameMs.size() / 2),
+                     frameMs.end());
+    state.counters["median_ms"] = frameMs[frameMs.size() / 2];
     state.counters["rss_mb"] = MegabytesResident();
 }
 BENCHMARK(BM_GalleryFrame)->Unit(benchmark::kMillisecond)->MinTime(5);
