@@ -101,8 +101,8 @@ void BuildSelector(MenuBuild& build, const PaintingsData& data,
     auto& close = box.AddComponent<CloseGalleryButton>();
     kit::ButtonStyle small = look.theme.secondaryButton;
     small.label = small.label.Sized(20);
-    Action(box, "gallery", kit::Centered({0.5f, 0}, {-52, 36}, {152, 48}), "Back to gallery", small,
-           close, [&close] { close.OnClick(); });
+    Action(box, "gallery", kit::Centered({0.5f, 0}, {-52, 36}, {152, 48}), "Gallery", small, close,
+           [&close] { close.OnClick(); });
     auto& share = box.AddComponent<ShareButton>();
     share.showActualArt = selector;
     share.message = kit::AddLabel(box, "ShareMessage", kit::Centered({0.5f, 0}, {0, 90}, {270, 40}),
