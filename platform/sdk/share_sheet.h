@@ -13,13 +13,13 @@
 namespace engine::sdk {
 
 // $XDG_CACHE_HOME/tidemark, else ~/.cache/tidemark (created). The error, also logged, names it.
-Result<std::filesystem::path> CacheDirectory(const EnvironmentLookup& environment =
-                                                 ProcessEnvironment);
+Result<std::filesystem::path> CacheDirectory(
+    const EnvironmentLookup& environment = ProcessEnvironment);
 
 // The pictures folder: $XDG_PICTURES_DIR, else its line in $XDG_CONFIG_HOME/user-dirs.dirs
 // (~/.config/user-dirs.dirs), else ~/Pictures.
-Result<std::filesystem::path> PicturesDirectory(const EnvironmentLookup& environment =
-                                                    ProcessEnvironment);
+Result<std::filesystem::path> PicturesDirectory(
+    const EnvironmentLookup& environment = ProcessEnvironment);
 
 // Copies `file` to PicturesDirectory()/Tidemark/`name` (characters a file name cannot hold
 // become "_"), overwriting one of that name. The copy's path, or an error naming the file.

@@ -28,24 +28,24 @@ std::string Today() {
 void ShareButton::ShareOnClick() {
     auto& capture = engine().GetSubsystem<engine::render::FrameCapture>();
     const std::string name = PaintingName() + " " + Today() + ".png";
-    const bool asked = capture.Request([self = engine::Ref<ShareButton>(*this),
-                                        name](const engine::render::Image& frame) {
-        if (!self) return;
-        auto cache = engine::sdk::CacheDirectory();
-        if (!cache) return self->Say("The picture could not be kept");
-        engine::render::Image opaque = frame;
-        for (size_t i = 3; i < opaque.rgba.size(); i += 4)
-            opaque.rgba[i] = 255;  // the screen as seen: no see-through pixels
-        const std::filesystem::path file = cache.value() / kFileName;
-        if (!engine::render::WritePng(file.string(), opaque)) {
-            return self->Say("The picture could not be kept");
-        }
-        auto shared = engine::sdk::ShareFile(file, name, "Subject goes here", "Hello world!");
-        if (!shared) return self->Say("The picture could not be shared");
-        if (!CustomUserData::CheckIfAppGeneralInfoContains(PaintingProgresShare::kSharedEntry))
-            CustomUserData::AddEntryToAppGeneralInformation(PaintingProgresShare::kSharedEntry);
-        self->Say("Saved to " + shared.value().string());
-    });
+    const bool asked = capture.Request(
+        [self = engine::Ref<ShareButton>(*this), name](const engine::render::Image& frame) {
+            if (!self) return;
+            auto cache = engine::sdk::CacheDirectory();
+            if (!cache) return self->Say("The picture could not be kept");
+            engine::render::Image opaque = frame;
+            for (size_t i = 3; i < opaque.rgba.size(); i += 4)
+                opaque.rgba[i] = 255;  // the screen as seen: no see-through pixels
+            const std::filesystem::path file = cache.value() / kFileName;
+            if (!engine::render::WritePng(file.string(), opaque)) {
+                return self->Say("The picture could not be kept");
+            }
+            auto shared = engine::sdk::ShareFile(file, name, "Subject goes here", "Hello world!");
+            if (!shared) return self->Say("The picture could not be shared");
+            if (!CustomUserData::CheckIfAppGeneralInfoContains(PaintingProgresShare::kSharedEntry))
+                CustomUserData::AddEntryToAppGeneralInformation(PaintingProgresShare::kSharedEntry);
+            self->Say("Saved to " + shared.value().string());
+        });
     if (!asked) Say("Nothing on screen to share");
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-engine::EnvironmentLookup With(std::map<std::string, std::string> variables) {
+engine::EnvironmentLookup With(const std::map<std::string, std::string>& variables) {
     return [variables](const char* name) {
         auto found = variables.find(name);
         return found != variables.end() ? found->second : std::string();
@@ -51,8 +51,8 @@ TEST(ShareSheetTest, ASharedFileIsCopiedUnderItsNameAndNamesCannotClimbOut) {
     auto climbing = engine::sdk::ShareFile(file, "../../x.png", "s", "t", environment);
     ASSERT_TRUE(climbing) << climbing.error();
     EXPECT_EQ(climbing.value().parent_path(), folder.Path() / "pics" / "Tidemark");
-    auto missing = engine::sdk::ShareFile(folder.Path() / "none.png", "a.png", "s", "t",
-                                          environment);
+    auto missing =
+        engine::sdk::ShareFile(folder.Path() / "none.png", "a.png", "s", "t", environment);
     EXPECT_FALSE(missing);
 }
 
