@@ -89,8 +89,8 @@ void BuildGameListener(engine::Scene& scene, const game_scene::Wiring& w,
 }  // namespace
 
 void BuildGameScene(engine::Scene& scene, const std::shared_ptr<ContentLibrary>& library,
-                    const GameSceneSettings& settings) {
-    const GameSceneContent content(*library, settings.cameraFollowPaddle);
+                    const StudioLook& look, const GameSceneSettings& settings) {
+    const GameSceneContent content(*library, look, settings.cameraFollowPaddle);
     assert(!content.songs.empty() && "the game scene needs at least one song asset");
     assert(content.paintingWidth > 0 && "the game scene needs the paintings' size");
     // The installer comes first, so its bindings exist before any other component wakes.
@@ -100,13 +100,16 @@ void BuildGameScene(engine::Scene& scene, const std::shared_ptr<ContentLibrary>&
     game_scene::BuildWorld(scene, content, wiring);
     game_scene::BuildScreens(scene, content, wiring);
     Wire(wiring);
+    game_scene::AddMusicEffects(scene, wiring);
     BuildGameListener(scene, wiring, library);
 }
 
 void RegisterGameScene(engine::SceneManager& scenes, std::shared_ptr<ContentLibrary> library,
                        GameSceneSettings settings) {
+    // A library made in memory has no folder to read a look from: plain colours and silence.
+    auto look = std::make_shared<const StudioLook>(
+        library->folder.empty() ? StudioLook{} : LoadStudioLook(library->folder));
     scenes.Register(kGameSceneName, kGameSceneBuildIndex,
-                    [library, settings = std::move(settings)](engine::Scene& scene) {
-                        BuildGameScene(scene, library, settings);
-                    });
+                    [library = std::move(library), look, settings = std::move(settings)](
+                        engine::Scene& scene) { BuildGameScene(scene, library, *look, settings); });
 }

@@ -214,6 +214,12 @@ void AddPlayOptions(CLI::App& app, CommandLine& line) {
            "--data-dir", [&run](const std::string& directory) { run.dataDir = directory; },
            "Where the preference store and the log live")
         ->type_name("DIR");
+    app.add_option_function<std::string>(
+           "--music-dir",
+           [&run](const std::string& directory) { run.musicDirs.emplace_back(directory); },
+           "Also search this folder for your own songs (repeatable)")
+        ->type_name("DIR")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     app.add_flag("--verbose", line.verbose, "Debug lines on the terminal too");
 }
 
@@ -253,6 +259,7 @@ constexpr OptionNeed kOptionNeeds[] = {
     {"--continue", Needs::PlayerWhenHeadless},
     {"--decline", Needs::PlayerWhenHeadless},
     {"--ads", Needs::PlayerWhenHeadless},
+    {"--music-dir", Needs::PlayerWhenHeadless},
     {"--demo", Needs::Window},
     {"--screenshot", Needs::Window},
     {"--screenshot-at", Needs::Window},

@@ -51,6 +51,7 @@ std::optional<int> RunInWindow(const CommandLine& line, std::ostream& err) {
     game.decision = line.songRun.decision;
     game.seed = line.songRun.seed;
     game.dataDir = line.songRun.dataDir;
+    game.musicDirs = line.songRun.musicDirs;
     game.flow = line.songRun.flow;
     game.ads = line.songRun.ads;
     return RunWindowGame(game, window, err);
