@@ -279,7 +279,7 @@ TEST_F(FlowTest, AnOwnSongIsImportedFromTheMusicFolderAndPlayedWithEveryOnsetANo
     setenv("XDG_MUSIC_DIR", (folder.Path() / "no music").c_str(), 1);
     test_common::WriteBeatWav(folder.Path() / "music" / "Beat Song.wav", 26);
     options.musicDirs = {folder.Path() / "music"};
-    const char* steps = "tap:Your Songs,wait:1.5,tap:Beat Song,play";
+    const char* steps = "tap:DawnHills,tap:Your Songs,wait:1.5,tap:Beat Song,play";
     for (bool cached : {false, true}) {
         SCOPED_TRACE(cached ? "again, from the cache" : "first import");
         const nlohmann::json report = Run(steps);
