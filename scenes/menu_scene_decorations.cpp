@@ -89,8 +89,8 @@ void BuildDecorations(MenuBuild& build) {
     const struct {
         engine::Vector3 at;
         float turn;
-    } areas[] = {{{-2.3f, 0, 1}, 0},
-                 {{2.3f, 0, 1}, 0},
+    } areas[] = {{{-2.7f, 0, -1.2f}, 0},
+                 {{2.7f, 0, -1.2f}, 0},
                  {{-kWallX - 0.2f, 2.1f, -0.5f}, -90},
                  {{kWallX + 0.2f, 2.1f, -0.5f}, 90}};
     for (const auto& area : areas) {
