@@ -7,6 +7,8 @@
 #include "platform/graphics/texture2d.h"
 #include "progression/gallery/gallery.h"
 #include "progression/gallery/gallery_installer.h"
+#include "progression/visitors/gallery_visitors.h"
+#include "progression/visitors/visitor_paths.h"
 #include "scenes/home_screen.h"
 #include "scenes/menu_scene_parts.h"
 #include "scenes/scene_names.h"
@@ -89,6 +91,19 @@ std::vector<std::shared_ptr<engine::Sprite>> Thumbnails(const ContentLibrary& li
     return sprites;
 }
 
+// People walking the galleries' waypoints, the same ones at every visit.
+void AddVisitors(MenuBuild& build) {
+    constexpr uint64_t kVisitorsSeed = 13;
+    std::vector<PlainWaypoint> network;
+    for (const VisitorWaypoint& waypoint : build.parts.waypoints) {
+        PlainWaypoint& plain = network.emplace_back(PlainWaypoint{waypoint.waypoint, {}});
+        for (const VisitorPath& path : waypoint.paths)
+            plain.paths.push_back({path.path, path.endWaypoint});
+    }
+    AttachHumanoidPaths(*build.parts.humanoidPathManager, network, kVisitorsSeed);
+    AddGalleryVisitors(build.scene, build.parts.humanoidPathManager->transform(), kVisitorsSeed);
+}
+
 }  // namespace
 
 float PaintingZ(size_t index) {
@@ -127,6 +142,7 @@ MenuSceneParts BuildMenuScene(engine::Scene& scene, const ContentLibrary& librar
     BuildPaintings(build, data);
     BuildEntrances(build, galleries);
     BuildVisitorPaths(build, galleries);
+    AddVisitors(build);
     BuildDecorations(build);
     return build.parts;
 }

@@ -154,6 +154,7 @@ TEST_F(Tidemark, EveryBadValueIsOneLineNamingItAndWhatWouldBeAcceptedWithExitTwo
          "tidemark: --screenshot \"shot.png\": a headless run has no window; leave out "
          "--headless\n"},
         {"--continue --decline", "tidemark: --continue excludes --decline (see tidemark --help)\n"},
+        {"--demo bogus", "tidemark: --demo \"bogus\": expected sandbox or visitors\n"},
         {"--window-size 1280",
          "tidemark: --window-size: 2 required WIDTH HEIGHT missing (see tidemark --help)\n"},
         {"--bogus",
