@@ -8,6 +8,7 @@
 #include "gameplay/painting_drops_spawner.h"
 #include "gameplay/rhytmization_manager.h"
 #include "gameplay/song_audio_output.h"
+#include "gameplay/timing_offsets.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/preferences.h"
@@ -82,6 +83,8 @@ void MusicManager::StartMusic() {
 
 engine::Routine MusicManager::StartMusicRoutine() {
     co_await engine::WaitForSeconds{kClockStartDelay};
+    // Read at each start, so a change in the settings holds from the next run.
+    songClock_->SetAudioOffset(timing_offsets::AudioMs() / 1000.0);
     rhytmizationManager->SetupSongTrack(songsData);
     co_await engine::WaitForSeconds{SongClock::kLeadTime};
     songClock_->StartAudio();
