@@ -38,6 +38,7 @@ std::shared_ptr<engine::Sprite> MusicManager::ShowNextPainting() {
 void MusicManager::UpdateSongDatas(std::shared_ptr<SongsData> songData, const CatalogueSong&) {
     assert(songData && "UpdateSongDatas needs a song asset: songDatas must not be empty");
     songsData = std::move(songData);
+    StopAllCoroutines();  // a start still under way belongs to the last run
     paintOnCanvas->ClearTheCanvas();
     paintingDropsSpawner->ClearAllTheBalls();
     songsData->texture = ShowNextPainting();
@@ -55,6 +56,7 @@ void MusicManager::SongAudioReady() {
 
 void MusicManager::UpdateSongDataForPlayerLocalSong() {
     engine::Log("MUSIC MANAGER LOCAL SONGS 0");
+    StopAllCoroutines();  // a start still under way belongs to the last run
     paintOnCanvas->ClearTheCanvas();
     paintingDropsSpawner->ClearAllTheBalls();
     ShowNextPainting();

@@ -86,6 +86,7 @@ void BuildScreens(engine::Scene& scene, const GameSceneContent& content, Wiring&
 // Parts of the run's overlay, built by BuildScreens.
 void BuildTouchHint(engine::GameObject& overlay, Wiring& wiring,
                     const engine::ui::kit::Theme& theme);
+void BuildPausePanel(engine::Scene& scene, Wiring& wiring, const engine::ui::kit::Theme& theme);
 void BuildRunHud(engine::GameObject& overlay, Wiring& wiring, const engine::ui::kit::Theme& theme,
                  engine::Color missPaint);
 

@@ -88,6 +88,8 @@ class WindowRun {
             engine::render::ApplyCameraFraming(*engine_);
             engine_->Step(frameStart - previous);
             previous = frameStart;
+            // Esc leaves unless the game took it (a run's pause).
+            if (engine_->input().GetKeyDown(engine::KeyCode::Escape)) break;
             stats_.Add(SecondsSince(start) - frameStart);
 
             const double runTime = engine_->time().unscaledTime;
