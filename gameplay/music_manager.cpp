@@ -6,6 +6,7 @@
 #include "gameplay/global_infos.h"
 #include "gameplay/paint_on_canvas.h"
 #include "gameplay/painting_drops_spawner.h"
+#include "gameplay/player_settings.h"
 #include "gameplay/rhytmization_manager.h"
 #include "gameplay/song_audio_output.h"
 #include "gameplay/timing_offsets.h"
@@ -25,6 +26,7 @@ void MusicManager::Awake() {
 void MusicManager::UseClip(std::shared_ptr<const engine::audio::AudioClip> clip) {
     if (clip) engine().GetSubsystem<SongAudioOutput>().PrepareFor(clip->frequency);
     delayedAudioSource->SetClip(std::move(clip));
+    delayedAudioSource->SetVolume(player_settings::MusicVolume());
     songClock_->ResetAudio();
 }
 

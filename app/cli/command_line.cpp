@@ -103,6 +103,7 @@ void AddWindowSize(CLI::App& app, tidemark::WindowRunOptions& window) {
                 }
                 window.width = static_cast<int>(width.value());
                 window.height = static_cast<int>(height.value());
+                window.sizeGiven = true;
                 return std::nullopt;
             })
         ->type_size(2)

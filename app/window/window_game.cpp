@@ -4,6 +4,7 @@
 #include "app/game/assets_directory.h"
 #include "app/game/game_launch.h"
 #include "app/game/game_start.h"
+#include "gameplay/player_settings.h"
 #include "gameplay/song_audio_output.h"
 #include "platform/audio/output_device.h"
 #include "platform/engine/engine.h"
@@ -45,8 +46,22 @@ struct GameSetup {
     }
 };
 
-int Play(GameSetup& setup, const tidemark::WindowRunOptions& window, std::ostream& err,
+// The player's display settings, as stored; a size on the command line wins over the stored one.
+tidemark::WindowRunOptions WithPlayerSettings(tidemark::WindowRunOptions window) {
+    if (!window.sizeGiven) {
+        const player_settings::WindowSize size = player_settings::Window();
+        window.width = size.width;
+        window.height = size.height;
+    }
+    window.fullscreen = player_settings::Fullscreen();
+    window.vsync = player_settings::VSync();
+    window.frameCap = player_settings::FrameCap();
+    return window;
+}
+
+int Play(GameSetup& setup, const tidemark::WindowRunOptions& given, std::ostream& err,
          bool& opened) {
+    const tidemark::WindowRunOptions window = WithPlayerSettings(given);
     const std::optional<int> code = tidemark::RunWindow(window, std::ref(setup), err);
     opened = code.has_value();
     if (setup.failure) {

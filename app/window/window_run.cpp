@@ -46,12 +46,14 @@ class WindowRun {
         windowOptions.width = options_.width;
         windowOptions.height = options_.height;
         windowOptions.forwardKeys = options_.debugKeys;
+        windowOptions.vsync = options_.vsync;
         auto window = engine::render::Window::Open(windowOptions);
         if (!window) {
             err_ << "tidemark: cannot open the window (" << window.error() << ")\n";
             return std::nullopt;
         }
         window_ = std::move(window).value();
+        if (options_.fullscreen) window_->ToggleFullscreen();
         auto renderer = engine::render::SceneRenderer::Create();
         if (!renderer) {
             err_ << "tidemark: cannot draw in this window (" << renderer.error() << ")\n";
@@ -99,8 +101,8 @@ class WindowRun {
             }
             if (options_.seconds > 0 && runTime >= options_.seconds) break;
             window_->SwapBuffers();
-            engine::render::SleepFor(
-                pacer.WaitBefore(SecondsSince(start), engine_->time().targetFrameRate));
+            engine::render::SleepFor(pacer.WaitBefore(
+                SecondsSince(start), options_.frameCap.value_or(engine_->time().targetFrameRate)));
         }
         // Components get their OnApplicationQuit (a last save) however the run ended.
         engine_->Quit();

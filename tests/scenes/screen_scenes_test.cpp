@@ -16,10 +16,16 @@
 #include "framework/ui/star_list.h"
 #include "framework/ui/tutorial.h"
 #include "gameplay/ads_controller.h"
+#include "gameplay/player_settings.h"
+#include "gameplay/timing_offsets.h"
+#include "platform/engine/preferences.h"
 #include "platform/engine/scene.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/selectable.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "platform/ui/toggle.h"
 #include "scenes/result_screen.h"
 #include "scenes/scene_names.h"
 #include "tests/scenes/screen_scene_fixture.h"
@@ -147,7 +153,8 @@ const NamedControls kNamed[] = {
     {names::kHome.name, {"settings", "skin", "Your Songs", "orbix", "Harbor Lights", "preview"}},
     {names::kResult.name, {"restart", "home", "preview"}},
     {names::kContinue.name, {"continue"}},
-    {names::kSettings.name, {"sound", "music", "reset", "back"}},
+    {names::kSettings.name,
+     {"sound", "music", "reset", "back", "fullscreen", "vsync", "reducedflash", "calibrate"}},
     {names::kTutorial.name, {"next"}},
 };
 
@@ -161,6 +168,46 @@ TEST_F(ScreenSceneTest, EachScreenOffersTheControlsThePlayerLooksFor) {
         engine.scenes().UnloadSceneAsync(screen.scene);
         engine.RunFrames(1);
     }
+}
+
+// Each setting is stored at its change and shown as stored when the screen comes back.
+TEST_F(ScreenSceneTest, SettingsAreStoredAtTheirChangeAndShownAgainLater) {
+    auto find = [this](const std::string& name) -> engine::GameObject& {
+        engine::GameObject* object = engine.Find(name);
+        EXPECT_NE(object, nullptr) << name;
+        return *object;
+    };
+    auto slider = [&](const char* name) -> engine::ui::Slider& {
+        return *find(name).GetComponentInChildren<engine::ui::Slider>();
+    };
+    Load(names::kSettings.name);
+    slider("AudioOffset").SetValue(37);
+    slider("VisualOffset").SetValue(-300);
+    slider("MusicVolume").SetValue(40);
+    find("fullscreen").GetComponent<engine::ui::Toggle>()->SetIsOn(true);
+    find("reducedflash").GetComponent<engine::ui::Toggle>()->SetIsOn(true);
+    find("WindowSize").GetComponent<engine::ui::Button>()->onClick.Invoke();
+    for (int i = 0; i < 4; ++i)  // 60 -> 120 -> 144 -> 240 -> none
+        find("FrameCap").GetComponent<engine::ui::Button>()->onClick.Invoke();
+    EXPECT_TRUE(engine::Preferences::UnsavedKeys().empty()) << "each change is saved at once";
+    EXPECT_EQ(timing_offsets::AudioMs(), 37);
+    EXPECT_EQ(timing_offsets::VisualMs(), -300);
+    EXPECT_FLOAT_EQ(player_settings::MusicVolume(), 0.4f);
+    EXPECT_TRUE(player_settings::Fullscreen());
+    EXPECT_TRUE(player_settings::ReducedFlash());
+    EXPECT_EQ(player_settings::Window(), (player_settings::WindowSize{1600, 900}));
+    EXPECT_EQ(player_settings::FrameCap(), 0);
+
+    engine.scenes().UnloadSceneAsync(names::kSettings.name);
+    engine.RunFrames(1);
+    Load(names::kSettings.name);
+    EXPECT_FLOAT_EQ(slider("AudioOffset").value(), 37);
+    EXPECT_EQ(find("AudioOffsetValue").GetComponent<engine::ui::Text>()->text,
+              "Audio offset  +37 ms");
+    EXPECT_EQ(find("WindowSize").GetComponentInChildren<engine::ui::Text>()->text,
+              "Window 1600 x 900");
+    EXPECT_EQ(find("FrameCap").GetComponentInChildren<engine::ui::Text>()->text, "Frame cap  none");
+    EXPECT_TRUE(find("fullscreen").GetComponent<engine::ui::Toggle>()->isOn());
 }
 
 TEST_F(ScreenSceneTest, ASongRowIsOneControlFoundByTheSongsName) {
