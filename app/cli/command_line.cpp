@@ -19,8 +19,10 @@ constexpr std::uint64_t kMaxWindowSide = 16384;  // beyond any display and most 
 
 const std::string kFooter = std::string(R"(Playing:
   Drag the mouse (or a finger) to swing the paddle; the first press starts the run.
-  Esc leaves, F11 toggles fullscreen. --autoplay lets the bot play, in the window as well as
-  with --headless.
+  Esc pauses a run (so does leaving its window) and leaves elsewhere; F11 toggles
+  fullscreen. --autoplay lets the bot play, in the window as well as with --headless.
+  The settings (on the home screen) keep volumes, timing offsets and their calibration, the
+  window's size, fullscreen, vsync, a frame cap and reduced flashes.
 
 Flows:
   --flow STEPS taps through the screens as a player would, headless on the virtual clock or in
@@ -215,6 +217,12 @@ void AddPlayOptions(CLI::App& app, CommandLine& line) {
            "--data-dir", [&run](const std::string& directory) { run.dataDir = directory; },
            "Where the preference store and the log live")
         ->type_name("DIR");
+    app.add_option_function<std::string>(
+           "--assets-dir", [&run](const std::string& directory) { run.assetsDir = directory; },
+           "Where the built-in songs and paintings are (default: share/tidemark/assets of the "
+           "installed game, else the source tree's)")
+        ->type_name("DIR")
+        ->check(CLI::ExistingDirectory);
     app.add_flag("--verbose", line.verbose, "Debug lines on the terminal too");
 }
 
@@ -325,6 +333,8 @@ std::variant<CommandLine, int> ReadCommandLine(int argc, const char* const* argv
     CLI::App app{"Tidemark: bat paint drops onto a canvas in time with the music.", "tidemark"};
     app.require_subcommand(0, 1);
     app.footer(kFooter);
+    app.set_version_flag("--version", std::string("tidemark ") + TIDEMARK_VERSION,
+                         "Print the version and exit");
     AddPlayOptions(app, line);
     CLI::App* notes = AddNotes(app, line);
     CLI::App* analyze = AddAnalyze(app, line);

@@ -4,7 +4,8 @@
 
 namespace fs = std::filesystem;
 
-fs::path FindAssetsDirectory() {
+fs::path FindAssetsDirectory(const std::optional<fs::path>& given) {
+    if (given) return *given;
     if (const char* fromEnvironment = std::getenv("TIDEMARK_ASSETS_DIR");
         fromEnvironment && *fromEnvironment) {
         return fromEnvironment;

@@ -85,8 +85,8 @@ std::optional<int> RunWindowGame(const WindowGameOptions& options,
         bot = mode.value();
     }
     // Read before anything opens: a bad song or assets folder leaves the data directory alone.
-    auto launch =
-        PrepareLaunch(FindAssetsDirectory(), options.song, bot.has_value(), options.ads, err);
+    auto launch = PrepareLaunch(FindAssetsDirectory(options.assetsDir), options.song,
+                                bot.has_value(), options.ads, err);
     if (const int* code = std::get_if<int>(&launch)) return *code;
     GameSetup setup{options, std::move(std::get<GameLaunch>(launch)), bot, std::nullopt};
     bool opened = true;
