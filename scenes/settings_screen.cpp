@@ -2,6 +2,7 @@
 
 #include "framework/catalogue/user_data.h"
 #include "framework/ui/setting_controller.h"
+#include "gameplay/calibration_metronome.h"
 #include "gameplay/player_settings.h"
 #include "gameplay/timing_offsets.h"
 #include "platform/engine/game_object.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 #include "platform/ui/ui_kit.h"
+#include "scenes/calibration_panel.h"
 #include "scenes/screen_parts.h"
 #include "services/registry/bootstrap.h"
 
@@ -90,8 +92,9 @@ void AddSwitch(const Column& column, const char* name, int row, std::string labe
 }
 
 // A caption that shows the value over a slider of whole steps from `low` to `high`.
-void AddSlider(const Column& column, const char* name, int row, float low, float high, float value,
-               std::function<std::string(int)> caption, std::function<void(int)> write) {
+ui::Slider& AddSlider(const Column& column, const char* name, int row, float low, float high,
+                      float value, std::function<std::string(int)> caption,
+                      std::function<void(int)> write) {
     const float y = RowY(row);
     ui::Text& label = kit::AddLabel(
         column.card, std::string(name) + "Value", At(column.x, y + 14, {kColumnWidth, 26}),
@@ -108,6 +111,7 @@ void AddSlider(const Column& column, const char* name, int row, float low, float
             Save();
             label.text = caption(whole);
         });
+    return slider;
 }
 
 // A button that steps through `count` choices and shows the current one.
@@ -142,7 +146,8 @@ int IndexOf(const std::array<T, N>& choices, const T& value) {
     return 0;
 }
 
-void BuildSoundColumn(const Column& column) {
+// Returns the audio offset's slider, which the calibration moves.
+ui::Slider& BuildSoundColumn(const Column& column) {
     using namespace player_settings;
     kit::AddLabel(column.card, "SoundHeading", At(column.x, kTop + 48, {kColumnWidth, 32}),
                   "Sound and timing", column.look.theme.heading.Sized(22));
@@ -157,12 +162,13 @@ void BuildSoundColumn(const Column& column) {
         [](int v) { return Percent("Effects volume", v); },
         [](int v) { SetEffectsVolume(static_cast<float>(v) / 100); });
     const auto limit = static_cast<float>(timing_offsets::kLimitMs);
-    AddSlider(
+    ui::Slider& audioOffset = AddSlider(
         column, "AudioOffset", 4, -limit, limit, static_cast<float>(timing_offsets::AudioMs()),
         [](int v) { return Milliseconds("Audio offset", v); }, timing_offsets::SetAudioMs);
     AddSlider(
         column, "VisualOffset", 5, -limit, limit, static_cast<float>(timing_offsets::VisualMs()),
         [](int v) { return Milliseconds("Visual offset", v); }, timing_offsets::SetVisualMs);
+    return audioOffset;
 }
 
 void BuildDisplayColumn(const Column& column, SettingController& settings) {
@@ -208,11 +214,17 @@ void BuildSettingsScene(engine::Scene& scene) {
             .gameObject();
     auto& settings = screen.AddComponent<SettingController>();
     kit::AddLabel(card, "Title", At(0, 272, {460, 56}), "Settings", look.theme.title);
-    BuildSoundColumn({card, -kColumnX, look});
+    ui::Slider& audioOffset = BuildSoundColumn({card, -kColumnX, look});
     BuildDisplayColumn({card, kColumnX, look}, settings);
     screen_parts::AddAction(card, "calibrate", At(-kColumnX, RowY(6), {kColumnWidth, 48}),
                             "Calibrate timing", look.theme.secondaryButton, nullptr, settings,
                             [&settings] { settings.Calibrate(); });
+    GameObject& calibration = calibration_panel::AddCalibrationPanel(
+        screen, look, [&audioOffset](int ms) { audioOffset.SetValue(static_cast<float>(ms)); });
+    settings.OnCalibrateClick.Subscribe(settings, [&calibration] {
+        calibration.SetActive(true);
+        calibration.GetComponentInChildren<CalibrationMetronome>()->Begin();
+    });
     screen_parts::AddAction(card, "back", At(0, -276, {260, 56}), "Back", look.theme.primaryButton,
                             nullptr, settings, [&settings] { settings.Back(); });
 }

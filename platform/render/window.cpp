@@ -87,7 +87,10 @@ void Window::PollEvents(Engine& engine) {
         if (!translated) continue;
         const bool isKeyEvent = translated->type == InputEvent::Type::KeyDown ||
                                 translated->type == InputEvent::Type::KeyUp;
-        if (isKeyEvent && !options_.forwardKeys && translated->key != KeyCode::Escape) continue;
+        // Esc pauses and Space taps the calibration's beat; other keys are debug shortcuts.
+        const bool alwaysForwarded =
+            translated->key == KeyCode::Escape || translated->key == KeyCode::Space;
+        if (isKeyEvent && !options_.forwardKeys && !alwaysForwarded) continue;
         engine.input().Push(*translated);
     }
 }

@@ -26,8 +26,8 @@ struct WindowOptions {
     int height = 720;
     bool vsync = true;
     int samples = 2;  // multisampling per pixel; 0 for none
-    // Keys other than Esc and F11 reach the game only when set (debug shortcuts); Esc always
-    // does.
+    // Keys other than Esc, Space and F11 reach the game only when set (debug shortcuts); Esc
+    // and Space always do.
     bool forwardKeys = false;
 };
 

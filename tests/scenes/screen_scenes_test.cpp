@@ -16,6 +16,7 @@
 #include "framework/ui/star_list.h"
 #include "framework/ui/tutorial.h"
 #include "gameplay/ads_controller.h"
+#include "gameplay/calibration_metronome.h"
 #include "gameplay/player_settings.h"
 #include "gameplay/timing_offsets.h"
 #include "platform/engine/preferences.h"
@@ -208,6 +209,39 @@ TEST_F(ScreenSceneTest, SettingsAreStoredAtTheirChangeAndShownAgainLater) {
               "Window 1600 x 900");
     EXPECT_EQ(find("FrameCap").GetComponentInChildren<engine::ui::Text>()->text, "Frame cap  none");
     EXPECT_TRUE(find("fullscreen").GetComponent<engine::ui::Toggle>()->isOn());
+}
+
+// The calibration opens over the settings, proposes an offset after twenty taps and stores it
+// only when kept; the settings' slider then shows it.
+TEST_F(ScreenSceneTest, TheCalibrationsOffsetIsKeptOnlyWhenThePlayerSaysSo) {
+    Load(names::kSettings.name);
+    auto* settings = engine.FindObjectOfType<SettingController>();
+    ASSERT_NE(settings, nullptr);
+    settings->Calibrate();
+    engine::GameObject* panel = engine.Find("CalibrationPanel");
+    ASSERT_NE(panel, nullptr);
+    auto* metronome = engine.FindObjectOfType<CalibrationMetronome>();
+    ASSERT_TRUE(metronome->running());
+    engine.RunFor(1.0 + 0.05);  // 50 ms after the first click
+    for (int i = 0; i < 20; ++i) {
+        metronome->Tap();
+        engine.RunFor(0.6);
+    }
+    EXPECT_FALSE(metronome->running());
+    EXPECT_EQ(timing_offsets::AudioMs(), 0) << "not before it is kept";
+    engine::GameObject* keep = engine.Find("keep");
+    ASSERT_NE(keep, nullptr) << "offered once the taps are in";
+    EXPECT_EQ(engine.Find("Proposal")
+                  ->GetComponent<engine::ui::Text>()
+                  ->text.rfind("Your audio offset: +", 0),
+              0u);
+    keep->GetComponent<engine::ui::Button>()->onClick.Invoke();
+    const int kept = timing_offsets::AudioMs();
+    EXPECT_NEAR(kept, 50, 20) << "taps at frame times, 60 a second";
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_FLOAT_EQ(
+        engine.Find("AudioOffset")->GetComponentInChildren<engine::ui::Slider>()->value(),
+        static_cast<float>(kept));
 }
 
 TEST_F(ScreenSceneTest, ASongRowIsOneControlFoundByTheSongsName) {
