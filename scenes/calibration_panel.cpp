@@ -43,7 +43,7 @@ std::string Proposal(std::optional<int> offset) {
 }  // namespace
 
 GameObject& AddCalibrationPanel(GameObject& screen, const screen_look::ScreenLook& look,
-                                std::function<void(int)> kept) {
+                                const std::function<void(int)>& kept) {
     ui::Image& cover = kit::AddImage(screen, "CalibrationPanel", kit::Filling(), {0, 0, 0, 0.4f});
     cover.raycastTarget = true;  // the settings beneath take no press meanwhile
     GameObject& panel = cover.gameObject();

@@ -13,6 +13,6 @@ namespace calibration_panel {
 // Returns the panel: activating it starts the clicks.
 engine::GameObject& AddCalibrationPanel(engine::GameObject& screen,
                                         const screen_look::ScreenLook& look,
-                                        std::function<void(int)> kept);
+                                        const std::function<void(int)>& kept);
 
 }  // namespace calibration_panel

@@ -13,8 +13,7 @@ fs::path FindAssetsDirectory(const std::optional<fs::path>& given) {
     std::error_code error;
     const fs::path exe = fs::read_symlink("/proc/self/exe", error);
     if (!error) {
-        const fs::path installed =
-            exe.parent_path().parent_path() / "share" / "tidemark" / "assets";
+        fs::path installed = exe.parent_path().parent_path() / "share" / "tidemark" / "assets";
         if (fs::is_directory(installed, error)) return installed;
     }
     return TIDEMARK_SOURCE_ASSETS;

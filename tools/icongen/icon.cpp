@@ -28,18 +28,18 @@ bool InTile(float x, float y) {
 
 // A round drop with a point on top: a disc and the triangle tangent to it.
 bool InDrop(float x, float y) {
-    constexpr float cx = 0.5f, cy = 0.48f, r = 0.17f, tipY = 0.14f;
-    if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r) return true;
-    if (y < tipY || y > cy) return false;
-    const float halfWidth = r * (y - tipY) / (cy - tipY);
-    return std::abs(x - cx) <= halfWidth;
+    constexpr float kX = 0.5f, kY = 0.48f, kRadius = 0.17f, kTipY = 0.14f;
+    if ((x - kX) * (x - kX) + (y - kY) * (y - kY) <= kRadius * kRadius) return true;
+    if (y < kTipY || y > kY) return false;
+    const float halfWidth = kRadius * (y - kTipY) / (kY - kTipY);
+    return std::abs(x - kX) <= halfWidth;
 }
 
 bool InPaddle(float x, float y) {
-    constexpr float left = 0.24f, right = 0.76f, top = 0.74f, bottom = 0.82f, r = 0.04f;
-    const float cx = std::clamp(x, left + r, right - r);
-    const float cy = std::clamp(y, top + r, bottom - r);
-    return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
+    constexpr float kLeft = 0.24f, kRight = 0.76f, kTop = 0.74f, kBottom = 0.82f, kRadius = 0.04f;
+    const float cx = std::clamp(x, kLeft + kRadius, kRight - kRadius);
+    const float cy = std::clamp(y, kTop + kRadius, kBottom - kRadius);
+    return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= kRadius * kRadius;
 }
 
 // The colour and coverage of one sample.

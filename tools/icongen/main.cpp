@@ -15,7 +15,10 @@ int main(int argc, char** argv) {
     bool ok = true;
     for (int size : tools::icongen::kSizes) {
         const std::string side = std::to_string(size);
-        const std::string path = argv[1] + ("/" + side + "x" + side + "/apps/tidemark.png");
+        std::string path = argv[1];
+        path += "/" + side;
+        path += "x" + side;
+        path += "/apps/tidemark.png";
         ok = tools::WriteFile(path, tools::EncodePng(size, size, tools::icongen::DrawIcon(size))) &&
              ok;
     }

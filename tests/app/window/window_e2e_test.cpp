@@ -241,7 +241,7 @@ TEST_F(WindowEndToEnd, AFlowTapsThroughTheScreensOnTheRealClockAndItsShotsShowTh
     auto shot = Load(shots / "2.png");
     ASSERT_TRUE(shot);
     // The settings card's reset button, red, left of its label.
-    const Color reset = MeanColor(*shot, 0.355f, 0.55f, 0.40f, 0.565f);
+    const Color reset = MeanColor(*shot, 0.516f, 0.757f, 0.547f, 0.772f);
     EXPECT_GT(reset.r, 0.7f) << reset.r << ", " << reset.g << ", " << reset.b;
     EXPECT_LT(reset.g, 0.4f) << reset.r << ", " << reset.g << ", " << reset.b;
 
