@@ -26,6 +26,12 @@ bool VSync();           // default on
 int FrameCap();         // one of kFrameCaps
 bool ReducedFlash();    // no camera shake, no full-screen flashes, softer splashes; default off
 
+// Every preference key of the player's settings and timing offsets: a reset of the progress
+// keeps them.
+inline constexpr std::array<const char*, 10> kKeys{
+    "MusicVolume", "EffectsVolume", "Fullscreen",   "WindowWidth",   "WindowHeight",
+    "VSync",       "FrameCap",      "ReducedFlash", "AudioOffsetMs", "VisualOffsetMs"};
+
 // Each clamps or snaps to what is offered; saved by the caller's Save().
 void SetMusicVolume(float volume);
 void SetEffectsVolume(float volume);
