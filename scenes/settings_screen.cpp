@@ -194,7 +194,7 @@ void BuildDisplayColumn(const Column& column, SettingController& settings) {
         [](int i) { SetFrameCap(kFrameCaps[static_cast<size_t>(i)]); });
     AddSwitch(column, "reducedflash", 4, "Reduced flashes", ReducedFlash(), SetReducedFlash);
     kit::AddLabel(column.card, "DisplayHint", At(column.x, RowY(4) - 36, {kColumnWidth, 24}),
-                  "Window changes apply at the next start", column.look.theme.caption.Sized(14));
+                  "Display changes apply at the next start", column.look.theme.caption.Sized(14));
     screen_parts::AddAction(column.card, "reset", At(column.x, RowY(6), {kColumnWidth, 48}),
                             "Reset progress", column.look.dangerButton, nullptr, settings,
                             [&settings] { settings.Reset(); });
