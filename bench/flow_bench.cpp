@@ -23,6 +23,7 @@
 #include "platform/render/scene_renderer.h"
 #include "platform/render/window.h"
 #include "platform/ui/event_system.h"
+#include "scenes/screen_parts.h"
 #include "services/registry/bootstrap.h"
 #include "tests/common/temporary_directory.h"
 
@@ -31,6 +32,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <future>
 #include <memory>
 #include <sstream>
 
@@ -64,8 +66,9 @@ class Frames {
         engine_.Step(last_ < 0 ? 1.0 / 60 : now - last_);
         last_ = now;
         if (window_ == nullptr) return;
-        renderer_->Draw(engine_, window_->width(), window_->height());
-        window_->SwapBuffers();
+        // As the window shell does: the start-up's empty frames are not shown.
+        if (renderer_->Draw(engine_, window_->width(), window_->height())) shown_ = true;
+        if (shown_) window_->SwapBuffers();
     }
     void For(double seconds) {
         const auto end = Clock::now() + std::chrono::duration<double>(seconds);
@@ -86,6 +89,7 @@ class Frames {
     engine::render::Window* window_;
     engine::render::SceneRenderer* renderer_;
     double last_ = -1;
+    bool shown_ = false;
 };
 
 bool HomeShown() {
@@ -135,8 +139,10 @@ tidemark::FrameStats ScrollHome(engine::Engine& engine, Frames& frames, int coun
 }
 
 int Measure(engine::render::Window* window, engine::render::SceneRenderer* renderer,
-            const std::shared_ptr<ContentLibrary>& library, Clock::time_point launch) {
+            const std::shared_ptr<ContentLibrary>& library, Clock::time_point launch,
+            screen_parts::ScreenIcons icons) {
     engine::Engine engine;
+    screen_parts::KeepIcons(engine, std::move(icons));
     if (window != nullptr) {
         engine.screen().width = window->width();
         engine.screen().height = window->height();
@@ -182,6 +188,8 @@ int main(int argc, char** argv) {
     engine::TemporaryDirectory data;
     if (!engine::Preferences::Open(data.Path())) return 1;
     engine::Preferences::SetInt("TutComplete", 1);
+    // The window shell draws the screens' icons while its window opens.
+    auto icons = std::async(std::launch::async, screen_parts::DrawIcons);
     std::unique_ptr<engine::render::Window> window;
     std::unique_ptr<engine::render::SceneRenderer> renderer;
     if (inWindow) {
@@ -204,8 +212,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "flow_bench: %s", err.str().c_str());
         return 1;
     }
-    const int code =
-        Measure(window.get(), renderer.get(), std::get<GameLaunch>(launch).library, kLaunch);
+    const int code = Measure(window.get(), renderer.get(), std::get<GameLaunch>(launch).library,
+                             kLaunch, icons.get());
     engine::Preferences::Close();
     return code;
 }

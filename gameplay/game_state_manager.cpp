@@ -75,22 +75,22 @@ PaintingAnimationControler* GameStateManager::EndingAnimation() const {
     return engine().FindObjectOfType<PaintingAnimationControler>(true);
 }
 
-void GameStateManager::ReInitializeGame(const CatalogueSong& songData) {
+void GameStateManager::ReInitializeGame(const SongData& songData) {
     engine::Log("Tidemark: GAME Initialize");
     StartClean();
     if (CustomUserData::TutorialCompleted() == 0) CustomUserData::AddPlayTimes();
-    musicManager->UpdateSongDatas(musicManager->GetSongDataBySongTitle(songData.Name), songData);
+    musicManager->UpdateSongDatas(musicManager->GetSongDataBySongTitle(songData.Name()), songData);
     UpdateAllInfos(songData);
     tutManager->ShTut();
     SetHomeButton(true);
 }
 
-void GameStateManager::UpdateAllInfos(const CatalogueSong& songData) {
-    GlobalInfos::songId = songData.Id;
-    GlobalInfos::level = songData.Level;
-    GlobalInfos::songName = songData.Name;
-    GlobalInfos::songType = songData.Type;
-    GlobalInfos::unlockType = songData.UnlockCondition;
+void GameStateManager::UpdateAllInfos(const SongData& songData) {
+    GlobalInfos::songId = songData.Id();
+    GlobalInfos::level = songData.Level();
+    GlobalInfos::songName = songData.Name();
+    GlobalInfos::songType = songData.Type();
+    GlobalInfos::unlockType = songData.UnlockCondition();
 }
 
 void GameStateManager::PlayingOwnSong() {

@@ -4,7 +4,7 @@
 // the run), resumes after a continue and finishes the run. Its static flags are what the
 // framework's play state and the touch hint poll every frame.
 
-#include "framework/catalogue/catalogue_song.h"
+#include "framework/catalogue/song_data.h"
 #include "platform/engine/component.h"
 #include "platform/engine/event.h"
 #include "platform/engine/game_object.h"
@@ -67,7 +67,7 @@ class GameStateManager : public engine::Component {
 
     void Awake() override;
 
-    void ReInitializeGame(const CatalogueSong& songData);
+    void ReInitializeGame(const SongData& songData);
     void PlayingOwnSong();
     void StartTutorial();
     void GameStart();
@@ -85,7 +85,7 @@ class GameStateManager : public engine::Component {
     std::shared_ptr<engine::Sprite> GetNextPictureToPaint();
 
   private:
-    void UpdateAllInfos(const CatalogueSong& songData);
+    void UpdateAllInfos(const SongData& songData);
     void StartClean();
     void SetHomeButton(bool shown);
     void LogEvent(const std::string& eventName, const std::string& detail = {});

@@ -1,7 +1,6 @@
 #include "gameplay/kivo_game_framework_listener.h"
 
-#include "framework/catalogue/catalogue_song.h"
-#include "framework/catalogue/catalogue_song_preparation.h"
+#include "framework/catalogue/song_preparation.h"
 #include "framework/catalogue/user_data.h"
 #include "framework/statemachine/intent_keys.h"
 #include "gameplay/game_state_manager.h"
@@ -16,18 +15,6 @@
 #include <string>
 
 namespace Kivomar::Framework {
-
-CatalogueSong ToCatalogueSong(const SongData& song) {
-    CatalogueSong run;
-    run.Name = song.Name();
-    run.Id = song.Id();
-    run.Level = song.Level();
-    run.Type = song.Type();
-    run.UnlockCondition = song.UnlockCondition();
-    run.FileName = song.fileName;
-    run.SongLink = song.songLink;
-    return run;
-}
 
 bool KivoGameFrameworkListener::IsFinish() const {
     return GameStateManager::finish;
@@ -58,19 +45,18 @@ void KivoGameFrameworkListener::Play(IntentPtr data) {
 
 void KivoGameFrameworkListener::PlayCatalogueSong(const SongData& song) {
     assert(library && "the game scene gives its listener the content library");
-    const CatalogueSong run = ToCatalogueSong(song);
-    auto prepared = PrepareCatalogueSong(*library, run);
+    auto prepared = PrepareSong(*library, song);
     if (!prepared) {
         preparationError = prepared.error();
         return;
     }
-    gameStateManager->ReInitializeGame(run);
+    gameStateManager->ReInitializeGame(song);
     const unsigned play = ++plays_;
     engine::Ref<KivoGameFrameworkListener> self(*this);
-    DecodeCatalogueSong(engine(), *library, run, prepared.value(),
-                        [self, play](const engine::Result<bool>& decoded) {
-                            if (self && self->plays_ == play) self->SongDecoded(decoded);
-                        });
+    DecodeSongAudio(engine(), *library, song, prepared.value(),
+                    [self, play](const engine::Result<bool>& decoded) {
+                        if (self && self->plays_ == play) self->SongDecoded(decoded);
+                    });
 }
 
 void KivoGameFrameworkListener::SongDecoded(const engine::Result<bool>& decoded) {

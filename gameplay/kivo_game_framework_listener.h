@@ -15,7 +15,6 @@
 
 class MusicManager;
 class ProgresBar;
-struct CatalogueSong;
 struct ContentLibrary;
 
 namespace Kivomar::Framework {
@@ -56,8 +55,5 @@ class KivoGameFrameworkListener : public engine::Component, public IGame {
 
     unsigned plays_ = 0;  // a decode finished for an earlier Play is not this run's
 };
-
-// The run's view of a catalogue song.
-CatalogueSong ToCatalogueSong(const SongData& song);
 
 }  // namespace Kivomar::Framework

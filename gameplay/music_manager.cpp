@@ -37,7 +37,8 @@ std::shared_ptr<engine::Sprite> MusicManager::ShowNextPainting() {
     return painting;
 }
 
-void MusicManager::UpdateSongDatas(std::shared_ptr<SongsData> songData, const CatalogueSong&) {
+void MusicManager::UpdateSongDatas(std::shared_ptr<SongsData> songData,
+                                   const Kivomar::Framework::SongData&) {
     assert(songData && "UpdateSongDatas needs a song asset: songDatas must not be empty");
     songsData = std::move(songData);
     StopAllCoroutines();  // a start still under way belongs to the last run

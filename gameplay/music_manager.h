@@ -3,7 +3,7 @@
 // timeline request, clip) and starts the audio one lead time after the song clock. It holds the
 // song clock, which keeps the audio in step with the song time.
 
-#include "framework/catalogue/catalogue_song.h"
+#include "framework/catalogue/song_data.h"
 #include "gameplay/song_clock.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/component.h"
@@ -46,7 +46,8 @@ class MusicManager : public engine::Component {
     float musicPausedTime() const { return songClock_->musicPausedTime(); }
     bool musicStart() const { return songClock_->musicStart(); }
 
-    void UpdateSongDatas(std::shared_ptr<SongsData> songData, const CatalogueSong& catalogueSong);
+    void UpdateSongDatas(std::shared_ptr<SongsData> songData,
+                         const Kivomar::Framework::SongData& catalogueSong);
     void UpdateSongDataForPlayerLocalSong();
     // The run's song asset has its audio now (decoded behind the touch hint): the source takes
     // it, and goes on at the song's time if the audio had started already.

@@ -19,6 +19,7 @@
 #include "gameplay/rhytmization_manager.h"
 #include "gameplay/show_table_button.h"
 #include "gameplay/splash_manager.h"
+#include "gameplay/strike_controller.h"
 #include "platform/anim/animation_clip.h"
 #include "platform/anim/animator.h"
 #include "platform/graphics/camera.h"
@@ -157,22 +158,25 @@ std::shared_ptr<anim::AnimatorController> PaddlePose() {
     return controller;
 }
 
-// Two strikes: a punch forward and a flick; both end back at rest.
-std::shared_ptr<anim::AnimatorController> StrikeController() {
+// The strikes' state names, which the strike volume plays.
+const std::vector<std::string> kStrikeStates{"Strike", "Strike2"};
+
+// At rest in StrikeController's state; two strikes, a punch forward and a flick, end back at
+// rest through the controller's handler at their last frame.
+std::shared_ptr<anim::AnimatorController> StrikeAnimations() {
     const Vector3 rest{0.7f, 0.12f, 0.35f};
-    auto punch = std::make_shared<anim::AnimationClip>("ShotAnimation", 0.2f);
+    auto punch = std::make_shared<anim::AnimationClip>(kStrikeStates[0], 0.2f);
     punch->AddTransformCurve("", anim::TransformChannel::LocalScale,
                              {{0, rest}, {0.08f, rest * 1.3f}, {0.2f, rest}});
-    auto flick = std::make_shared<anim::AnimationClip>("ShotAnimation2", 0.2f);
+    auto flick = std::make_shared<anim::AnimationClip>(kStrikeStates[1], 0.2f);
     flick->AddTransformCurve("", anim::TransformChannel::LocalEulerAngles,
                              {{0, {0, 0, 0}}, {0.08f, {-25, 0, 0}}, {0.2f, {0, 0, 0}}});
+    for (const auto& strike : {punch, flick})
+        strike->AddEvent(0.2f, "AnimationFinished");
     auto controller = std::make_shared<anim::AnimatorController>();
-    controller->AddState("Idle", nullptr)
-        .AddState("ShotAnimation", punch)
-        .AddState("ShotAnimation2", flick);
-    for (const char* strike : {"ShotAnimation", "ShotAnimation2"}) {
-        controller->AddTransition({.from = strike, .to = "Idle", .exitTime = 1.0f});
-    }
+    controller->AddState(StrikeController::kShotState, nullptr)
+        .AddState(kStrikeStates[0], punch)
+        .AddState(kStrikeStates[1], flick);
     return controller;
 }
 
@@ -195,7 +199,12 @@ void BuildPaddle(engine::Scene& scene, Wiring& wiring) {
                              {0.7f, 0.12f, 0.35f}, kPaddleColor);
     skin.AddComponent<PaddleInGameSkin>().paddleSkinName = "Classic";
     auto& strikes = skin.AddComponent<anim::Animator>();
-    strikes.SetController(StrikeController());
+    strikes.SetController(StrikeAnimations());
+    auto& strikeEnd = skin.AddComponent<StrikeController>();
+    strikeEnd.anim = strikes;
+    strikes.BindEvent("AnimationFinished", [end = engine::Ref<StrikeController>(strikeEnd)] {
+        if (end) end->AnimationFinished();
+    });
     wiring.paddle = &controller;
     wiring.strikeAnimator = &strikes;
 
@@ -214,7 +223,7 @@ void BuildPaddle(engine::Scene& scene, Wiring& wiring) {
     Volume(strike, layout::kStrikeVolumeSize);
     auto& sensor = strike.AddComponent<Sensor>();
     sensor.shotAnimationControler = *wiring.strikeAnimator;
-    sensor.stringShotAnimations = {"ShotAnimation", "ShotAnimation2"};
+    sensor.stringShotAnimations = kStrikeStates;
 }
 
 void BuildMissVolumes(engine::Scene& scene, Wiring& wiring) {

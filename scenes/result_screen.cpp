@@ -5,9 +5,11 @@
 #include "framework/ui/run_timing_label.h"
 #include "framework/ui/song_list.h"
 #include "framework/ui/star_list.h"
+#include "gameplay/ending_info.h"
 #include "platform/anim/animator.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -66,18 +68,27 @@ void AddChoices(GameObject& card, ResultScreenController& result, const ScreenLo
 
 // The game scene stays beneath with the painting just finished and its ending: the screen comes
 // in over it once the player has seen them, in real time (the run is frozen). Its controls take
-// presses from the start, so a flow that taps at once still reaches them.
-void AddReveal(GameObject& view) {
+// presses from the start, so a flow that taps at once still reaches them. Once it is whole it
+// takes over from the ending's own panel of stars and score, which stops drawing beneath: one
+// result on screen at a time.
+void AddReveal(GameObject& view, ResultScreenController& result) {
     auto& group = view.AddComponent<ui::CanvasGroup>();
     group.SetAlpha(0);
     auto clip = std::make_shared<anim::AnimationClip>("Reveal", kShownAfter);
     clip->AddFloatCurve("", "alpha", {{0, 0}, {kRevealAt, 0}, {kShownAfter, 1}},
                         anim::Tangents::Linear);
+    clip->AddEvent(kShownAfter, "TakeOverFromTheEnding");
     auto controller = std::make_shared<anim::AnimatorController>();
     controller->AddState("Reveal", clip);
     auto& animator = view.AddComponent<anim::Animator>();
     animator.updateMode = anim::AnimatorUpdateMode::UnscaledTime;
     animator.SetController(controller);
+    animator.BindEvent("TakeOverFromTheEnding",
+                       [screen = engine::Ref<ResultScreenController>(result)] {
+                           if (!screen || !screen->endingControll) return;
+                           if (auto* canvas = screen->endingControll->GetComponent<ui::Canvas>())
+                               canvas->SetEnabled(false);
+                       });
 }
 
 }  // namespace
@@ -88,11 +99,11 @@ void BuildResultView(GameObject& view, const ScreenLook& look) {
     // Above the game scene's own canvases (up to 30), which stay loaded beneath.
     screen_parts::MakeScreen(view, 40, look);
     screen_parts::AddDim(view, look);
-    AddReveal(view);
     GameObject& card =
         kit::AddPanel(view, "Card", kit::Centered({0.5f, 0.5f}, {0, 0}, kCard), look.card)
             .gameObject();
     auto& result = view.AddComponent<ResultScreenController>();
+    AddReveal(view, result);
     AddOutcome(card, result, look, icons);
     AddChoices(card, result, look);
 

@@ -32,7 +32,9 @@ namespace {
 // Icons are drawn at up to 64 canvas units; 128 pixels keep them sharp at 1.5 × the reference.
 constexpr int kIconPixels = 128;
 
-ScreenIcons MakeIcons() {
+}  // namespace
+
+ScreenIcons DrawIcons() {
     using namespace screen_sprites;
     return {.playBadge = PlayBadgeSprite(kIconPixels),
             .videoBadge = VideoBadgeSprite(kIconPixels),
@@ -46,14 +48,15 @@ ScreenIcons MakeIcons() {
             .glow = GlowSprite(kIconPixels)};
 }
 
-}  // namespace
+void KeepIcons(engine::Engine& engine, ScreenIcons icons) {
+    engine.resources().Add("screen icons", std::make_shared<ScreenIcons>(std::move(icons)));
+}
 
 const ScreenIcons& Icons(engine::Engine& engine) {
     engine::Resources& resources = engine.resources();
     if (const auto kept = resources.LoadAll<ScreenIcons>(); !kept.empty()) return *kept.front();
-    auto made = std::make_shared<ScreenIcons>(MakeIcons());
-    resources.Add("screen icons", made);
-    return *made;
+    KeepIcons(engine, DrawIcons());
+    return *resources.LoadAll<ScreenIcons>().front();
 }
 
 GameObject& MakeScreen(GameObject& object, int sortingOrder, const ScreenLook& look) {

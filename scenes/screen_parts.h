@@ -36,6 +36,12 @@ struct ScreenIcons {
 // Drawn once per engine and kept in its resources: drawing them takes longer than building a
 // screen, and every screen load would pay it again.
 const ScreenIcons& Icons(engine::Engine& engine);
+// Draws them without an engine: touches no engine and no shared state but the sprite caches of
+// ui_sprites, so a start-up may draw them on another thread while its window opens, as long as
+// nothing else draws sprites meanwhile.
+ScreenIcons DrawIcons();
+// Gives the engine icons drawn beforehand; Icons then returns them.
+void KeepIcons(engine::Engine& engine, ScreenIcons icons);
 
 // `object` made a screen canvas drawn in `sortingOrder`.
 engine::GameObject& MakeScreen(engine::GameObject& object, int sortingOrder,

@@ -19,7 +19,7 @@ std::variant<GameLaunch, int> PrepareLaunch(const std::filesystem::path& assetsD
         err << "tidemark: " << chosen.error() << '\n';
         return exit_code::kBadInput;
     }
-    launch.bootstrap.startSong = chosen.value().Id;
+    launch.bootstrap.startSong = chosen.value()->Id();
     return launch;
 }
 

@@ -5,33 +5,33 @@
 namespace {
 
 // The player's own songs have no audio of their own: a run cannot play the entry.
-bool Playable(const CatalogueSong& song) {
-    return !song.SongLink.empty();
+bool Playable(const Kivomar::Framework::SongData& song) {
+    return !song.songLink.empty();
 }
 
-std::string PlayableNames(const std::vector<CatalogueSong>& catalogue) {
+std::string PlayableNames(const SongDataList& catalogue) {
     std::string names;
-    for (const CatalogueSong& song : catalogue) {
-        if (Playable(song)) names += (names.empty() ? "" : ", ") + song.Name;
+    for (const auto& song : catalogue) {
+        if (Playable(*song)) names += (names.empty() ? "" : ", ") + song->Name();
     }
     return names;
 }
 
 }  // namespace
 
-engine::Result<CatalogueSong> ChooseSong(const std::vector<CatalogueSong>& catalogue,
-                                         const std::string& asked) {
+engine::Result<std::shared_ptr<Kivomar::Framework::SongData>> ChooseSong(
+    const SongDataList& catalogue, const std::string& asked) {
     if (asked.empty()) {
-        for (const CatalogueSong& song : catalogue) {
-            if (Playable(song)) return song;
+        for (const auto& song : catalogue) {
+            if (Playable(*song)) return song;
         }
         return engine::Error{"the catalogue has no song with audio"};
     }
-    const CatalogueSong* song = FindCatalogueSong(catalogue, asked);
+    auto song = FindSong(catalogue, asked);
     if (song == nullptr || !Playable(*song)) {
         return engine::Error{cli::BadValue(
             "--song", asked,
             "expected a song's name or id (in any case): " + PlayableNames(catalogue))};
     }
-    return *song;
+    return song;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The catalogue song a --song value names.
 
-#include "framework/catalogue/catalogue_song.h"
+#include "framework/catalogue/catalogue_file.h"
 #include "platform/engine/result.h"
 
 #include <string>
@@ -9,5 +9,5 @@
 
 // A song with audio whose name, id or note-file name is `asked`, in any letter case; the first
 // such song when `asked` is empty. The error names the value and lists the songs there are.
-engine::Result<CatalogueSong> ChooseSong(const std::vector<CatalogueSong>& catalogue,
-                                         const std::string& asked);
+engine::Result<std::shared_ptr<Kivomar::Framework::SongData>> ChooseSong(
+    const SongDataList& catalogue, const std::string& asked);

@@ -10,6 +10,9 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/random.h"
 #include "platform/render/window.h"
+#include "scenes/screen_parts.h"
+
+#include <future>
 
 namespace {
 
@@ -17,13 +20,14 @@ struct GameSetup {
     const WindowGameOptions& options;
     GameLaunch launch;
     std::optional<AutoplayMode> bot;
+    // The screens' icons, drawn on another thread while the window and its renderer open.
+    std::future<screen_parts::ScreenIcons> icons;
     // Taken when the flow ends: the engine and its driver are gone once the window has closed.
     std::optional<FlowDriver::Failure> failure;
 
     bool operator()(engine::Engine& engine, engine::render::Window& window) {
         engine::Random::InitState(options.seed);
-        auto& output = engine.GetSubsystem<SongAudioOutput>();
-        output.UseDevice(engine::audio::OpenOutputDevice(output.mixer()));
+        screen_parts::KeepIcons(engine, icons.get());
         StartGame(engine, launch.library, launch.bootstrap);
         if (!options.flow && !bot) return true;
         GameFlow flow = WatchGame(engine);
@@ -59,10 +63,17 @@ tidemark::WindowRunOptions WithPlayerSettings(tidemark::WindowRunOptions window)
     return window;
 }
 
+// Opening the sound card takes a tenth of a second where there is none to find; nothing sounds
+// before the first frame, and a song's audio starts seconds after the first touch.
+void OpenSound(engine::Engine& engine) {
+    auto& output = engine.GetSubsystem<SongAudioOutput>();
+    output.UseDevice(engine::audio::OpenOutputDevice(output.mixer()));
+}
+
 int Play(GameSetup& setup, const tidemark::WindowRunOptions& given, std::ostream& err,
          bool& opened) {
     const tidemark::WindowRunOptions window = WithPlayerSettings(given);
-    const std::optional<int> code = tidemark::RunWindow(window, std::ref(setup), err);
+    const std::optional<int> code = tidemark::RunWindow(window, std::ref(setup), err, OpenSound);
     opened = code.has_value();
     if (setup.failure) {
         err << "tidemark: " << setup.failure->message << '\n';
@@ -88,7 +99,8 @@ std::optional<int> RunWindowGame(const WindowGameOptions& options,
     auto launch = PrepareLaunch(FindAssetsDirectory(options.assetsDir), options.song,
                                 bot.has_value(), options.ads, err);
     if (const int* code = std::get_if<int>(&launch)) return *code;
-    GameSetup setup{options, std::move(std::get<GameLaunch>(launch)), bot, std::nullopt};
+    GameSetup setup{options, std::move(std::get<GameLaunch>(launch)), bot,
+                    std::async(std::launch::async, screen_parts::DrawIcons), std::nullopt};
     bool opened = true;
     const int code =
         WithPreferenceStore(options.dataDir, [&] { return Play(setup, window, err, opened); });

@@ -14,11 +14,14 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 namespace tidemark {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+constexpr double kUnpacedStartUp = 1.0;  // seconds; the home screen is up in a third of one
 
 double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -38,8 +41,12 @@ bool Save(const engine::render::Image& image, const std::string& path, std::ostr
 // before the renderer, and GL objects before their context.
 class WindowRun {
   public:
-    WindowRun(const WindowRunOptions& options, ScreenshotSchedule schedule, std::ostream& err)
-        : options_(options), schedule_(std::move(schedule)), err_(err) {}
+    WindowRun(const WindowRunOptions& options, ScreenshotSchedule schedule, std::ostream& err,
+              AfterFirstFrame afterFirstFrame)
+        : options_(options),
+          schedule_(std::move(schedule)),
+          err_(err),
+          afterFirstFrame_(std::move(afterFirstFrame)) {}
 
     std::optional<int> Run(const SceneSetup& setup) {
         engine::render::WindowOptions windowOptions;
@@ -68,7 +75,8 @@ class WindowRun {
         if (!setup(*engine_, *window_)) return exit_code::kRunFailed;
         // Drawing is the frame's render phase: end-of-frame routines then see the frame drawn.
         engine_->AddHook(engine::FramePhase::Render, [this] {
-            renderer_->Draw(*engine_, window_->width(), window_->height());
+            if (renderer_->Draw(*engine_, window_->width(), window_->height()))
+                drawnAnything_ = true;
             engine_->GetSubsystem<engine::render::FrameCapture>().Serve(
                 [this] { return Capture(); });
         });
@@ -100,7 +108,16 @@ class WindowRun {
                 ok = Save(Capture(), path.string(), err_) && ok;
             }
             if (options_.seconds > 0 && runTime >= options_.seconds) break;
+            // Until a frame shows something the window stays as it opened, black like the
+            // clear colour: the start-up's empty frames go by unshown and unpaced (for a
+            // moment only: a scene that draws nothing must not spin the processor).
+            if (!drawnAnything_ && SecondsSince(start) < kUnpacedStartUp) continue;
             window_->SwapBuffers();
+            if (!shown_) {
+                shown_ = true;
+                engine::Log("window: the first frame is on screen");
+                if (afterFirstFrame_) std::exchange(afterFirstFrame_, {})(*engine_);
+            }
             engine::render::SleepFor(pacer.WaitBefore(
                 SecondsSince(start), options_.frameCap.value_or(engine_->time().targetFrameRate)));
         }
@@ -130,12 +147,15 @@ class WindowRun {
     std::unique_ptr<engine::render::SceneRenderer> renderer_;
     std::unique_ptr<engine::Engine> engine_;
     FrameStats stats_;
+    AfterFirstFrame afterFirstFrame_;
+    bool drawnAnything_ = false;
+    bool shown_ = false;
 };
 
 }  // namespace
 
 std::optional<int> RunWindow(const WindowRunOptions& options, const SceneSetup& setup,
-                             std::ostream& err) {
+                             std::ostream& err, AfterFirstFrame afterFirstFrame) {
     engine::Result<ScreenshotSchedule> schedule = ScreenshotSchedule::Parse(options.screenshotAt);
     if (!schedule) {
         err << "tidemark: " << schedule.error() << '\n';
@@ -150,7 +170,8 @@ std::optional<int> RunWindow(const WindowRunOptions& options, const SceneSetup& 
             return exit_code::kBadInput;
         }
     }
-    return WindowRun(options, std::move(schedule).value(), err).Run(setup);
+    return WindowRun(options, std::move(schedule).value(), err, std::move(afterFirstFrame))
+        .Run(setup);
 }
 
 }  // namespace tidemark

@@ -1,7 +1,8 @@
 #pragma once
-// The desktop shell: opens the window and the sound device, builds a scene into a fresh engine
-// and runs frames on the real clock until the window closes, Esc is pressed, the game quits or
-// --seconds have passed. Screenshots are taken from the frame just drawn.
+// The desktop shell: opens the window, builds a scene into a fresh engine (its sound device may
+// wait for the first frame on screen) and runs frames on the real clock until the window closes,
+// Esc is pressed, the game quits or --seconds have passed. Screenshots are taken from the frame
+// just drawn.
 
 #include "platform/engine/engine.h"
 
@@ -31,12 +32,16 @@ struct WindowRunOptions {
     std::optional<int> frameCap;
 };
 
-// Builds the scene to run into the engine (and installs its sound device, if it has sound);
-// false when it cannot, having logged why. The window takes keys pressed on the player's behalf.
+// Builds the scene to run into the engine; false when it cannot, having logged why. The window
+// takes keys pressed on the player's behalf.
 using SceneSetup = std::function<bool(engine::Engine& engine, engine::render::Window& window)>;
+
+// Work that can wait until the player sees something: it runs once, right after the first frame
+// that shows anything is on screen.
+using AfterFirstFrame = std::function<void(engine::Engine& engine)>;
 
 // The process exit code, or nothing when no window could be opened (the reason is logged).
 std::optional<int> RunWindow(const WindowRunOptions& options, const SceneSetup& setup,
-                             std::ostream& err);
+                             std::ostream& err, AfterFirstFrame afterFirstFrame = {});
 
 }  // namespace tidemark

@@ -13,7 +13,7 @@
 #include "content/library/painting_table.h"
 #include "content/library/song_assets.h"
 #include "content/library/splash_shape.h"
-#include "framework/catalogue/catalogue_song.h"
+#include "framework/catalogue/catalogue_file.h"
 #include "platform/engine/result.h"
 
 #include <filesystem>
@@ -23,8 +23,8 @@
 
 struct ContentLibrary {
     std::filesystem::path folder;  // the assets folder; song audio is found from it
-    std::vector<CatalogueSong> catalogue;
-    std::string catalogueText;  // the catalogue file as read, for the catalogue service
+    SongDataList catalogue;        // the records a run and --song look songs up in
+    std::string catalogueText;     // the catalogue file as read, for the catalogue service
     PaintingTable paintings;
     std::vector<SplashShape> splashShapes;
     SongAssets songs;                  // at least one

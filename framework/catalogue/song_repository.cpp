@@ -1,5 +1,6 @@
 #include "framework/catalogue/song_repository.h"
 
+#include "framework/catalogue/catalogue_file.h"
 #include "framework/catalogue/level_stars.h"
 #include "framework/catalogue/song_list_json.h"
 #include "platform/engine/file_io.h"
@@ -12,14 +13,8 @@ namespace Kivomar::Framework {
 namespace {
 
 SongPtr FromObject(const SongObject& object) {
-    auto song = std::make_shared<SongData>();
-    song->SetId(object.id);
-    song->SetName(object.name);
-    song->SetLevel(object.level);
-    song->SetUnlockCondition(object.type);
+    auto song = ToSongData(object);
     song->SetStar(GetLevelStars(object.level));
-    song->songLink = object.songLink;
-    song->fileName = object.fileName;
     return song;
 }
 

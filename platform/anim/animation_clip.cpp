@@ -36,6 +36,12 @@ AnimationClip& AnimationClip::AddTransformCurve(std::string path, TransformChann
     return *this;
 }
 
+AnimationClip& AnimationClip::AddEvent(float time, std::string function) {
+    assert(time >= 0 && "an animation event cannot come before its clip starts");
+    events_.push_back({time, std::move(function)});
+    return *this;
+}
+
 AnimationClip& AnimationClip::AddFloatCurve(std::string path, std::string property,
                                             std::vector<Keyframe> keys, Tangents tangents) {
     floatCurves_.push_back(

@@ -3,7 +3,8 @@
 // position, rotation (Euler degrees) and scale of transforms, and on named float properties
 // ("alpha"), each bound to a path relative to the animated object ("" is the object itself,
 // "Body/Blade" a descendant). Sampling writes every bound value; bindings whose path does not
-// resolve are skipped, as a half-built hierarchy must not stop the rest of the pose.
+// resolve are skipped, as a half-built hierarchy must not stop the rest of the pose. Events
+// name a handler the animator playing the clip calls when its time passes theirs.
 
 #include "platform/anim/curve.h"
 #include "platform/engine/math.h"
@@ -26,6 +27,11 @@ struct VectorKeyframe {
     Vector3 value;
 };
 
+struct AnimationEvent {
+    float time;            // seconds into the clip
+    std::string function;  // the handler's name (Animator::BindEvent)
+};
+
 // Writes a named float property of an object (see AnimationSystem::BindFloatProperty).
 using FloatPropertySetter = std::function<void(GameObject& target, float value)>;
 using FloatPropertyLookup = std::function<const FloatPropertySetter*(std::string_view property)>;
@@ -40,10 +46,13 @@ class AnimationClip {
                                      Tangents tangents = Tangents::Smooth);
     AnimationClip& AddFloatCurve(std::string path, std::string property, std::vector<Keyframe> keys,
                                  Tangents tangents = Tangents::Smooth);
+    // An event at `time` seconds, within [0, length].
+    AnimationClip& AddEvent(float time, std::string function);
 
     const std::string& name() const { return name_; }
     float length() const;
     bool loop() const { return loop_; }
+    const std::vector<AnimationEvent>& events() const { return events_; }
 
     // Writes the pose at `time` seconds (already wrapped or clamped by the caller) under `root`.
     void Sample(GameObject& root, float time, const FloatPropertyLookup& properties) const;
@@ -65,6 +74,7 @@ class AnimationClip {
     bool loop_;
     std::vector<TransformBinding> transformCurves_;
     std::vector<FloatBinding> floatCurves_;
+    std::vector<AnimationEvent> events_;
 };
 
 }  // namespace engine::anim

@@ -62,6 +62,7 @@ void Animator::Play(std::string_view stateName, [[maybe_unused]] int layer,
     }
     const size_t index = static_cast<size_t>(state - controller_->states().data());
     if (!normalizedTime && index == state_) return;
+    ++plays_;
     state_ = index;
     stateTime_ = normalizedTime.value_or(0) * StateLength();
 }
@@ -175,9 +176,48 @@ void Animator::TakeTransition() {
     stateTime_ = 0;
 }
 
+void Animator::BindEvent(std::string function, std::function<void()> handler) {
+    eventHandlers_.emplace_back(std::move(function), std::move(handler));
+}
+
+bool Animator::Passed(float eventTime, float from, float to) const {
+    const AnimatorState& state = controller_->states()[state_];
+    const float length = state.clip->length();
+    if (!state.clip->loop() || length <= 0) {
+        return (from < eventTime || (from == 0 && eventTime == 0)) && eventTime <= to;
+    }
+    // Each lap's copy of the event in the span of time this frame played.
+    for (float lap = std::floor(from / length) * length; lap <= to; lap += length) {
+        const float at = lap + eventTime;
+        if ((from < at || (from == 0 && at == 0)) && at <= to) return true;
+    }
+    return false;
+}
+
+void Animator::FireEvents(float from, float to) {
+    const AnimatorState& state = controller_->states()[state_];
+    if (!state.clip || to <= from) return;
+    const unsigned plays = plays_;
+    const std::shared_ptr<const AnimationClip> clip = state.clip;  // a handler may switch it
+    for (const AnimationEvent& event : clip->events()) {
+        if (!Passed(event.time, from, to)) continue;
+        const auto handler =
+            std::find_if(eventHandlers_.begin(), eventHandlers_.end(),
+                         [&event](const auto& bound) { return bound.first == event.function; });
+        if (handler == eventHandlers_.end()) {
+            WarnOnce("event handler", event.function);
+            continue;
+        }
+        handler->second();
+        if (plays_ != plays) return;
+    }
+}
+
 void Animator::Advance(float delta, const FloatPropertyLookup& properties) {
     if (!controller_ || controller_->states().empty()) return;
+    const float before = stateTime_;
     stateTime_ += delta * speed * controller_->states()[state_].speed;
+    FireEvents(before, stateTime_);
     TakeTransition();
     Sample(properties);
 }

@@ -5,10 +5,16 @@
 // clip. Speed 0 freezes the clock, so Play(state, 0, t) shows the clip at normalized time t.
 // Disabling the animator (or its object) rewinds it: it comes back in the default state at
 // time 0 with every parameter at its default.
+//
+// A clip's events fire in that phase when the state's time passes theirs (an event at 0 as the
+// state first advances; a looping clip's on every lap), before the transitions are tried. A
+// jump by Play fires none, and a frozen animator none. An event whose handler calls Play ends
+// the old state's events of that frame.
 
 #include "platform/anim/animator_controller.h"
 #include "platform/engine/component.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,6 +59,9 @@ class Animator : public Component {
     int GetInteger(std::string_view name) const;
     float GetFloat(std::string_view name) const;
 
+    // The handler of the clip events named `function`; an event without one logs one warning.
+    void BindEvent(std::string function, std::function<void()> handler);
+
     // Called by the animation phase with the frame time this animator runs on.
     void Advance(float delta, const FloatPropertyLookup& properties);
 
@@ -69,10 +78,14 @@ class Animator : public Component {
     float NormalizedTime() const;
     float StateLength() const;
     void Sample(const FloatPropertyLookup& properties);
+    void FireEvents(float from, float to);
+    bool Passed(float eventTime, float from, float to) const;
 
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<float> values_;  // one per declared parameter, in declaration order
     std::vector<std::string> warned_;
+    std::vector<std::pair<std::string, std::function<void()>>> eventHandlers_;
+    unsigned plays_ = 0;  // counts Play calls, so a handler's Play stops the old events
     size_t state_ = 0;
     float stateTime_ = 0;  // seconds played in the current state
 };

@@ -28,8 +28,8 @@ uint64_t SceneRenderer::textureUploads() const {
     return gpu_->textures->uploadCount();
 }
 
-void SceneRenderer::Draw(Engine& engine, int width, int height) {
-    if (width <= 0 || height <= 0) return;  // a minimised window
+bool SceneRenderer::Draw(Engine& engine, int width, int height) {
+    if (width <= 0 || height <= 0) return false;  // a minimised window
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // the programs put out premultiplied colour
     glDisable(GL_CULL_FACE);
@@ -45,10 +45,11 @@ void SceneRenderer::Draw(Engine& engine, int width, int height) {
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     for (Camera* camera : cameras)
         DrawCamera(engine, *camera, *gpu_, width, height);
-    DrawCanvases(engine, *gpu_, width, height);
+    const bool drewUi = DrawCanvases(engine, *gpu_, width, height);
 
     gpu_->textures->DropUnused();
     gpu_->texts->DropOlderThan(engine.time().frameCount, kTextLifetimeFrames);
+    return !cameras.empty() || drewUi;
 }
 
 }  // namespace engine::render

@@ -21,7 +21,8 @@ class SceneRenderer {
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    void Draw(Engine& engine, int width, int height);
+    // False for a frame that is the clear colour alone: no camera and nothing on a canvas.
+    bool Draw(Engine& engine, int width, int height);
     // Texture uploads so far: a texture goes up again only after its Apply().
     uint64_t textureUploads() const;
 

@@ -31,12 +31,14 @@ class UiPass {
           viewProj_(glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height),
                                -10000.0f, 10000.0f)) {}
 
-    void Run() {
+    bool Run() {
         glDisable(GL_DEPTH_TEST);
         glUseProgram(gpu_.unlit.program.get());
-        for (const DrawItem& item : ui::CollectDrawItems(engine_))
+        const auto items = ui::CollectDrawItems(engine_);
+        for (const DrawItem& item : items)
             Draw(item);
         glDisable(GL_SCISSOR_TEST);
+        return !items.empty();
     }
 
   private:
@@ -146,8 +148,8 @@ class UiPass {
 
 }  // namespace
 
-void DrawCanvases(Engine& engine, GpuResources& gpu, int width, int height) {
-    UiPass(engine, gpu, width, height).Run();
+bool DrawCanvases(Engine& engine, GpuResources& gpu, int width, int height) {
+    return UiPass(engine, gpu, width, height).Run();
 }
 
 }  // namespace engine::render

@@ -6,6 +6,7 @@
 
 namespace engine::render {
 
-void DrawCanvases(Engine& engine, GpuResources& gpu, int width, int height);
+// False when no canvas had anything to draw.
+bool DrawCanvases(Engine& engine, GpuResources& gpu, int width, int height);
 
 }  // namespace engine::render

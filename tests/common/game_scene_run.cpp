@@ -1,7 +1,7 @@
 #include "tests/common/game_scene_run.h"
 
 #include "app/run/run_stats.h"
-#include "framework/catalogue/catalogue_song_preparation.h"
+#include "framework/catalogue/song_preparation.h"
 #include "gameplay/content_reader.h"
 #include "gameplay/game_state_manager.h"
 #include "gameplay/miss_shot_cather.h"
@@ -17,6 +17,7 @@
 #include <chrono>
 #include <optional>
 #include <thread>
+#include <utility>
 
 using Kivomar::Framework::GameStateManager;
 
@@ -33,14 +34,15 @@ engine::Error Fail(const std::string& message) {
 // The note file is read on the worker thread. Its completion is taken in while the virtual
 // clock stands still, then one frame lets the loading routine install the notes: a run's
 // frames are the same however fast the disk answers, so runs repeat exactly.
-engine::Result<bool> WaitForTimeline(engine::Engine& engine, const CatalogueSong& song) {
+engine::Result<bool> WaitForTimeline(engine::Engine& engine,
+                                     const Kivomar::Framework::SongData& song) {
     const auto giveUp = std::chrono::steady_clock::now() + kTimelineWait;
     const auto* reader = engine.FindObjectOfType<ContentReader>(true);
     while (!RhytmizationManager::kivoRhythmInitialized) {
         // The reader has logged why; a bad note file is known as soon as it is read.
         if (reader && !reader->loadError.empty()) return engine::Error{reader->loadError};
         if (std::chrono::steady_clock::now() > giveUp) {
-            return Fail("song \"" + song.Name + "\": its note file gave no notes");
+            return Fail("song \"" + song.Name() + "\": its note file gave no notes");
         }
         if (engine.mainThread().Drain() > 0) {
             engine.Step();
@@ -58,7 +60,8 @@ engine::Result<GameSceneHandles> LoadGameScene(engine::Engine& engine,
                                                RunAnalytics* analytics,
                                                std::optional<AutoplayMode> bot,
                                                std::uint64_t seed) {
-    if (!engine.scenes().IsRegistered(kGameSceneName)) RegisterGameScene(engine.scenes(), library);
+    if (!engine.scenes().IsRegistered(kGameSceneName))
+        RegisterGameScene(engine.scenes(), std::move(library));
     auto loading = engine.scenes().LoadSceneAsync(kGameSceneName);
     for (int i = 0; i < kFramesToLoad && !loading->isDone(); ++i)
         engine.Step();
@@ -83,15 +86,15 @@ engine::Result<GameSceneHandles> LoadGameScene(engine::Engine& engine,
     return scene;
 }
 
-engine::Result<bool> PrepareRun(const GameSceneHandles& scene, const CatalogueSong& song,
-                                ContentLibrary& library) {
+engine::Result<bool> PrepareRun(const GameSceneHandles& scene,
+                                const Kivomar::Framework::SongData& song, ContentLibrary& library) {
     engine::Engine& engine = scene.controller->engine();
     auto decoded = std::make_shared<std::optional<engine::Result<bool>>>();
-    auto prepared = PrepareCatalogueSong(library, song);
+    auto prepared = PrepareSong(library, song);
     if (!prepared) return engine::Error{prepared.error()};
     scene.controller->ReInitializeGame(song);
-    DecodeCatalogueSong(engine, library, song, prepared.value(),
-                        [decoded](const engine::Result<bool>& d) { *decoded = d; });
+    DecodeSongAudio(engine, library, song, prepared.value(),
+                    [decoded](const engine::Result<bool>& d) { *decoded = d; });
     // The audio is decoded before the clock moves on; the frame takes the decode in, and the
     // note file's read if that is done too.
     engine.WaitForWorker();

@@ -3,8 +3,8 @@
 // prepares a run in it and seats the bot, as the play state and a flow's play step would.
 
 #include "app/run/autoplay_bot.h"
-#include "framework/catalogue/catalogue_song.h"
 #include "framework/catalogue/content_library.h"
+#include "framework/catalogue/song_data.h"
 #include "platform/engine/ref.h"
 
 #include <filesystem>
@@ -45,5 +45,5 @@ engine::Result<GameSceneHandles> LoadGameScene(engine::Engine& engine,
 // Prepares the catalogue song's data asset in the library (as the game's IGame does), calls
 // ReInitializeGame, and waits, with the virtual clock standing still, until its notes are
 // installed or its note file failed.
-engine::Result<bool> PrepareRun(const GameSceneHandles& scene, const CatalogueSong& song,
-                                ContentLibrary& library);
+engine::Result<bool> PrepareRun(const GameSceneHandles& scene,
+                                const Kivomar::Framework::SongData& song, ContentLibrary& library);

@@ -138,9 +138,9 @@ TEST_F(RunControllerTest, FinishedRunSavesThePaintingsCompletionAndItsEntryInOne
 // any moment: nothing of the run before may reach into the next.
 TEST_F(RunControllerTest, ACatalogueRunWaitsForItsOwnNotesNotTheLastRunsNotes) {
     ASSERT_TRUE(RhytmizationManager::kivoRhythmInitialized) << "the own song's notes";
-    CatalogueSong song;
-    song.Name = "Test Song";
-    song.FileName = "TestSong";
+    Kivomar::Framework::SongData song;
+    song.SetName("Test Song");
+    song.fileName = "TestSong";
     handles.controller->ReInitializeGame(song);
     EXPECT_FALSE(RhytmizationManager::kivoRhythmInitialized);
     EXPECT_TRUE(RhytmizationManager::currentKivoBinTimestamps.empty());

@@ -27,9 +27,7 @@ class StrikeTest : public SongRunTest {
     engine::anim::AnimatorStateInfo Strike() const {
         return sensor->shotAnimationControler->GetCurrentAnimatorStateInfo(0);
     }
-    bool Striking() const {
-        return Strike().IsName("ShotAnimation") || Strike().IsName("ShotAnimation2");
-    }
+    bool Striking() const { return Strike().IsName("Strike") || Strike().IsName("Strike2"); }
 
     Sensor* sensor = nullptr;
     CameraMenager* camera = nullptr;
@@ -53,6 +51,20 @@ TEST_F(StrikeTest, TheSameDropEnteringTwiceStrikesOnce) {
     sensor->OnTriggerEnter(Drop("next drop"));
     EXPECT_TRUE(Striking()) << "another drop strikes again";
     EXPECT_EQ(Strike().normalizedTime, 0);
+}
+
+// The strike clips' last frame calls the strike controller, which puts the skin back at rest
+// where the paddle is.
+TEST_F(StrikeTest, AStrikesEndReturnsTheSkinToRestThroughTheStrikeController) {
+    engine::Transform& skin = sensor->shotAnimationControler->transform();
+    const engine::Vector3 paddle = skin.parent()->position();
+    sensor->OnTriggerEnter(Drop("drop"));
+    ASSERT_TRUE(Striking());
+    engine.RunFor(0.3);
+    EXPECT_TRUE(Strike().IsName("ShotAnimation")) << Strike().name;
+    EXPECT_EQ(skin.localPosition(), (engine::Vector3{0, 0, 0}));
+    EXPECT_NEAR(engine::Distance(skin.parent()->position(), paddle), 0, 1e-4)
+        << "the paddle stays where its pose puts it";
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ TEST_F(GameSceneDebugKeysTest, EveryShortcutDoesItsOneThing) {
          [this] {
              const auto* strikes =
                  Find<PaddleInGameSkin>().gameObject().GetComponent<engine::anim::Animator>();
-             return strikes->GetCurrentAnimatorStateInfo(0).name == "ShotAnimation" ? 1 : 0;
+             return strikes->GetCurrentAnimatorStateInfo(0).name == "Strike" ? 1 : 0;
          },
          1},
         {"N starts the ending", KeyCode::N,

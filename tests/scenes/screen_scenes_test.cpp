@@ -17,12 +17,15 @@
 #include "framework/ui/tutorial.h"
 #include "gameplay/ads_controller.h"
 #include "gameplay/calibration_metronome.h"
+#include "gameplay/ending_info.h"
 #include "gameplay/player_settings.h"
 #include "gameplay/timing_offsets.h"
 #include "platform/engine/preferences.h"
 #include "platform/engine/scene.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
@@ -269,6 +272,20 @@ TEST_F(ScreenSceneTest, TheResultScreenComesInOnceTheEndingBeneathHasBeenSeen) {
     engine.RunFor(result_screen::kShownAfter);
     EXPECT_EQ(ControlsNamed(engine, "home").size(), 1u);
     EXPECT_EQ(ControlsNamed(engine, "restart").size(), 1u);
+}
+
+// The game scene's ending shows its own panel of stars and score until the result screen is
+// whole over it; then only the result screen's are drawn.
+TEST_F(ScreenSceneTest, TheResultScreenTakesOverFromTheEndingsPanelOnceItIsWhole) {
+    engine::GameObject& ending = engine.CreateGameObject("ResultPanel");
+    ending.AddComponent<engine::ui::RectTransform>();
+    auto& canvas = ending.AddComponent<engine::ui::Canvas>();
+    ending.AddComponent<EndingAnimationCanvasController>();
+    engine.scenes().LoadSceneAsync(names::kResult.name, engine::LoadSceneMode::Additive);
+    engine.RunFor(result_screen::kShownAfter - 0.2);
+    EXPECT_TRUE(canvas.enabled()) << "the ending's panel shows while the screen comes in";
+    engine.RunFor(0.3);
+    EXPECT_FALSE(canvas.enabled());
 }
 
 TEST_F(ScreenSceneWithoutSkinsTest, HomeAndResultDrawTheirDefaultLookWithoutATemplate) {

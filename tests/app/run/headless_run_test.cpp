@@ -2,7 +2,7 @@
 // file, one packaged painting and the packaged splash shapes.
 
 #include "app/run/headless_run.h"
-#include "framework/catalogue/catalogue_song.h"
+#include "framework/catalogue/catalogue_file.h"
 #include "platform/engine/log.h"
 #include "platform/engine/preference_store.h"
 #include "tests/common/stored_preference.h"
@@ -206,8 +206,8 @@ std::vector<std::string> BuiltInSongs() {
     engine::LogCapture quiet;
     auto catalogue = ReadCatalogue(fs::path(TIDEMARK_SOURCE_ASSETS) / "data" / "catalogue.json");
     if (!catalogue) return names;
-    for (const CatalogueSong& song : catalogue.value()) {
-        if (!song.SongLink.empty()) names.push_back(song.Name);
+    for (const auto& song : catalogue.value()) {
+        if (!song->songLink.empty()) names.push_back(song->Name());
     }
     return names;
 }

@@ -4,11 +4,21 @@
 
 namespace {
 
-std::vector<CatalogueSong> Catalogue() {
+std::shared_ptr<Kivomar::Framework::SongData> Song(const char* name, const char* id,
+                                                   const char* fileName, const char* songLink) {
+    auto song = std::make_shared<Kivomar::Framework::SongData>();
+    song->SetName(name);
+    song->SetId(id);
+    song->fileName = fileName;
+    song->songLink = songLink;
+    return song;
+}
+
+SongDataList Catalogue() {
     return {
-        {"Your Songs", "your_songs", 0, {}, {}, "YourSong", ""},
-        {"Orbix", "song_orbix", 1, {}, {}, "Orbix", "songs/Orbix.ogg"},
-        {"Harbor Lights", "song_harbor_lights", 2, {}, {}, "HarborLights", "songs/Harbor.ogg"},
+        Song("Your Songs", "your_songs", "YourSong", ""),
+        Song("Orbix", "song_orbix", "Orbix", "songs/Orbix.ogg"),
+        Song("Harbor Lights", "song_harbor_lights", "HarborLights", "songs/Harbor.ogg"),
     };
 }
 
@@ -28,7 +38,7 @@ TEST(ChooseSong, FindsAPlayableSongByNameIdOrFileInAnyCase) {
         SCOPED_TRACE(c.asked);
         auto song = ChooseSong(Catalogue(), c.asked);
         ASSERT_TRUE(song.ok()) << song.error();
-        EXPECT_EQ(song.value().Name, c.found);
+        EXPECT_EQ(song.value()->Name(), c.found);
     }
 }
 

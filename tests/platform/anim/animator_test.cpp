@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace engine::anim {
 namespace {
@@ -152,6 +155,77 @@ TEST_F(AnimatorTest, UnknownNamesWarnOnceAndChangeNothing) {
     EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("Idle"));
     EXPECT_FALSE(animator.GetBool("StartEndAnimation"));
     EXPECT_EQ(log.Count(LogLevel::Warning), 2u);
+}
+
+// Events of a 2 s sweep, each counted by its handler.
+class AnimationEventTest : public AnimatorTest {
+  protected:
+    Animator& Play(std::shared_ptr<AnimationClip> clip, const std::vector<AnimationEvent>& events) {
+        for (const AnimationEvent& event : events)
+            clip->AddEvent(event.time, event.function);
+        auto controller = std::make_shared<AnimatorController>();
+        controller->AddState("Idle", nullptr).AddState("Sweep", std::move(clip));
+        Animator& animator = AddAnimator(controller);
+        for (const char* name : {"Start", "Middle", "End"}) {
+            animator.BindEvent(name, [this, name] { ++calls[name]; });
+        }
+        animator.Play("Sweep", 0, 0.0f);
+        return animator;
+    }
+    std::map<std::string, int> calls;
+};
+
+TEST_F(AnimationEventTest, EachEventFiresOnceAsThePlayedTimePassesIt) {
+    Play(Sweep("Sweep"), {{0, "Start"}, {1, "Middle"}, {2, "End"}});
+    engine.RunFor(0.9);
+    EXPECT_EQ(calls["Start"], 1);
+    EXPECT_EQ(calls["Middle"], 0);
+    engine.RunFor(0.2);
+    EXPECT_EQ(calls["Middle"], 1);
+    EXPECT_EQ(calls["End"], 0);
+    engine.RunFor(3);
+    EXPECT_EQ(calls, (std::map<std::string, int>{{"Start", 1}, {"Middle", 1}, {"End", 1}}))
+        << "a clip that has ended stays quiet";
+}
+
+TEST_F(AnimationEventTest, ALoopingClipFiresItsEventsEveryLap) {
+    Play(Sweep("Sweep", true), {{0, "Start"}, {2, "End"}});
+    engine.RunFor(5.1);  // laps start at 0, 2 and 4
+    EXPECT_EQ(calls["Start"], 3);
+    EXPECT_EQ(calls["End"], 2);
+}
+
+TEST_F(AnimationEventTest, AJumpOrAFrozenAnimatorFiresNothing) {
+    Animator& animator = Play(Sweep("Sweep"), {{1, "Middle"}});
+    animator.speed = 0;
+    animator.Play("Sweep", 0, 0.75f);  // past the event at 0.5
+    engine.RunFor(1);
+    EXPECT_EQ(calls["Middle"], 0);
+    animator.speed = 1;
+    animator.Play("Sweep", 0, 0.25f);
+    engine.RunFor(1);
+    EXPECT_EQ(calls["Middle"], 1);
+}
+
+TEST_F(AnimationEventTest, AHandlerThatPlaysAnotherStateEndsTheOldStatesEvents) {
+    auto clip = Sweep("Sweep");
+    clip->AddEvent(2, "Back").AddEvent(2, "End");
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("Idle", nullptr).AddState("Sweep", clip);
+    Animator& animator = AddAnimator(controller);
+    animator.BindEvent("Back", [&animator] { animator.Play("Idle", 0, 0.0f); });
+    animator.BindEvent("End", [this] { ++calls["End"]; });
+    animator.Play("Sweep", 0, 0.0f);
+    engine.RunFor(2.5);
+    EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+    EXPECT_EQ(calls["End"], 0);
+}
+
+TEST_F(AnimationEventTest, AnEventWithoutAHandlerWarnsOnce) {
+    LogCapture log;
+    Play(Sweep("Sweep", true), {{1, "Nobody"}});
+    engine.RunFor(5);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
 }
 
 }  // namespace

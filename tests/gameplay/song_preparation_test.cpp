@@ -44,9 +44,9 @@ TEST_F(SongRunTest, ABadNoteFileFailsThePreparationAtOnceInOneLine) {
     auto content = SmallContent(assets.Path());
     auto scene = LoadGameScene(engine, content, &analytics, std::nullopt, 5);
     ASSERT_TRUE(scene.ok());
-    CatalogueSong song;
-    song.Name = "Test Song";
-    song.SongLink = "song.wav";
+    Kivomar::Framework::SongData song;
+    song.SetName("Test Song");
+    song.songLink = "song.wav";
     engine::LogCapture lines;
 
     const auto start = std::chrono::steady_clock::now();

@@ -7,8 +7,8 @@
 // waits for the worker before each frame gets the audio in the next frame, always the same one.
 // The clip stays in the asset: a later run of the song takes it as it is.
 
-#include "framework/catalogue/catalogue_song.h"
 #include "framework/catalogue/content_library.h"
+#include "framework/catalogue/song_data.h"
 #include "platform/engine/result.h"
 
 #include <functional>
@@ -26,11 +26,11 @@ using SongDecoded = std::function<void(const engine::Result<bool>& decoded)>;
 // The song's data asset with its stored tracks; an error, logged once and naming what is
 // missing, for a song without audio, without a data asset or without its audio file. Main
 // thread only.
-engine::Result<std::shared_ptr<SongsData>> PrepareCatalogueSong(ContentLibrary& library,
-                                                                const CatalogueSong& song);
+engine::Result<std::shared_ptr<SongsData>> PrepareSong(ContentLibrary& library,
+                                                       const Kivomar::Framework::SongData& song);
 
 // Decodes the song's audio into `data` behind whatever the worker was asked for before (the
 // run's note file, which the touch hint waits for), then runs `decoded`.
-void DecodeCatalogueSong(engine::Engine& engine, const ContentLibrary& library,
-                         const CatalogueSong& song, std::shared_ptr<SongsData> data,
-                         SongDecoded decoded);
+void DecodeSongAudio(engine::Engine& engine, const ContentLibrary& library,
+                     const Kivomar::Framework::SongData& song,
+                     const std::shared_ptr<SongsData>& data, SongDecoded decoded);

@@ -1,6 +1,5 @@
-#include "framework/catalogue/catalogue_song.h"
+#include "framework/catalogue/catalogue_file.h"
 
-#include "framework/catalogue/song_list_json.h"
 #include "platform/engine/file_io.h"
 #include "platform/engine/log.h"
 
@@ -22,20 +21,21 @@ std::string MissingKey(const nlohmann::json& root) {
     return {};
 }
 
-CatalogueSong FromObject(const Kivomar::Framework::SongObject& object) {
-    CatalogueSong song;
-    song.Name = object.name;
-    song.Id = object.id;
-    song.Level = object.level;
-    song.UnlockCondition = object.type;
-    song.FileName = object.fileName;
-    song.SongLink = object.songLink;
+}  // namespace
+
+std::shared_ptr<Kivomar::Framework::SongData> ToSongData(
+    const Kivomar::Framework::SongObject& object) {
+    auto song = std::make_shared<Kivomar::Framework::SongData>();
+    song->SetId(object.id);
+    song->SetName(object.name);
+    song->SetLevel(object.level);
+    song->SetUnlockCondition(object.type);
+    song->songLink = object.songLink;
+    song->fileName = object.fileName;
     return song;
 }
 
-}  // namespace
-
-engine::Result<std::vector<CatalogueSong>> ReadCatalogue(const std::filesystem::path& file) {
+engine::Result<SongDataList> ReadCatalogue(const std::filesystem::path& file) {
     auto text = engine::ReadFileText(file);
     if (!text) {
         engine::LogError(text.error());
@@ -44,8 +44,7 @@ engine::Result<std::vector<CatalogueSong>> ReadCatalogue(const std::filesystem::
     return ReadCatalogueText(text.value(), file.string());
 }
 
-engine::Result<std::vector<CatalogueSong>> ReadCatalogueText(const std::string& text,
-                                                             const std::string& source) {
+engine::Result<SongDataList> ReadCatalogueText(const std::string& text, const std::string& source) {
     auto json = engine::ParseJson(text, source);
     if (!json) {
         engine::LogError(json.error());
@@ -61,9 +60,9 @@ engine::Result<std::vector<CatalogueSong>> ReadCatalogueText(const std::string& 
         engine::LogError(list.error());
         return engine::Error{list.error()};
     }
-    std::vector<CatalogueSong> songs;
+    SongDataList songs;
     for (const Kivomar::Framework::SongObject& object : list.value().songs)
-        songs.push_back(FromObject(object));
+        songs.push_back(ToSongData(object));
     return songs;
 }
 
@@ -78,12 +77,12 @@ bool SameLetters(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-const CatalogueSong* FindCatalogueSong(const std::vector<CatalogueSong>& songs,
-                                       const std::string& nameOrId) {
-    for (const CatalogueSong& song : songs) {
-        if (SameLetters(song.Name, nameOrId) || SameLetters(song.Id, nameOrId) ||
-            SameLetters(song.FileName, nameOrId)) {
-            return &song;
+std::shared_ptr<Kivomar::Framework::SongData> FindSong(const SongDataList& songs,
+                                                       const std::string& nameOrId) {
+    for (const auto& song : songs) {
+        if (SameLetters(song->Name(), nameOrId) || SameLetters(song->Id(), nameOrId) ||
+            SameLetters(song->fileName, nameOrId)) {
+            return song;
         }
     }
     return nullptr;

@@ -1,4 +1,4 @@
-#include "framework/catalogue/catalogue_song_preparation.h"
+#include "framework/catalogue/song_preparation.h"
 
 #include "content/library/songs_data.h"
 #include "platform/analysis/analyzer.h"
@@ -33,37 +33,37 @@ Decoded Decode(const fs::path& file, bool analyse) {
 
 }  // namespace
 
-engine::Result<std::shared_ptr<SongsData>> PrepareCatalogueSong(ContentLibrary& library,
-                                                                const CatalogueSong& song) {
-    if (song.SongLink.empty()) return Fail("song \"" + song.Name + "\" has no audio to play");
+engine::Result<std::shared_ptr<SongsData>> PrepareSong(ContentLibrary& library,
+                                                       const Kivomar::Framework::SongData& song) {
+    if (song.songLink.empty()) return Fail("song \"" + song.Name() + "\" has no audio to play");
     const auto& assets = library.songs.songs();
     const auto found = std::find_if(assets.begin(), assets.end(), [&song](const auto& asset) {
-        return asset->title == song.Name;
+        return asset->title == song.Name();
     });
     if (found == assets.end()) {
         return Fail((library.folder / "data" / "songs.json").string() + ": no song data titled \"" +
-                    song.Name + "\"");
+                    song.Name() + "\"");
     }
-    const fs::path audio = library.folder / song.SongLink;
+    const fs::path audio = library.folder / song.songLink;
     std::error_code error;
     if (!fs::is_regular_file(audio, error)) {
-        return Fail("song \"" + song.Name + "\": its audio " + audio.string() + " is missing");
+        return Fail("song \"" + song.Name() + "\": its audio " + audio.string() + " is missing");
     }
     // Stored tracks: an analysis of the audio comes with its decode otherwise.
     (void)library.songs.LoadTracks(**found);
     return *found;
 }
 
-void DecodeCatalogueSong(engine::Engine& engine, const ContentLibrary& library,
-                         const CatalogueSong& song, std::shared_ptr<SongsData> data,
-                         SongDecoded decoded) {
+void DecodeSongAudio(engine::Engine& engine, const ContentLibrary& library,
+                     const Kivomar::Framework::SongData& song,
+                     const std::shared_ptr<SongsData>& data, SongDecoded decoded) {
     engine::MainThreadQueue& mainThread = engine.mainThread();
     // Decoded by an earlier run of the process: the clip never changes.
     if (data->audioClip) {
         mainThread.Post([decoded = std::move(decoded)] { decoded(true); });
         return;
     }
-    const fs::path audio = library.folder / song.SongLink;
+    const fs::path audio = library.folder / song.songLink;
     // Without stored tracks the asset has no lanes yet: the audio's analysis gives them.
     const bool analyse = data->chromas.empty();
     engine.worker().Post([audio, analyse, data, decoded = std::move(decoded), &mainThread] {

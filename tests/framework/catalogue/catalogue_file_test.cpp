@@ -1,4 +1,4 @@
-#include "framework/catalogue/catalogue_song.h"
+#include "framework/catalogue/catalogue_file.h"
 #include "platform/engine/log.h"
 #include "tests/common/temporary_directory.h"
 
@@ -11,7 +11,7 @@ namespace {
 class CatalogueTest : public ::testing::Test {
   protected:
     std::filesystem::path Write(const std::string& text) {
-        const auto file = folder.Path() / "catalogue.json";
+        auto file = folder.Path() / "catalogue.json";
         std::ofstream(file) << text;
         return file;
     }
@@ -26,15 +26,17 @@ TEST_F(CatalogueTest, ReadsSongsWithTheirUnlockConditions) {
          "songLink": "songs/CopperKites.ogg", "fileName": "CopperKites"}], "version": 1})"));
     ASSERT_TRUE(songs.ok());
     ASSERT_EQ(songs.value().size(), 2u);
-    const CatalogueSong& kites = songs.value()[1];
-    EXPECT_EQ(kites.Level, 5);
-    EXPECT_EQ(kites.UnlockCondition, Kivomar::Framework::UnlockType::Ads);
-    EXPECT_EQ(kites.Type, Kivomar::Framework::SongType::SongList);
-    EXPECT_EQ(FindCatalogueSong(songs.value(), "song_copper_kites"), &kites);
-    EXPECT_EQ(FindCatalogueSong(songs.value(), "Copper Kites"), &kites);
-    EXPECT_EQ(FindCatalogueSong(songs.value(), "copper KITES"), &kites);
-    EXPECT_EQ(FindCatalogueSong(songs.value(), "SONG_copper_kites"), &kites);
-    EXPECT_EQ(FindCatalogueSong(songs.value(), "Nothing"), nullptr);
+    const auto& kites = songs.value()[1];
+    EXPECT_EQ(kites->Level(), 5);
+    EXPECT_EQ(kites->UnlockCondition(), Kivomar::Framework::UnlockType::Ads);
+    EXPECT_EQ(kites->Type(), Kivomar::Framework::SongType::SongList);
+    EXPECT_EQ(kites->songLink, "songs/CopperKites.ogg");
+    EXPECT_EQ(FindSong(songs.value(), "song_copper_kites"), kites);
+    EXPECT_EQ(FindSong(songs.value(), "Copper Kites"), kites);
+    EXPECT_EQ(FindSong(songs.value(), "copper KITES"), kites);
+    EXPECT_EQ(FindSong(songs.value(), "SONG_copper_kites"), kites);
+    EXPECT_EQ(FindSong(songs.value(), "copperkites"), kites);
+    EXPECT_EQ(FindSong(songs.value(), "Nothing"), nullptr);
 }
 
 TEST_F(CatalogueTest, BadFilesAreErrorsNamingTheFile) {
