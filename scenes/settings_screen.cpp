@@ -199,7 +199,8 @@ void BuildDisplayColumn(const Column& column, SettingController& settings) {
                             "Reset progress", column.look.dangerButton, nullptr, settings,
                             [&settings] { settings.Reset(); });
     kit::AddLabel(column.card, "ResetHint", At(column.x, RowY(6) - 38, {kColumnWidth, 24}),
-                  "Clears stars, gold and songs; keeps settings", column.look.theme.caption.Sized(14));
+                  "Clears stars, gold and songs; keeps settings",
+                  column.look.theme.caption.Sized(14));
 }
 
 }  // namespace
