@@ -1,7 +1,8 @@
 // make_bench_song: the benchmarks' long song, made at build time from a built-in song: its audio
-// repeated to SECONDS and written as a 192 kbit/s mp3, the kind of file a player imports.
+// repeated to SECONDS and written as an mp3 of KBITS kbit/s (192 unless given), the kind of file
+// a player imports.
 //
-//   make_bench_song SOURCE SECONDS OUT.mp3
+//   make_bench_song SOURCE SECONDS OUT.mp3 [KBITS]
 
 #include "platform/audio/decoder.h"
 
@@ -15,7 +16,9 @@
 namespace {
 
 // libsndfile maps a constant bit rate onto 0 (320 kbit/s) .. 1 (32 kbit/s).
-constexpr double kCompressionFor192k = (320.0 - 192.0) / (320.0 - 32.0);
+double CompressionFor(double kbits) {
+    return (320.0 - kbits) / (320.0 - 32.0);
+}
 
 std::vector<float> Repeated(const engine::audio::AudioClip& clip, double seconds) {
     const size_t wanted =
@@ -31,7 +34,7 @@ std::vector<float> Repeated(const engine::audio::AudioClip& clip, double seconds
 }
 
 bool WriteMp3(const std::string& path, const engine::audio::AudioClip& clip,
-              const std::vector<float>& samples) {
+              const std::vector<float>& samples, double kbits) {
     SF_INFO info{};
     info.samplerate = clip.frequency;
     info.channels = clip.channels;
@@ -42,7 +45,7 @@ bool WriteMp3(const std::string& path, const engine::audio::AudioClip& clip,
         return false;
     }
     int mode = SF_BITRATE_MODE_CONSTANT;
-    double compression = kCompressionFor192k;
+    double compression = CompressionFor(kbits);
     sf_command(file, SFC_SET_BITRATE_MODE, &mode, sizeof(mode));
     sf_command(file, SFC_SET_COMPRESSION_LEVEL, &compression, sizeof(compression));
     const auto frames =
@@ -56,8 +59,9 @@ bool WriteMp3(const std::string& path, const engine::audio::AudioClip& clip,
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4 || std::atof(argv[2]) <= 0) {
-        std::fprintf(stderr, "usage: make_bench_song SOURCE SECONDS OUT.mp3\n");
+    const double kbits = argc == 5 ? std::atof(argv[4]) : 192;
+    if ((argc != 4 && argc != 5) || std::atof(argv[2]) <= 0 || kbits < 32 || kbits > 320) {
+        std::fprintf(stderr, "usage: make_bench_song SOURCE SECONDS OUT.mp3 [KBITS 32-320]\n");
         return 2;
     }
     auto clip = engine::audio::DecodeFile(argv[1]);
@@ -67,7 +71,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::vector<float> samples = Repeated(clip.value(), std::atof(argv[2]));
-    if (!WriteMp3(argv[3], clip.value(), samples)) {
+    if (!WriteMp3(argv[3], clip.value(), samples, kbits)) {
         std::remove(argv[3]);
         return 1;
     }

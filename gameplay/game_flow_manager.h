@@ -8,12 +8,15 @@
 #include "platform/engine/ref.h"
 #include "platform/engine/transform.h"
 
+#include <memory>
 #include <string>
 
 class MusicManager;
 namespace engine::audio {
 struct AudioClip;
 }
+
+struct SongsData;
 
 class GameFlowManager : public engine::Component {
   public:
@@ -30,6 +33,9 @@ class GameFlowManager : public engine::Component {
     void DisableAllOtherButtons();
     void PreviewSongForSeconds(float seconds, const engine::audio::AudioClip* music);
     void NoThanksClick();
+    // The development chooser's song change; like the flow's other song operations it does
+    // nothing.
+    void OnSongChange(const std::shared_ptr<SongsData>& /*song*/) {}
     // Hides every screen under `scenesTransform`, then shows `scene` if one is given.
     void ShowScene(engine::GameObject* scene);
 };

@@ -16,6 +16,7 @@ void GlobalInfos::Reset() {
     playerSongClip.reset();
     playerSongRhythmData.reset();
     PlayerLocalSong = false;
+    stateIntentData.reset();
     adsAreReady = false;
     currentSongData.reset();
     currentIncomeValue = 0;

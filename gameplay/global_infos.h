@@ -5,6 +5,7 @@
 
 #include "framework/catalogue/song_data.h"
 #include "framework/catalogue/song_enums.h"
+#include "framework/statemachine/state_intent_data.h"
 #include "gameplay/global_enum_infos.h"
 #include "platform/analysis/analysis_tracks.h"
 #include "platform/audio/audio_clip.h"
@@ -44,6 +45,8 @@ class GlobalInfos {
     static inline std::shared_ptr<const engine::audio::AudioClip> playerSongClip;
     static inline std::shared_ptr<const engine::analysis::AnalysisTracks> playerSongRhythmData;
     static inline bool PlayerLocalSong = false;
+    // The own-song entry's intent, with which the import enters the play state.
+    static inline Kivomar::Framework::IntentPtr stateIntentData;
     static inline bool adsAreReady = false;
     static inline Kivomar::Framework::SongPtr currentSongData;  // the list row clicked last
     static inline int currentIncomeValue = 0;

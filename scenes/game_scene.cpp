@@ -102,13 +102,13 @@ void BuildGameScene(engine::Scene& scene, const std::shared_ptr<ContentLibrary>&
     game_scene::BuildWorld(scene, content, wiring);
     game_scene::BuildScreens(scene, content, wiring);
     Wire(wiring);
+    game_scene::AddMusicEffects(scene, wiring);
     BuildGameListener(scene, wiring, library);
 }
 
 void RegisterGameScene(engine::SceneManager& scenes, std::shared_ptr<ContentLibrary> library,
                        GameSceneSettings settings) {
     scenes.Register(kGameSceneName, kGameSceneBuildIndex,
-                    [library, settings = std::move(settings)](engine::Scene& scene) {
-                        BuildGameScene(scene, library, settings);
-                    });
+                    [library = std::move(library), settings = std::move(settings)](
+                        engine::Scene& scene) { BuildGameScene(scene, library, settings); });
 }

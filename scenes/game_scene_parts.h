@@ -83,6 +83,8 @@ engine::ui::Text& AddOverPictureLabel(engine::GameObject& parent, std::string na
 
 void BuildWorld(engine::Scene& scene, const GameSceneContent& content, Wiring& wiring);
 void BuildScreens(engine::Scene& scene, const GameSceneContent& content, Wiring& wiring);
+// The music visualiser on the song's source and the effects that answer its beats.
+void AddMusicEffects(engine::Scene& scene, const Wiring& wiring);
 // Parts of the run's overlay, built by BuildScreens.
 void BuildTouchHint(engine::GameObject& overlay, Wiring& wiring,
                     const engine::ui::kit::Theme& theme);

@@ -11,6 +11,8 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_kit.h"
 #include "scenes/interface_templates.h"
+#include "scenes/menu_music.h"
+#include "scenes/own_song_screen.h"
 #include "scenes/screen_parts.h"
 #include "scenes/song_list_view.h"
 
@@ -95,6 +97,8 @@ void BuildHomeView(GameObject& view, const ScreenLook& look) {
 
 void BuildHomeScene(engine::Scene& scene) {
     interface_templates::AddSkinnedView(scene, interface_templates::kHomeView, BuildHomeView);
+    own_song_screen::AddOwnSongs(scene, screen_look::Tide());
+    menu_music::AddMenuMusic(scene);
 }
 
 }  // namespace home_screen

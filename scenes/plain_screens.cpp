@@ -2,11 +2,15 @@
 
 #include "framework/ui/tutorial.h"
 #include "gameplay/rotate_animation.h"
+#include "ownsongs/menumusic/loading_text.h"
+#include "ownsongs/menumusic/splash_scene_logic.h"
+#include "ownsongs/menumusic/title_update.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_kit.h"
+#include "scenes/menu_music.h"
 #include "scenes/screen_parts.h"
 #include "scenes/ui_sprites.h"
 
@@ -51,6 +55,15 @@ void BuildSplashScene(engine::Scene& scene) {
     kit::AddLabel(screen, "Title", At(20, {700, 100}), "Tidemark", look.theme.title.Sized(84));
     kit::AddLabel(screen, "Caption", At(-50, {700, 36}), "Paint the music",
                   look.theme.heading.WithColor(look.accent));
+    // Two seconds in, the last song played comes up under the title with its music.
+    GameObject& last = kit::AddRect(screen, "LastSong", At(-130, {700, 80}));
+    kit::AddLabel(last, "Heading", At(20, {700, 30}), "Last played", look.theme.caption);
+    engine::ui::Text& title =
+        kit::AddLabel(last, "Title", At(-16, {700, 40}), "", look.theme.heading);
+    auto& update = title.gameObject().AddComponent<TitleUpdate>();
+    menu_music::SetSongs(scene, update.songsData, update.audioFileOf);
+    last.SetActive(false);
+    screen.AddComponent<SplashSceneLogic>().scene = last;
 }
 
 void BuildLoadingScene(engine::Scene& scene) {
@@ -59,7 +72,9 @@ void BuildLoadingScene(engine::Scene& scene) {
     GameObject& screen = screen_parts::AddScreen(scene, "LoadingScreen", 0, look);
     screen_parts::AddBackdrop(screen, look, icons);
     kit::AddLabel(screen, "Title", At(60, {700, 100}), "Tidemark", look.theme.title.Sized(84));
-    kit::AddLabel(screen, "Text", At(-30, {400, 50}), "Loading...", look.theme.heading);
+    kit::AddLabel(screen, "Text", At(-30, {400, 50}), "Loading", look.theme.heading)
+        .gameObject()
+        .AddComponent<LoadingText>();
     kit::AddIcon(screen, "Spinner", At(-100, {56, 56}), icons.coin, look.accent)
         .gameObject()
         .AddComponent<RotateAnimation>()

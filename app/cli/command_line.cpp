@@ -223,6 +223,12 @@ void AddPlayOptions(CLI::App& app, CommandLine& line) {
            "installed game, else the source tree's)")
         ->type_name("DIR")
         ->check(CLI::ExistingDirectory);
+    app.add_option_function<std::string>(
+           "--music-dir",
+           [&run](const std::string& directory) { run.musicDirs.emplace_back(directory); },
+           "Also search this folder for your own songs (repeatable)")
+        ->type_name("DIR")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     app.add_flag("--verbose", line.verbose, "Debug lines on the terminal too");
 }
 
@@ -262,6 +268,7 @@ constexpr OptionNeed kOptionNeeds[] = {
     {"--continue", Needs::PlayerWhenHeadless},
     {"--decline", Needs::PlayerWhenHeadless},
     {"--ads", Needs::PlayerWhenHeadless},
+    {"--music-dir", Needs::PlayerWhenHeadless},
     {"--demo", Needs::Window},
     {"--screenshot", Needs::Window},
     {"--screenshot-at", Needs::Window},

@@ -54,6 +54,7 @@ std::optional<int> RunInWindow(const CommandLine& line, std::ostream& err) {
     game.seed = line.songRun.seed;
     game.dataDir = line.songRun.dataDir;
     game.assetsDir = line.songRun.assetsDir;
+    game.musicDirs = line.songRun.musicDirs;
     game.flow = line.songRun.flow;
     game.ads = line.songRun.ads;
     return RunWindowGame(game, window, err);

@@ -12,6 +12,7 @@
 #include "gameplay/game_state_manager.h"
 #include "gameplay/kivo_game_framework_listener.h"
 #include "gameplay/music_manager.h"
+#include "ownsongs/import/song_importer.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "services/ads/plain_rewarded_video.h"
@@ -68,6 +69,8 @@ std::string FlowDriver::Unsettled() const {
         Kivomar::HarborSDK::Bootstrap::GetService<Kivomar::HarborSDK::PlainRewardedVideo>();
     if (dynamic_cast<StateAds*>(current) != nullptr || (video != nullptr && video->playing()))
         return "a video is under way";
+    if (auto* importer = engine().FindObjectOfType<SongImporter>(); importer && importer->busy())
+        return "an own song is being imported";
     auto* sceneState = dynamic_cast<SceneBaseState*>(current);
     if (sceneState != nullptr && !sceneState->m_sceneName.empty() &&
         sceneState->LoadedScene() == nullptr) {

@@ -23,6 +23,14 @@ std::variant<GameLaunch, int> PrepareLaunch(const std::filesystem::path& assetsD
     return launch;
 }
 
+ownsongs::OwnSongPlaces OwnSongPlacesFor(const std::vector<std::filesystem::path>& musicDirs,
+                                         const std::optional<std::filesystem::path>& dataDir) {
+    ownsongs::OwnSongPlaces places{musicDirs, std::nullopt};
+    if (auto directory = engine::ChooseDataDirectory(dataDir))
+        places.dataDirectory = directory.value();
+    return places;
+}
+
 int WithPreferenceStore(const std::optional<std::filesystem::path>& dataDir,
                         const std::function<int()>& play) {
     auto directory = engine::OpenDataDirectory(dataDir);

@@ -3,6 +3,7 @@
 // store opened, the content library read, the start song chosen.
 
 #include "framework/catalogue/content_library.h"
+#include "ownsongs/import/own_song_places.h"
 #include "scenes/bootstrap_scene.h"
 #include "services/ads/plain_rewarded_video.h"
 
@@ -13,6 +14,7 @@
 #include <ostream>
 #include <string>
 #include <variant>
+#include <vector>
 
 struct GameLaunch {
     std::shared_ptr<ContentLibrary> library;
@@ -27,6 +29,11 @@ std::variant<GameLaunch, int> PrepareLaunch(const std::filesystem::path& assetsD
                                             const std::string& song, bool songRun,
                                             Kivomar::HarborSDK::VideoAdsMode videoAds,
                                             std::ostream& err);
+
+// The music folders and the data directory (as the preference store picks it) for the
+// own-song import.
+ownsongs::OwnSongPlaces OwnSongPlacesFor(const std::vector<std::filesystem::path>& musicDirs,
+                                         const std::optional<std::filesystem::path>& dataDir);
 
 // Runs `play` with the preference store of the data directory open. A store that cannot be
 // opened is exit code 1 (logged); so is one that cannot be flushed at the close after `play`

@@ -8,7 +8,10 @@
 #include "scenes/screen_scenes.h"
 
 void StartGame(engine::Engine& engine, const std::shared_ptr<ContentLibrary>& library,
-               BootstrapSettings bootstrap) {
+               BootstrapSettings bootstrap, const ownsongs::OwnSongPlaces& ownSongs) {
+    engine.resources().Add(ownsongs::OwnSongPlaces::kName,
+                           std::make_shared<ownsongs::OwnSongPlaces>(ownSongs));
+    engine.resources().Add(ContentLibrary::kResourceName, library);
     bootstrap.catalogueJson = library->catalogueText;
     bootstrap.catalogueSource = (library->folder / "data" / "catalogue.json").string();
     RegisterBootstrapScene(engine.scenes(), std::move(bootstrap));

@@ -4,6 +4,7 @@
 // initialisation state fetches the catalogue and goes home, or into the start song's run.
 
 #include "framework/catalogue/content_library.h"
+#include "ownsongs/import/own_song_places.h"
 #include "scenes/bootstrap_scene.h"
 
 #include <memory>
@@ -16,9 +17,10 @@ class FlowRecorder;
 
 // Registers the bootstrap, screen and game scenes with `library` and asks for the bootstrap
 // scene. `bootstrap` gives the start song and the video outcome; the catalogue comes from the
-// library.
+// library. The library and `ownSongs` go into the resources, for the menu's music and the
+// own-song import.
 void StartGame(engine::Engine& engine, const std::shared_ptr<ContentLibrary>& library,
-               BootstrapSettings bootstrap);
+               BootstrapSettings bootstrap, const ownsongs::OwnSongPlaces& ownSongs = {});
 
 struct GameFlow {
     FlowRecorder& recorder;

@@ -71,7 +71,8 @@ int Play(const HeadlessRunOptions& options, const AutoplayMode& mode, GameLaunch
          std::ostream& out, std::ostream& err) {
     engine::Engine engine;
     engine::Random::InitState(options.seed);
-    StartGame(engine, game.library, std::move(game.bootstrap));
+    StartGame(engine, game.library, std::move(game.bootstrap),
+              OwnSongPlacesFor(options.musicDirs, options.dataDir));
     GameFlow flow = WatchGame(engine);
     flow.driver.seed = options.seed;
     if (options.flow) {

@@ -30,7 +30,8 @@ struct HeadlessRunOptions {
     std::optional<std::filesystem::path> report;  // also (for a flow: instead of) stdout
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> assetsDir;
-    std::optional<std::vector<FlowStep>> flow;  // the steps; none: the bot's song run
+    std::vector<std::filesystem::path> musicDirs;  // --music-dir: searched for the player's songs
+    std::optional<std::vector<FlowStep>> flow;     // the steps; none: the bot's song run
     Kivomar::HarborSDK::VideoAdsMode ads = Kivomar::HarborSDK::VideoAdsMode::reward;
 };
 

@@ -28,7 +28,8 @@ struct GameSetup {
     bool operator()(engine::Engine& engine, engine::render::Window& window) {
         engine::Random::InitState(options.seed);
         screen_parts::KeepIcons(engine, icons.get());
-        StartGame(engine, launch.library, launch.bootstrap);
+        StartGame(engine, launch.library, launch.bootstrap,
+                  OwnSongPlacesFor(options.musicDirs, options.dataDir));
         if (!options.flow && !bot) return true;
         GameFlow flow = WatchGame(engine);
         flow.driver.seed = options.seed;

@@ -22,6 +22,7 @@
 #include <vector>
 
 struct ContentLibrary {
+    static constexpr const char* kResourceName = "content library";  // in the engine's resources
     std::filesystem::path folder;  // the assets folder; song audio is found from it
     SongDataList catalogue;        // the records a run and --song look songs up in
     std::string catalogueText;     // the catalogue file as read, for the catalogue service

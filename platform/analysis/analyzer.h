@@ -10,6 +10,10 @@
 
 namespace engine::analysis {
 
+// Raised whenever the tracks a clip gives change, so tracks stored by an older analyser are
+// made again.
+constexpr int kAnalyzerVersion = 1;
+
 // Clips shorter than this give empty tracks: too short for a tempo or a section.
 constexpr double kShortestAnalysedClip = 1.0;  // seconds
 

@@ -15,6 +15,7 @@ void Input::BeginFrame(double unscaledTime) {
     }
     mouseDown_ = mouseUp_ = false;
     scrollDelta_ = {0, 0};
+    droppedFiles_.clear();
     down_.clear();
     up_.clear();
 
@@ -88,13 +89,16 @@ void Input::Apply(const InputEvent& event) {
         case InputEvent::Type::Scroll:
             scrollDelta_ += event.position;
             break;
+        case InputEvent::Type::FileDrop:
+            droppedFiles_.push_back(event.path);
+            break;
     }
 }
 
 ScriptedInput& ScriptedInput::At(double time, InputEvent event) {
     auto at = std::upper_bound(script_.begin() + static_cast<long>(next_), script_.end(), time,
                                [](double t, const Timed& e) { return t < e.time; });
-    script_.insert(at, {time, event});
+    script_.insert(at, {time, std::move(event)});
     return *this;
 }
 

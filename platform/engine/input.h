@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -84,11 +85,13 @@ struct Touch {
 };
 
 struct InputEvent {
-    enum class Type { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Scroll };
+    // FileDrop: a file dropped onto the window (the desktop's drag and drop).
+    enum class Type { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Scroll, FileDrop };
     Type type;
     int pointerId = 0;
     Vector2 position{0, 0};  // for Scroll: the wheel's delta
     KeyCode key = KeyCode::None;
+    std::string path{};  // for FileDrop: the file, as the desktop named it
 };
 
 class InputSource {
@@ -121,6 +124,8 @@ class Input {
     void TakeKeyDown(KeyCode key) { down_.erase(key); }
     bool anyKeyDown() const { return !down_.empty() || mouseDown_; }
     Vector2 mouseScrollDelta() const { return scrollDelta_; }
+    // The files dropped onto the window this frame, in the order they came.
+    const std::vector<std::string>& droppedFiles() const { return droppedFiles_; }
 
   private:
     void Apply(const InputEvent& event);
@@ -132,6 +137,7 @@ class Input {
     Vector2 mousePosition_{0, 0};
     bool mouseHeld_ = false, mouseDown_ = false, mouseUp_ = false;
     Vector2 scrollDelta_{0, 0};
+    std::vector<std::string> droppedFiles_;
     std::set<KeyCode> held_, down_, up_;
 };
 

@@ -124,6 +124,13 @@ std::optional<InputEvent> WindowInput::Translate(const SDL_Event& event) {
             out.key = key;
             return out;
         }
+        case SDL_DROPFILE: {
+            if (event.drop.file == nullptr) return std::nullopt;
+            InputEvent out{Type::FileDrop};
+            out.path = event.drop.file;
+            SDL_free(event.drop.file);  // SDL hands the text over to the receiver
+            return out;
+        }
         default:
             return std::nullopt;
     }

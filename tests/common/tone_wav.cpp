@@ -7,9 +7,12 @@
 
 namespace test_common {
 
-void WriteToneWav(const std::filesystem::path& file, double seconds, int rate, int amplitude) {
+namespace {
+
+// A mono 16-bit PCM WAV of `frames` samples from `sample`.
+template <class Sample>
+void WriteWav(const std::filesystem::path& file, std::uint32_t frames, int rate, Sample sample) {
     std::filesystem::create_directories(file.parent_path());
-    const auto frames = static_cast<std::uint32_t>(seconds * rate);
     std::ofstream wav(file, std::ios::binary);
     auto put = [&wav](std::uint32_t value, int bytes) {
         for (int i = 0; i < bytes; ++i)
@@ -28,10 +31,26 @@ void WriteToneWav(const std::filesystem::path& file, double seconds, int rate, i
     put(16, 2);
     wav << "data";
     put(frames * 2, 4);
-    for (std::uint32_t i = 0; i < frames; ++i) {
-        const double phase = 2 * std::numbers::pi * 440.0 * i / rate;
-        put(static_cast<std::uint16_t>(static_cast<std::int16_t>(amplitude * std::sin(phase))), 2);
-    }
+    for (std::uint32_t i = 0; i < frames; ++i)
+        put(static_cast<std::uint16_t>(static_cast<std::int16_t>(sample(i))), 2);
+}
+
+}  // namespace
+
+void WriteToneWav(const std::filesystem::path& file, double seconds, int rate, int amplitude) {
+    const auto frames = static_cast<std::uint32_t>(seconds * rate);
+    WriteWav(file, frames, rate, [rate, amplitude](std::uint32_t i) {
+        return amplitude * std::sin(2 * std::numbers::pi * 440.0 * i / rate);
+    });
+}
+
+void WriteBeatWav(const std::filesystem::path& file, double seconds, int rate) {
+    const auto frames = static_cast<std::uint32_t>(seconds * rate);
+    WriteWav(file, frames, rate, [rate](std::uint32_t i) {
+        const double t = static_cast<double>(i) / rate;
+        const double sinceStrike = std::fmod(t, 0.5);
+        return 8000 * std::exp(-30 * sinceStrike) * std::sin(2 * std::numbers::pi * 440.0 * t);
+    });
 }
 
 }  // namespace test_common

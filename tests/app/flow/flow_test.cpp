@@ -8,10 +8,12 @@
 #include "tests/common/game_assets.h"
 #include "tests/common/stored_preference.h"
 #include "tests/common/temporary_directory.h"
+#include "tests/common/tone_wav.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -143,8 +145,8 @@ TEST_F(FlowTest, EachRoadThroughTheScreensMakesItsTransitionsInOrder) {
          VideoAdsMode::close,
          {"push StatePreview", "pop StateHome 1001"},
          "StateHome"},
-        // The entry asks for its video a second after the tap; the import it waits for comes
-        // with the own songs.
+        // The entry asks for its video a second after the tap; the list of the player's songs
+        // opens beneath it.
         {"the own-song entry's video",
          "tap:Your Songs,wait:1.5",
          VideoAdsMode::reward,
@@ -266,6 +268,32 @@ TEST_F(FlowTest, ASongWhoseAudioIsGoneFailsItsRunAtOnce) {
               std::string::npos)
         << err.str();
     EXPECT_NE(err.str().find("tone_one.wav"), std::string::npos) << err.str();
+}
+
+// The own-song entry, its video, the player's song from the music folder, its run: every onset
+// of the song's analysis is a note. The second import of the same file reads its tracks from the
+// cache in the data directory.
+TEST_F(FlowTest, AnOwnSongIsImportedFromTheMusicFolderAndPlayedWithEveryOnsetANote) {
+    setenv("XDG_MUSIC_DIR", (folder.Path() / "no music").c_str(), 1);
+    test_common::WriteBeatWav(folder.Path() / "music" / "Beat Song.wav", 26);
+    options.musicDirs = {folder.Path() / "music"};
+    const char* steps = "tap:Your Songs,wait:1.5,tap:Beat Song,play";
+    for (bool cached : {false, true}) {
+        SCOPED_TRACE(cached ? "again, from the cache" : "first import");
+        const nlohmann::json report = Run(steps);
+        ASSERT_EQ(code, exit_code::kSuccess) << err.str();
+        EXPECT_EQ(Transitions(report), AfterStartUp({"push StateAds", "pop StateHome 1000",
+                                                     "change StatePlay", "change StateResult"}));
+        ASSERT_EQ(report["runs"].size(), 1u);
+        const nlohmann::json& run = report["runs"][0];
+        EXPECT_EQ(run["song"], "Player_Song");
+        // A strike every half second for 26 s.
+        EXPECT_NEAR(run["notes"].get<double>(), 52, 2);
+        EXPECT_EQ(run["hits"], run["notes"]);
+        EXPECT_EQ(log.Contains("tracks from the cache"), cached);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dataDir() / "analysis-cache"), {}), 1);
+    unsetenv("XDG_MUSIC_DIR");
 }
 
 }  // namespace

@@ -121,5 +121,24 @@ TEST_F(WindowInputTest, KeysMapToKeyCodesAndRepeatsOrUnknownKeysAreDropped) {
     EXPECT_EQ(ToSdlKey(KeyCode::None), SDLK_UNKNOWN);
 }
 
+// SDL gives the dropped file's name to the receiver, which frees it.
+TEST_F(WindowInputTest, ADroppedFileBecomesAFileDropEventAndReachesTheFrame) {
+    SDL_Event event{};
+    event.type = SDL_DROPFILE;
+    const char* name = "/music/Song One.mp3";
+    event.drop.file = SDL_strdup(name);
+    const auto drop = input.Translate(event);
+    ASSERT_TRUE(drop.has_value());
+    EXPECT_EQ(drop->type, Type::FileDrop);
+    EXPECT_EQ(drop->path, "/music/Song One.mp3");
+
+    Input frame;
+    frame.Push(*drop);
+    frame.BeginFrame(0);
+    EXPECT_EQ(frame.droppedFiles(), std::vector<std::string>{"/music/Song One.mp3"});
+    frame.BeginFrame(0.1);
+    EXPECT_TRUE(frame.droppedFiles().empty());
+}
+
 }  // namespace
 }  // namespace engine::render

@@ -6,6 +6,9 @@
 #include "gameplay/game_state_manager.h"
 #include "gameplay/global_infos.h"
 #include "gameplay/run_pause.h"
+#include "ownsongs/import/local_songs_listener.h"
+#include "ownsongs/import/own_song_places.h"
+#include "ownsongs/import/song_importer.h"
 #include "platform/engine/game_object.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/render/screenshot.h"
@@ -13,14 +16,19 @@
 #include "platform/ui/selectable.h"
 #include "scenes/game_scene.h"
 #include "scenes/scene_names.h"
+#include "tests/common/temporary_directory.h"
+#include "tests/common/tone_wav.h"
 #include "tests/scenes/screen_scene_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace screen_test {
 namespace {
@@ -176,6 +184,52 @@ TEST_P(ScreenShotsGl, TheCalibrationAndPausePanelsAreDrawn) {
     engine.FindObjectOfType<RunPause>(true)->panel->SetActive(true);
     engine.RunFrames(2);
     save("pause");
+}
+
+// The own-song list with a few found songs, then the import overlay part-way through a song's
+// analysis.
+TEST_P(ScreenShotsGl, TheOwnSongListAndItsImportOverlay) {
+    GlobalInfos::Reset();
+    GlobalInfos::adsAreReady = true;
+    SongImporter::ResetStaticState();
+    engine::TemporaryDirectory music;
+    setenv("XDG_MUSIC_DIR", (music.Path() / "none").c_str(), 1);
+    for (const char* name :
+         {"Harbour at Dawn.mp3", "Night Drive (live).flac", "Rain on Tin.ogg", "Summer Fair.mp3"}) {
+        std::ofstream(music.Path() / name) << std::string(1'100'000, 'x');
+    }
+    test_common::WriteBeatWav(music.Path() / "Long Walk Home.wav", 147);
+    auto places = std::make_shared<ownsongs::OwnSongPlaces>();
+    places->musicDirs = {music.Path()};
+    engine.resources().Add(ownsongs::OwnSongPlaces::kName, places);
+    Load(names::kHome.name);
+    engine.FindObjectOfType<LocalSongsListener>(true)->ImportSongs(nullptr);
+    engine.RunFor(0.5);
+    engine.WaitForWorker();
+    engine.RunFrames(2);
+    const std::filesystem::path folder = TIDEMARK_SCREEN_SHOTS;
+    std::filesystem::create_directories(folder);
+    const Image list = Draw();
+    const std::string listFile = std::string("own_songs_") + GetParam().name + ".png";
+    ASSERT_TRUE(engine::render::WritePng((folder / listFile).string(), list).ok());
+    EXPECT_GT(LightShare(list, 0.0f, 1.0f, 200), 0.001f) << listFile;
+
+    Click(CentreOf(ControlsNamed(engine, "Long Walk Home").front()->gameObject()));
+    SongImporter* importer = SongImporter::Instance(engine);
+    for (int frame = 0;
+         frame < 20000 && importer->busy() && importer->progress()->fraction.load() < 0.6f;
+         ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        engine.Step();
+    }
+    ASSERT_TRUE(importer->busy());
+    const Image overlay = Draw();
+    const std::string overlayFile = std::string("own_song_import_") + GetParam().name + ".png";
+    ASSERT_TRUE(engine::render::WritePng((folder / overlayFile).string(), overlay).ok());
+    EXPECT_GT(LightShare(overlay, 0.0f, 1.0f, 200), 0.001f) << overlayFile;
+    importer->Cancel();
+    engine.WaitForWorker();
+    unsetenv("XDG_MUSIC_DIR");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreenShotsGl,

@@ -1,0 +1,69 @@
+#include "ownsongs/import/analysis_cache.h"
+
+#include "platform/analysis/analyzer.h"
+#include "platform/engine/file_io.h"
+#include "platform/engine/log.h"
+
+#include <cstdio>
+#include <fstream>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace ownsongs {
+
+std::uint64_t ContentHash(std::span<const std::byte> bytes) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (std::byte b : bytes) {
+        hash ^= static_cast<std::uint64_t>(b);
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+fs::path AnalysisCache::EntryFor(std::uint64_t hash) const {
+    char name[64];
+    std::snprintf(name, sizeof name, "%016llx-v%d.json", static_cast<unsigned long long>(hash),
+                  engine::analysis::kAnalyzerVersion);
+    return folder_ / name;
+}
+
+std::optional<engine::analysis::AnalysisTracks> AnalysisCache::Find(std::uint64_t hash) const {
+    const fs::path entry = EntryFor(hash);
+    std::error_code error;
+    if (!fs::is_regular_file(entry, error)) return std::nullopt;
+    auto json = engine::ReadJsonFile(entry);
+    if (!json) return std::nullopt;  // the reader logged it
+    try {
+        return json.value().get<engine::analysis::AnalysisTracks>();
+    } catch (const nlohmann::json::exception& e) {
+        engine::LogWarning(entry.string() + ": not stored tracks (" + e.what() +
+                           "); the song is analysed again");
+        return std::nullopt;
+    }
+}
+
+void AnalysisCache::Store(std::uint64_t hash,
+                          const engine::analysis::AnalysisTracks& tracks) const {
+    const fs::path entry = EntryFor(hash);
+    const fs::path partial = entry.string() + ".partial";
+    std::error_code error;
+    fs::create_directories(folder_, error);
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        out << nlohmann::json(tracks).dump();
+        if (!out.flush()) {
+            engine::LogWarning(partial.string() + ": the song's tracks could not be stored");
+            fs::remove(partial, error);
+            return;
+        }
+    }
+    fs::rename(partial, entry, error);
+    if (error) {
+        engine::LogWarning(entry.string() +
+                           ": the song's tracks could not be stored: " + error.message());
+        fs::remove(partial, error);
+    }
+}
+
+}  // namespace ownsongs

@@ -1,0 +1,18 @@
+#pragma once
+// Scrolls the own-song list with the mouse wheel: `content` (the rows, anchored at the top of
+// this viewport) moves up by `step` per notch, never past its first or last row.
+
+#include "platform/engine/component.h"
+#include "platform/engine/ref.h"
+
+namespace engine::ui {
+class RectTransform;
+}
+
+class OwnSongListScroll : public engine::Component {
+  public:
+    engine::Ref<engine::ui::RectTransform> content;
+    float step = 64;
+
+    void Update() override;
+};

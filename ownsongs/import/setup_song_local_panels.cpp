@@ -1,0 +1,122 @@
+#include "ownsongs/import/setup_song_local_panels.h"
+
+#include "gameplay/global_infos.h"
+#include "ownsongs/import/local_songs_listener.h"
+#include "ownsongs/import/own_song_places.h"
+#include "ownsongs/import/song_drives.h"
+#include "ownsongs/import/song_file_rules.h"
+#include "ownsongs/import/song_importer_test_button.h"
+#include "ownsongs/import/song_scan.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/log.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+
+void SetupSongLocalPanels::OnClick() {
+    if (!drivesList.empty()) {
+        if (auto* listener = engine().FindObjectOfType<LocalSongsListener>(true))
+            listener->ShowLocalSongs();
+        return;
+    }
+    drivesList = ownsongs::GetExternalDrives(ownsongs::SongRoots(engine()));
+    drives = ownsongs::SplitDrives(drivesList);
+    GlobalInfos::songNames = songNames;
+    GlobalInfos::songPaths = songPaths;
+    StartScan();
+    SetupPanels();
+}
+
+void SetupSongLocalPanels::StartScan() {
+    stop_ = std::make_shared<std::atomic<bool>>(false);
+    engine::MainThreadQueue& mainThread = engine().mainThread();
+    const engine::Ref<SetupSongLocalPanels> self(*this);
+    engine().worker().Post(
+        [roots = ownsongs::SearchedDrives(drives), stop = stop_, &mainThread, self] {
+            // The songs reach the list in batches: one main-thread visit per song would lay the
+            // list out for each.
+            std::vector<ownsongs::FoundSong> batch;
+            auto post = [&mainThread, self, &batch] {
+                mainThread.Post([self, songs = std::move(batch)] {
+                    if (self) self->AddSongs(songs);
+                });
+                batch.clear();
+            };
+            auto found = [&batch, &post](ownsongs::FoundSong song) {
+                batch.push_back(std::move(song));
+                if (batch.size() == kBatch) post();
+            };
+            const ownsongs::ScanOutcome outcome = ownsongs::ScanForSongs(roots, found, *stop);
+            post();
+            mainThread.Post([self, outcome] {
+                if (self) self->ScanEnded(outcome.filesSeen, outcome.stoppedAtLimit);
+            });
+        });
+}
+
+void SetupSongLocalPanels::AddSong(const std::string& path, const std::string& fileName) {
+    AddSongs({{path, fileName}});
+}
+
+void SetupSongLocalPanels::AddSongs(const std::vector<ownsongs::FoundSong>& songs) {
+    for (const ownsongs::FoundSong& song : songs) {
+        if (!listed_.insert(song.path).second) continue;
+        folderPaths.push_back(song.path);
+        songNames.push_back(ownsongs::SongDisplayName(song.fileName));
+        songPaths.push_back(song.path);
+    }
+    GlobalInfos::songNames = songNames;
+    GlobalInfos::songPaths = songPaths;
+    SetupPanels();
+}
+
+void SetupSongLocalPanels::SetupPanels() {
+    const auto& names = GlobalInfos::songNames;
+    for (size_t i = localSongPanels.size(); i < names.size() && songListParent; ++i) {
+        engine::GameObject& row =
+            engine().Instantiate(songListButton, &songListParent->transform());
+        if (auto* rect = dynamic_cast<engine::ui::RectTransform*>(&row.transform()))
+            rect->SetAnchoredPosition({0, -rowPitch * static_cast<float>(i)});
+        if (auto* button = row.GetComponent<SongImporterTestButton>()) {
+            if (button->txt) button->txt->text = names[i];
+            button->path = GlobalInfos::songPaths[i];
+        }
+        localSongPanels.emplace_back(row);
+    }
+    if (songListParent) {
+        if (auto* content = dynamic_cast<engine::ui::RectTransform*>(&songListParent->transform()))
+            content->SetSizeWithCurrentAnchors(engine::ui::Axis::Vertical,
+                                               rowPitch * static_cast<float>(names.size()));
+    }
+    ShowStatus();
+    if (auto* listener = engine().FindObjectOfType<LocalSongsListener>(true))
+        listener->ShowLocalSongs();
+}
+
+void SetupSongLocalPanels::ScanEnded(size_t filesSeen, bool stoppedAtLimit) {
+    stop_.reset();
+    stoppedAtLimit_ = stoppedAtLimit;
+    engine::Log("the song search looked at " + std::to_string(filesSeen) + " files and found " +
+                std::to_string(songPaths.size()) + " songs");
+    ShowStatus();
+}
+
+void SetupSongLocalPanels::ShowStatus() {
+    if (!statusText) return;
+    const size_t count = songPaths.size();
+    std::string status;
+    if (scanning()) {
+        status = "Searching your music... " + std::to_string(count) + " found";
+    } else if (count == 0) {
+        status =
+            "No songs found. Put mp3, ogg, opus, flac or wav files in your music folder, "
+            "or drop them onto this window.";
+    } else {
+        status = std::to_string(count) + (count == 1 ? " song" : " songs") +
+                 (stoppedAtLimit_ ? " (the search stopped after 50,000 files)" : "");
+    }
+    statusText->text = status;
+}
+
+void SetupSongLocalPanels::OnDestroy() {
+    if (stop_) stop_->store(true);
+}

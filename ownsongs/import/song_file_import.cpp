@@ -1,0 +1,83 @@
+#include "ownsongs/import/song_file_import.h"
+
+#include "ownsongs/import/song_file_rules.h"
+#include "platform/analysis/analyzer.h"
+#include "platform/audio/decoder.h"
+#include "platform/engine/file_io.h"
+#include "platform/engine/log.h"
+
+#include <span>
+
+namespace fs = std::filesystem;
+
+namespace ownsongs {
+
+namespace {
+
+// Shares of the bar: reading and decoding are quick next to the analysis.
+constexpr float kDecodeStart = 0.05f;
+constexpr float kAnalysisStart = 0.3f;
+
+engine::Error Fail(const fs::path& file, const std::string& what) {
+    const std::string message = file.string() + ": " + what;
+    engine::LogWarning(message);
+    return engine::Error{message};
+}
+
+engine::Error Cancelled(const fs::path& file) {
+    engine::Log(file.string() + ": import cancelled");
+    return engine::Error{file.string() + ": import cancelled"};
+}
+
+std::optional<engine::analysis::AnalysisTracks> Analyse(const engine::audio::AudioClip& clip,
+                                                        ImportProgress& progress) {
+    progress.phase = ImportPhase::Analysing;
+    progress.fraction = kAnalysisStart;
+    return engine::analysis::AnalyzeClip(clip, [&progress](float done) {
+        progress.fraction = kAnalysisStart + (1 - kAnalysisStart) * done;
+        return !progress.cancelled.load();
+    });
+}
+
+}  // namespace
+
+engine::Result<ImportedSong> ImportSongFile(const fs::path& file,
+                                            const std::optional<AnalysisCache>& cache,
+                                            ImportProgress& progress,
+                                            const DecodedCallback& decoded) {
+    if (const std::string problem = SongFileProblem(file); !problem.empty())
+        return Fail(file, problem);
+    auto bytes = engine::ReadFileBytes(file, kLargestSongBytes);
+    if (!bytes) return Fail(file, "cannot be read");
+    const auto view = std::as_bytes(std::span(bytes.value()));
+    const std::uint64_t hash = ContentHash(view);
+    ImportedSong song;
+    if (cache) {
+        if (auto stored = cache->Find(hash)) {
+            song.tracks = std::make_shared<const engine::analysis::AnalysisTracks>(*stored);
+            song.fromCache = true;
+        }
+    }
+    if (progress.cancelled) return Cancelled(file);
+    progress.phase = ImportPhase::Decoding;
+    progress.fraction = kDecodeStart;
+    auto clip = engine::audio::DecodeBytes(view, file.string());
+    bytes.value() = {};                             // the clip is all that is needed from here on
+    if (!clip) return engine::Error{clip.error()};  // the decoder logged it
+    clip.value().name = file.stem().string();
+    song.clip = std::make_shared<const engine::audio::AudioClip>(std::move(clip).value());
+    if (progress.cancelled) return Cancelled(file);
+    if (decoded) decoded(song.clip);
+    if (!song.tracks) {
+        auto tracks = Analyse(*song.clip, progress);
+        if (!tracks) return Cancelled(file);
+        if (cache && !tracks->onsets.empty()) cache->Store(hash, *tracks);
+        song.tracks = std::make_shared<const engine::analysis::AnalysisTracks>(*std::move(tracks));
+    }
+    if (song.tracks->onsets.empty()) return Fail(file, "no beats were found in it to play");
+    progress.fraction = 1;
+    progress.phase = ImportPhase::Done;
+    return song;
+}
+
+}  // namespace ownsongs

@@ -1,0 +1,131 @@
+// The importer in an engine of its own: when the run may start, and how an import ends without
+// one.
+
+#include "ownsongs/import/song_importer.h"
+
+#include "gameplay/global_infos.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "tests/common/temporary_directory.h"
+#include "tests/common/tone_wav.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SongImporterTest : public ::testing::Test {
+  protected:
+    SongImporterTest() {
+        GlobalInfos::Reset();
+        SongImporter::ResetStaticState();
+        engine.Build([this] {
+            importer = &engine.CreateGameObject("Importer").AddComponent<SongImporter>();
+        });
+        importer->importEnded.Subscribe([this](const std::string& message) { ended = message; });
+        engine.Step();
+    }
+    ~SongImporterTest() override {
+        GlobalInfos::Reset();
+        SongImporter::ResetStaticState();
+    }
+
+    // Frames until `done`, each after a short real pause, so the worker's answers come in as
+    // they would in a window; at most 60 s of real time.
+    template <class Done>
+    void StepUntil(Done done) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!done() && std::chrono::steady_clock::now() < giveUp) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            engine.Step();
+        }
+        ASSERT_TRUE(done());
+    }
+
+    engine::LogCapture log;
+    engine::TemporaryDirectory folder;
+    engine::Engine engine;
+    SongImporter* importer = nullptr;
+    std::optional<std::string> ended;
+};
+
+// 147 s of strikes, 6.5 MB: its analysis takes far longer than the frames below.
+TEST_F(SongImporterTest, TheRunWaitsForTheAnalysisEvenAfterTheSevenSeconds) {
+    const fs::path file = folder.Path() / "long.wav";
+    test_common::WriteBeatWav(file, 147);
+    importer->ImportSong(file.string());
+    StepUntil([] { return GlobalInfos::playerSongClip != nullptr; });
+    EXPECT_TRUE(GlobalInfos::PlayerLocalSong);
+    engine.RunFor(SongImporter::kStartDelay + 0.5);  // virtual time: the analysis goes on
+    ASSERT_EQ(importer->data, nullptr) << "the analysis was expected to take longer than this";
+    EXPECT_TRUE(importer->busy()) << "the run must not start on a partial timeline";
+    EXPECT_EQ(GlobalInfos::playerSongRhythmData, nullptr);
+
+    StepUntil([this] { return !importer->busy(); });
+    ASSERT_NE(GlobalInfos::playerSongRhythmData, nullptr);
+    EXPECT_EQ(GlobalInfos::playerSongRhythmData, importer->data);
+    EXPECT_GT(GlobalInfos::playerSongRhythmData->onsets.size(), 250u);
+    EXPECT_FALSE(ended.has_value());
+}
+
+TEST_F(SongImporterTest, TheRunStartsSevenSecondsAfterTheDecodeWhenTheAnalysisWasQuicker) {
+    const fs::path file = folder.Path() / "short.wav";
+    test_common::WriteBeatWav(file, 26);
+    importer->ImportSong(file.string());
+    engine.WaitForWorker();
+    engine.Step();
+    ASSERT_NE(importer->data, nullptr);
+    engine.RunFor(SongImporter::kStartDelay - 0.1);
+    EXPECT_TRUE(importer->busy());
+    engine.RunFor(0.2);
+    EXPECT_FALSE(importer->busy());
+    EXPECT_EQ(GlobalInfos::playerSongRhythmData, importer->data);
+}
+
+TEST_F(SongImporterTest, AFileThatCannotBeDecodedEndsTheImportWithItsName) {
+    const fs::path file = folder.Path() / "notes.mp3";
+    std::ofstream(file) << std::string(1'500'000, 'x');
+    importer->ImportSong(file.string());
+    engine.WaitForWorker();
+    engine.Step();
+    ASSERT_TRUE(ended.has_value());
+    EXPECT_NE(ended->find("notes.mp3"), std::string::npos) << *ended;
+    EXPECT_FALSE(importer->busy());
+    EXPECT_FALSE(GlobalInfos::PlayerLocalSong);
+    engine.RunFor(SongImporter::kStartDelay + 1);
+    EXPECT_EQ(GlobalInfos::playerSongRhythmData, nullptr);
+}
+
+TEST_F(SongImporterTest, ACancelledImportEndsAtOnceAndWhatTheWorkerStillSendsIsDropped) {
+    const fs::path file = folder.Path() / "long.wav";
+    test_common::WriteBeatWav(file, 147);
+    importer->ImportSong(file.string());
+    StepUntil([] { return GlobalInfos::playerSongClip != nullptr; });
+    importer->Cancel();
+    EXPECT_EQ(ended, "");
+    EXPECT_FALSE(importer->busy());
+    EXPECT_EQ(GlobalInfos::playerSongClip, nullptr);
+    EXPECT_FALSE(GlobalInfos::PlayerLocalSong);
+    engine.WaitForWorker();
+    engine.RunFor(SongImporter::kStartDelay + 1);
+    EXPECT_EQ(importer->data, nullptr);
+    EXPECT_EQ(GlobalInfos::playerSongRhythmData, nullptr);
+}
+
+TEST_F(SongImporterTest, ASecondPressDuringAnImportIsIgnored) {
+    const fs::path file = folder.Path() / "short.wav";
+    test_common::WriteBeatWav(file, 26);
+    importer->ImportSong(file.string());
+    importer->ImportSong((folder.Path() / "other.wav").string());
+    EXPECT_EQ(importer->currentFile(), file.string());
+    engine.WaitForWorker();
+    engine.Step();
+    EXPECT_NE(importer->data, nullptr);
+}
+
+}  // namespace
