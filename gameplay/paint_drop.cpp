@@ -65,6 +65,7 @@ void MoveToDestinationBasedOnPath::SetupPath(float spawnPosition, float animatio
 void MoveToDestinationBasedOnPath::UpdateDestinationToPaddle() {
     const float overrun = TakeOverrun();
     const Vector3 position = transform().position();
+    ShareDropColor();
     pathLogic->InvokeHitTable(position.x);
     waypoints = pathLogic->GetBouncePathToPaddle(position);
     animTime = flightTime_ - kTableShare * flightTime_;
@@ -73,9 +74,15 @@ void MoveToDestinationBasedOnPath::UpdateDestinationToPaddle() {
 
 void MoveToDestinationBasedOnPath::UpdateEndPos() {
     const Vector3 position = transform().position();
+    ShareDropColor();
     pathLogic->InvokeHitPaddle(position.x);
     waypoints = pathLogic->GetEndBouncePosition(position);
     MoveAlong(kMissLegTime, PathType::Linear, [this] { ManageBallOnEndPointReached(); });
+}
+
+void MoveToDestinationBasedOnPath::ShareDropColor() {
+    if (const PaintDrop* drop = GetComponent<PaintDrop>())
+        pathLogic->eventDropColor = drop->dropColor;
 }
 
 void MoveToDestinationBasedOnPath::ManageBallOnEndPointReached() {

@@ -57,6 +57,7 @@ class MoveToDestinationBasedOnPath : public engine::Component {
     // Tweens run in whole frames; the time a leg overran is taken off the next one, so the drop
     // reaches the paddle line at its flight time rather than a frame late per leg.
     float TakeOverrun();
+    void ShareDropColor();
     void MoveAlong(float time, engine::tween::PathType type, std::function<void()> onComplete);
 
     float flightTime_ = 0;

@@ -22,6 +22,8 @@ class PathManager : public engine::Component {
 
     engine::Event<float> hitTable;
     engine::Event<float> hitPaddle;
+    // The colour of the drop whose hitTable or hitPaddle is being raised: sprays wear its paint.
+    engine::Color eventDropColor = engine::Color::White();
     engine::Event<> hitCanvas;
     // Every drop the paddle batted, for measurements.
     engine::Event<PaintDrop&> dropBatted;

@@ -6,6 +6,7 @@
 #include "gameplay/path_manager.h"
 #include "gameplay/player_settings.h"
 #include "platform/engine/log.h"
+#include "platform/graphics/particle_system.h"
 #include "platform/physics/collider.h"
 #include "platform/tween/tween_manager.h"
 #include "platform/ui/image.h"
@@ -125,10 +126,17 @@ void SplashSpawner::Awake() {
     pathManager->hitPaddle.Subscribe(*this, [this](float x) { OnHitPaddle(x); });
 }
 
+void SplashSpawner::WearDropColor(engine::GameObject& spray) const {
+    if (!pathManager) return;
+    if (auto* system = spray.GetComponentInChildren<engine::ParticleSystem>(true))
+        system->startColor = pathManager->eventDropColor;
+}
+
 void SplashSpawner::OnHitTable(float x) {
     if (!splashVFX.build) return;
     engine::GameObject& copy = engine().Instantiate(splashVFX);
     copy.transform().SetPosition({x, splashVFXPosition.y, splashVFXPosition.z});
+    WearDropColor(copy);
     engine().Destroy(copy, kLifetime);
 }
 
@@ -143,6 +151,7 @@ void SplashSpawner::OnHitPaddle(float x) {
     engine::GameObject& copy = engine().Instantiate(paddleSplashVFX);
     copy.transform().SetPosition({x, paddle.y + 0.8f, paddle.z + 0.4f});
     copy.transform().SetLocalEulerAngles({0, 0, 0});
+    WearDropColor(copy);
     engine().Destroy(copy, kLifetime);
 }
 

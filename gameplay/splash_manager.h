@@ -76,4 +76,6 @@ class SplashSpawner : public engine::Component {
   private:
     void OnHitTable(float x);
     void OnHitPaddle(float x);
+    // The spray in the paint of the drop that raised the event.
+    void WearDropColor(engine::GameObject& spray) const;
 };

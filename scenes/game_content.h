@@ -1,8 +1,10 @@
 #pragma once
-// What one build of the game scene reads: the content library's own records, not copies, so the
-// pixels a run loads into a painting are there for every later build.
+// What one build of the game scene reads: the content library's own records and the studio's
+// look, not copies, so the pixels a run loads into a painting are there for every later build
+// and the set's textures and sounds are read once per process.
 
 #include "framework/catalogue/content_library.h"
+#include "scenes/studio_look.h"
 
 #include <memory>
 #include <string>
@@ -10,7 +12,8 @@
 #include <vector>
 
 struct GameSceneContent {
-    GameSceneContent(const ContentLibrary& library, std::string cameraFollow)
+    GameSceneContent(const ContentLibrary& library, const StudioLook& studio,
+                     std::string cameraFollow)
         : paintings(library.paintings.sprites),
           paintingLoader(library.paintings.loader),
           paintingWidth(library.paintings.width),
@@ -18,7 +21,8 @@ struct GameSceneContent {
           splashShapes(library.splashShapes),
           songs(library.songs.songs()),
           streamingAssetsPath(library.noteFolder.string()),
-          cameraFollowPaddle(std::move(cameraFollow)) {}
+          cameraFollowPaddle(std::move(cameraFollow)),
+          look(studio) {}
 
     const std::vector<std::shared_ptr<engine::Sprite>>& paintings;  // collection order
     const PaintingTable::PixelLoader& paintingLoader;
@@ -28,4 +32,5 @@ struct GameSceneContent {
     const std::vector<std::shared_ptr<SongsData>>& songs;  // at least one
     std::string streamingAssetsPath;
     std::string cameraFollowPaddle;  // see GameSceneSettings
+    const StudioLook& look;
 };

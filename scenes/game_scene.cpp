@@ -91,8 +91,8 @@ void BuildGameListener(engine::Scene& scene, const game_scene::Wiring& w,
 }  // namespace
 
 void BuildGameScene(engine::Scene& scene, const std::shared_ptr<ContentLibrary>& library,
-                    const GameSceneSettings& settings) {
-    const GameSceneContent content(*library, settings.cameraFollowPaddle);
+                    const StudioLook& look, const GameSceneSettings& settings) {
+    const GameSceneContent content(*library, look, settings.cameraFollowPaddle);
     assert(!content.songs.empty() && "the game scene needs at least one song asset");
     assert(content.paintingWidth > 0 && "the game scene needs the paintings' size");
     // The installer comes first, so its bindings exist before any other component wakes.
@@ -108,7 +108,10 @@ void BuildGameScene(engine::Scene& scene, const std::shared_ptr<ContentLibrary>&
 
 void RegisterGameScene(engine::SceneManager& scenes, std::shared_ptr<ContentLibrary> library,
                        GameSceneSettings settings) {
+    // A library made in memory has no folder to read a look from: plain colours and silence.
+    auto look = std::make_shared<const StudioLook>(
+        library->folder.empty() ? StudioLook{} : LoadStudioLook(library->folder));
     scenes.Register(kGameSceneName, kGameSceneBuildIndex,
-                    [library = std::move(library), settings = std::move(settings)](
-                        engine::Scene& scene) { BuildGameScene(scene, library, settings); });
+                    [library = std::move(library), look, settings = std::move(settings)](
+                        engine::Scene& scene) { BuildGameScene(scene, library, *look, settings); });
 }

@@ -5,6 +5,7 @@
 
 #include "framework/catalogue/content_library.h"
 #include "scenes/scene_names.h"
+#include "scenes/studio_look.h"
 
 #include <memory>
 #include <string>
@@ -25,10 +26,11 @@ struct GameSceneSettings {
 };
 
 // Every build of the scene reads `library`, which the registration keeps alive; its runs
-// prepare their songs' data assets in it.
+// prepare their songs' data assets in it. The studio's look (textures, sounds, the starting
+// skin's colours) is read from the library's folder here, once, and shared by every build.
 void RegisterGameScene(engine::SceneManager& scenes, std::shared_ptr<ContentLibrary> library,
                        GameSceneSettings settings = {});
 
 // Builds the scene's objects into `scene` (what the registered builder runs).
 void BuildGameScene(engine::Scene& scene, const std::shared_ptr<ContentLibrary>& library,
-                    const GameSceneSettings& settings = {});
+                    const StudioLook& look, const GameSceneSettings& settings = {});

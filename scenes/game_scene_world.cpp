@@ -1,9 +1,8 @@
-// The world half of the game scene: table, flight anchors, drop template, paddle, volumes,
+// The world half of the game scene: the set, flight anchors, drop template, paddle, volumes,
 // canvas and camera rig. Numbers come from game_scene_layout.h.
 
 #include "gameplay/camera_aspect_framing.h"
 #include "gameplay/camera_menager.h"
-#include "gameplay/color_manager.h"
 #include "gameplay/content_reader.h"
 #include "gameplay/ending_info.h"
 #include "gameplay/game_state_manager.h"
@@ -17,13 +16,12 @@
 #include "gameplay/painting_drops_spawner.h"
 #include "gameplay/path_manager.h"
 #include "gameplay/rhytmization_manager.h"
-#include "gameplay/show_table_button.h"
 #include "gameplay/splash_manager.h"
 #include "gameplay/strike_controller.h"
 #include "platform/anim/animation_clip.h"
 #include "platform/anim/animator.h"
+#include "platform/graphics/blob_shadow.h"
 #include "platform/graphics/camera.h"
-#include "platform/graphics/light.h"
 #include "platform/graphics/particle_system.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/graphics/trail_renderer.h"
@@ -31,6 +29,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/sphere_collider.h"
 #include "scenes/game_scene_layout.h"
+#include "scenes/game_scene_look.h"
 #include "scenes/game_scene_parts.h"
 
 #include <cmath>
@@ -40,17 +39,15 @@ namespace game_scene {
 using engine::Color;
 using engine::GameObject;
 using engine::PrimitiveType;
+using engine::Vector2;
 using engine::Vector3;
 namespace anim = engine::anim;
 
 namespace {
 
-constexpr Color kTableColor{0.36f, 0.25f, 0.17f, 1};
-constexpr Color kPaddleColor{0.93f, 0.93f, 0.96f, 1};
-constexpr Color kFrameColor{0.22f, 0.16f, 0.11f, 1};
-constexpr Color kStandColor{0.15f, 0.11f, 0.08f, 1};
-constexpr Color kFloorColor{0.16f, 0.2f, 0.3f, 1};
-constexpr Color kLaneMarkColor{0.86f, 0.78f, 0.64f, 1};
+constexpr Color kFrameColor{0.34f, 0.24f, 0.16f, 1};
+// Drops are wet paint: glossy.
+constexpr float kPaintSmoothness = 0.85f;
 
 engine::BoxCollider& Volume(GameObject& object, Vector3 size) {
     auto& box = object.AddComponent<engine::BoxCollider>();
@@ -59,21 +56,31 @@ engine::BoxCollider& Volume(GameObject& object, Vector3 size) {
     return box;
 }
 
-// A one-shot burst of particles that removes itself.
-engine::Prefab Burst(const char* name, int count, float speed, float size,
-                     Color color = Color::White()) {
-    return {name, [count, speed, size, color](GameObject& root) {
+// A one-shot burst of particles that removes itself: droplets of every size, thrown at varied
+// speeds, falling as paint does. Their colour is set by whoever makes the copy (the drop's, or
+// that of the drop that raised the event).
+struct BurstShape {
+    int count;
+    float speed, size;
+    float spreadAngle = 180;  // around up
+    float gravity = 0.8f;
+    float lifetime = 0.5f;
+};
+
+engine::Prefab Burst(const char* name, BurstShape shape) {
+    return {name, [shape](GameObject& root) {
                 auto& system = root.AddComponent<engine::ParticleSystem>();
                 system.loop = false;
                 system.duration = 0.1f;
                 system.rateOverTime = 0;
-                system.bursts = {{0, count}};
-                system.startLifetime = 0.5f;
-                system.startSpeed = speed;
-                system.startSize = size;
-                system.startColor = color;
-                system.spreadAngle = 180;
-                system.gravityModifier = 0.5f;
+                system.bursts = {{0, shape.count}};
+                system.startLifetime = shape.lifetime;
+                system.startSpeed = shape.speed;
+                system.startSpeedRandomness = 0.6f;
+                system.startSize = shape.size;
+                system.startSizeRandomness = 0.65f;
+                system.spreadAngle = shape.spreadAngle;
+                system.gravityModifier = shape.gravity;
                 system.destroyOnFinish = true;
             }};
 }
@@ -84,8 +91,8 @@ void BuildDrop(GameObject& root) {
     auto& moving = root.AddComponent<MoveToDestinationBasedOnPath>();
     auto& view = root.AddComponent<PaintDropViewManager>();
     auto& trail = root.AddComponent<engine::TrailRenderer>();
-    trail.time = 0.25f;
-    trail.startWidth = layout::kDropBodyDiameter;
+    trail.time = 0.16f;  // a short streak: the drop stays a blob, not a comet
+    trail.startWidth = layout::kDropBodyDiameter * 0.8f;
     trail.endWidth = 0;
     auto& trailColor = root.AddComponent<TrailColor>();
     auto& collider = root.AddComponent<engine::SphereCollider>();
@@ -93,15 +100,26 @@ void BuildDrop(GameObject& root) {
     collider.radius = layout::kDropColliderRadius;
     root.AddComponent<engine::Rigidbody>().isKinematic = true;
 
-    GameObject& body = Solid(root, "Body", PrimitiveType::Sphere, {0, 0, 0},
+    // The view is scaled for the canvas flight (stretched along it); the blob inside keeps the
+    // body's size.
+    GameObject& body = root.CreateChild("Body");
+    GameObject& blob = Solid(body, "Blob", PrimitiveType::Sphere, {0, 0, 0},
                              Vector3{layout::kDropBodyDiameter}, Color::White());
+    blob.GetComponent<engine::MeshRenderer>()->material().smoothness = kPaintSmoothness;
+    auto& shadow = root.AddComponent<engine::BlobShadow>();
+    shadow.size = Vector2{layout::kDropBodyDiameter * 1.3f};
+    shadow.opacity = 0.5f;
+    shadow.groundHeight = layout::kTableTop;
+    shadow.fadeHeight = 5;
     GameObject& particles = root.CreateChild("Particles");
     auto& system = particles.AddComponent<engine::ParticleSystem>();
     system.emissionEnabled = false;
-    system.rateOverTime = 30;
-    system.startLifetime = 0.3f;
-    system.startSpeed = 0.5f;
-    system.startSize = 0.08f;
+    system.rateOverTime = 40;
+    system.startLifetime = 0.35f;
+    system.startSpeed = 0.6f;
+    system.startSize = 0.12f;
+    system.startSizeRandomness = 0.6f;
+    system.gravityModifier = 0.4f;
     GameObject& mask = Solid(root, "TrailMask", PrimitiveType::Sphere, {0, 0, 0.2f},
                              Vector3{layout::kDropBodyDiameter * 0.6f}, Color::White());
     mask.SetActive(false);
@@ -112,36 +130,12 @@ void BuildDrop(GameObject& root) {
     drop.particle = system;
     drop.trailMask = mask;
     drop.trailColor = trailColor;
-    drop.splash = Burst("PaintBurst", 28, 4, 0.2f);
+    drop.splash = Burst("PaintBurst", {.count = 36, .speed = 4.5f, .size = 0.34f});
     view.paintDropView = body.transform();
-    view.objRenderer = body.GetComponent<engine::MeshRenderer>();
+    view.objRenderer = blob.GetComponent<engine::MeshRenderer>();
     view.paintDrop = drop;
     view.particles = {engine::Ref<engine::ParticleSystem>(system)};
     trailColor.paintDrop = drop;
-}
-
-// Thin stripes between the lanes, along the drops' last leg: from the bounce (x = 0.45 s at
-// z = 8) to the paddle line (x = 0.405 s at z = 0), drawn on over the whole table top, and one
-// across the table at the paddle line.
-void BuildLaneMarks(GameObject& table) {
-    constexpr float kNear = -1.9f;
-    constexpr float kFar = 15;  // the outer stripes stay on the table
-    constexpr float kBounceZ = 8;
-    constexpr float kY = layout::kTableTop + 0.005f;
-    constexpr float kWidth = 0.03f;
-    GameObject& marks = table.CreateChild("LaneMarks");
-    for (int lane = 0; lane <= 12; ++lane) {
-        const float boundary = static_cast<float>(lane) - 6.5f;  // s between two lanes
-        const float slope = boundary * (0.45f - 0.405f) / kBounceZ;
-        const float centreZ = (kNear + kFar) / 2;
-        const float centreX = boundary * 0.405f + slope * centreZ;
-        const float length = (kFar - kNear) * std::sqrt(1 + slope * slope);
-        GameObject& mark = Solid(marks, "LaneMark", PrimitiveType::Cube, {centreX, kY, centreZ},
-                                 {kWidth, 0.01f, length}, kLaneMarkColor);
-        mark.transform().SetLocalEulerAngles({0, glm::degrees(std::atan(slope)), 0});
-    }
-    Solid(marks, "PaddleLine", PrimitiveType::Cube, {0, kY, layout::kEndMovePoint.z},
-          {6.5f, 0.01f, 0.05f}, kLaneMarkColor);
 }
 
 std::shared_ptr<anim::AnimatorController> PaddlePose() {
@@ -164,7 +158,7 @@ const std::vector<std::string> kStrikeStates{"Strike", "Strike2"};
 // At rest in StrikeController's state; two strikes, a punch forward and a flick, end back at
 // rest through the controller's handler at their last frame.
 std::shared_ptr<anim::AnimatorController> StrikeAnimations() {
-    const Vector3 rest{0.7f, 0.12f, 0.35f};
+    const Vector3 rest{1, 1, 1};
     auto punch = std::make_shared<anim::AnimationClip>(kStrikeStates[0], 0.2f);
     punch->AddTransformCurve("", anim::TransformChannel::LocalScale,
                              {{0, rest}, {0.08f, rest * 1.3f}, {0.2f, rest}});
@@ -180,7 +174,7 @@ std::shared_ptr<anim::AnimatorController> StrikeAnimations() {
     return controller;
 }
 
-void BuildPaddle(engine::Scene& scene, Wiring& wiring) {
+void BuildPaddle(engine::Scene& scene, const PaddleLook& look, Wiring& wiring) {
     GameObject& rig = scene.CreateGameObject("PaddleRig");
     rig.transform().SetPosition(layout::kPaddleRig);
     auto& animator = rig.AddComponent<anim::Animator>();
@@ -195,9 +189,9 @@ void BuildPaddle(engine::Scene& scene, Wiring& wiring) {
     controller.max = layout::kPaddleMax;
     controller.paddleSpeed = layout::kPaddleSpeed;
     // The skin is what is seen; the strike animations swing it, not the pose.
-    GameObject& skin = Solid(paddle, "PaddleInGameSkin", PrimitiveType::Cube, {0, 0, 0},
-                             {0.7f, 0.12f, 0.35f}, kPaddleColor);
-    skin.AddComponent<PaddleInGameSkin>().paddleSkinName = "Classic";
+    GameObject& skin = paddle.CreateChild("PaddleInGameSkin");
+    BuildPaddleModel(skin, look);
+    skin.AddComponent<PaddleInGameSkin>().paddleSkinName = look.skinName;
     auto& strikes = skin.AddComponent<anim::Animator>();
     strikes.SetController(StrikeAnimations());
     auto& strikeEnd = skin.AddComponent<StrikeController>();
@@ -247,14 +241,12 @@ void BuildMissVolumes(engine::Scene& scene, Wiring& wiring) {
 void BuildCanvas(engine::Scene& scene, const GameSceneContent& content, Wiring& wiring) {
     GameObject& canvas = scene.CreateGameObject("PaintCanvas");
     canvas.transform().SetPosition(layout::kCanvasCentre);
+    // Plain: its face lies under the painting, and only a thin border of it shows.
     Solid(canvas, "Frame", PrimitiveType::Cube, {0, 0, 0.15f},
           {PaintOnCanvas::kCanvasWidth + 0.5f, PaintOnCanvas::kCanvasHeight + 0.5f, 0.2f},
           kFrameColor);
-    // A stand from the frame's foot down to the table, so the painting does not float.
-    const float frameBottom = -(PaintOnCanvas::kCanvasHeight + 0.5f) / 2;
-    const float standHeight = layout::kCanvasCentre.y + frameBottom - layout::kTableTop;
-    Solid(canvas, "Stand", PrimitiveType::Cube, {0, frameBottom - standHeight / 2, 0.15f},
-          {PaintOnCanvas::kCanvasWidth + 0.5f, standHeight, 0.2f}, kStandColor);
+    // The easel holds it up, so the painting does not float.
+    BuildEasel(canvas, content.look);
     const float pixelsPerUnit =
         static_cast<float>(content.paintingWidth) / PaintOnCanvas::kCanvasWidth;
     // Sprites keep square pixels; the canvas's height is fitted by scale.
@@ -271,6 +263,9 @@ void BuildCanvas(engine::Scene& scene, const GameSceneContent& content, Wiring& 
     auto coverTexture = std::make_shared<engine::Texture2D>(
         content.paintingWidth, content.paintingHeight, engine::Color32{255, 255, 255, 255});
     coverTexture->name = "Cover";
+    // It goes up again with every splash: rebuilding its mipmaps each time would cost more than
+    // the softer edges they give a canvas seen at half its pixel size or larger.
+    coverTexture->mipmaps = false;
     coverRenderer.sprite = engine::Sprite::Create(coverTexture, pixelsPerUnit);
     for (const auto& sprite : content.paintings)
         sprite->pixelsPerUnit = pixelsPerUnit;
@@ -343,17 +338,13 @@ void BuildCamera(engine::Scene& scene, const GameSceneContent& content, Wiring& 
     cameraObject.transform().SetLocalPosition(layout::kCameraPosition);
     cameraObject.transform().SetLocalEulerAngles({layout::kCameraPitch, 0, 0});
     auto& camera = cameraObject.AddComponent<engine::Camera>();
-    camera.backgroundColor = {0.09f, 0.11f, 0.18f, 1};
+    camera.backgroundColor = {0.04f, 0.04f, 0.05f, 1};  // beyond the studio's walls
     camera.fieldOfView = layout::kCameraFieldOfView;
     wiring.cameraMenager = &cameraObject.AddComponent<CameraMenager>();
     wiring.cameraMenager->min = -3;
     wiring.cameraMenager->max = 3;
     wiring.cameraMenager->cameraFollowPaddle = content.cameraFollowPaddle;
     FrameForWindowShape(framing, camera, pivotAnimator);
-
-    GameObject& light = scene.CreateGameObject("Light");
-    light.transform().SetEulerAngles({50, -30, 0});
-    light.AddComponent<engine::Light>();
 }
 
 }  // namespace
@@ -369,18 +360,7 @@ GameObject& Solid(GameObject& parent, const char* name, PrimitiveType mesh, Vect
 }
 
 void BuildWorld(engine::Scene& scene, const GameSceneContent& content, Wiring& wiring) {
-    GameObject& table = scene.CreateGameObject("Table");
-    // From just before the paddle up to the canvas's foot, so the painting stands on it.
-    Solid(table, "Top", PrimitiveType::Cube, {0, layout::kTableTop - 0.5f, 10.5f}, {6.5f, 1, 25},
-          kTableColor)
-        .AddComponent<ColorChanger>();
-    BuildLaneMarks(table);
-    Solid(table, "Floor", PrimitiveType::Plane, {0, -1.5f, 8}, {6, 1, 6}, kFloorColor)
-        .AddComponent<ColorChanger>();
-    scene.CreateGameObject("ShowTableButton").AddComponent<ShowTableButton>().table = table;
-    // A theme per scene: the table and floor turn by one of these hues.
-    scene.CreateGameObject("ColorManager").AddComponent<ColorManager>().possibleHueValues = {
-        0, 40, 150, 210, 300};
+    BuildSet(scene, content.look);
 
     GameObject& flight = scene.CreateGameObject("PathManager");
     auto& paths = flight.AddComponent<PathManager>();
@@ -406,17 +386,22 @@ void BuildWorld(engine::Scene& scene, const GameSceneContent& content, Wiring& w
     wiring.spawner = &spawner;
 
     auto& splashes = spawnerObject.AddComponent<SplashSpawner>();
-    // Nothing tells these which drop they belong to: a faint spray reads as any drop's.
-    constexpr Color kSpray{1, 1, 1, 0.45f};
-    splashes.splashVFX = Burst("TableSplash", 10, 1.8f, 0.14f, kSpray);
+    // Low fans of paint off the table and out past the paddle, in the drop's colour.
+    splashes.splashVFX = Burst("TableSplash", {.count = 14,
+                                               .speed = 2.2f,
+                                               .size = 0.18f,
+                                               .spreadAngle = 65,
+                                               .gravity = 1.5f,
+                                               .lifetime = 0.45f});
     splashes.splashVFXPosition = {0, layout::kTableTop + 0.02f,
                                   0.4f * layout::kStartingSpawnPoint.z};
-    splashes.paddleSplashVFX = Burst("PaddleSplash", 14, 2.5f, 0.14f, kSpray);
+    splashes.paddleSplashVFX = Burst("PaddleSplash", {.count = 18, .speed = 2.6f, .size = 0.2f});
 
-    BuildPaddle(scene, wiring);
+    BuildPaddle(scene, content.look.paddle, wiring);
     BuildMissVolumes(scene, wiring);
     BuildCamera(scene, content, wiring);
     wiring.endingAnimation->pivtorCamera = wiring.endingCamera;
+    BuildSoundEffects(scene, content.look);
 }
 
 }  // namespace game_scene

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Remakes everything in assets/ that the tools produce: note files, the song catalogue and
-# song rows, the rendered audio, the paintings and their table, the splash shapes.
+# song rows, the rendered audio, the paintings and their table, the splash shapes, the studio's
+# surface tiles and the sound effects.
 # Usage: tools/make-assets.sh [BUILD_DIR]   (default build/release; configured if missing)
 # Needs fluidsynth, the FluidR3 GM soundfont and oggenc (scripts/tool-packages.txt).
 set -euo pipefail
@@ -16,7 +17,7 @@ trap 'rm -rf "$work"' EXIT
 if [ ! -f "$build/build.ninja" ]; then
     cmake --preset release -B "$build" >/dev/null
 fi
-ninja -C "$build" songgen paintgen splashgen wavcheck songdata >/dev/null
+ninja -C "$build" songgen paintgen splashgen texgen sfxgen wavcheck songdata >/dev/null
 bin=$build/tools
 
 render() {  # render MIDI GAIN WAV
@@ -64,4 +65,8 @@ echo "== paintings"
 "$bin/paintgen/paintgen" "$assets"
 echo "== splashes"
 "$bin/splashgen/splashgen" "$assets/splashes"
+echo "== studio tiles"
+"$bin/texgen/texgen" "$assets/textures"
+echo "== sound effects"
+"$bin/sfxgen/sfxgen" "$assets/sfx"
 du -sh "$assets"

@@ -23,7 +23,11 @@ class Material {
     std::string name;
     std::string shaderName;
     std::shared_ptr<Texture2D> mainTexture;
+    // Repeats of the main texture across each face (the texture should wrap).
+    Vector2 mainTextureScale{1, 1};
     bool unlit = false;  // ignores lights: sprites, trails, particles, UI
+    // 0 is matte; towards 1 a surface shows a smaller, brighter highlight of each light.
+    float smoothness = 0;
 
     Color color() const { return GetColor(kColor); }
     void SetColor(const Color& value) { SetColor(kColor, value); }

@@ -31,8 +31,10 @@ void ParticleSystem::Stop(bool clear) {
 void ParticleSystem::Emit(int count) {
     const Vector3 origin = transform().position();
     for (int i = 0; i < count && particleCount() < maxParticles; ++i) {
-        particles_.push_back(
-            {origin, RandomDirection() * startSpeed, startColor, startSize, 0, startLifetime});
+        const Vector3 direction = RandomDirection();
+        const float speed = startSpeed * (1 - Shortfall(startSpeedRandomness));
+        const float size = startSize * (1 - Shortfall(startSizeRandomness));
+        particles_.push_back({origin, direction * speed, startColor, size, 0, startLifetime});
     }
 }
 
@@ -82,6 +84,11 @@ void ParticleSystem::EmitScheduled(float dt) {
     const auto due = static_cast<int>(std::floor(rateCarry_));
     rateCarry_ -= static_cast<float>(due);
     Emit(due);
+}
+
+float ParticleSystem::Shortfall(float randomness) {
+    // No draw when nothing varies, so systems without randomness keep their sequences.
+    return randomness > 0 ? random_.NextRange(0.0f, randomness) : 0.0f;
 }
 
 Vector3 ParticleSystem::RandomDirection() {

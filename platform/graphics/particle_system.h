@@ -40,6 +40,10 @@ class ParticleSystem : public Component {
     float startLifetime = 5;
     float startSpeed = 5;
     float startSize = 1;
+    // Shares by which a particle's start size and speed may fall short of the values above,
+    // chosen per particle: 0 makes every particle alike, 0.6 gives 0.4..1 times the value.
+    float startSizeRandomness = 0;
+    float startSpeedRandomness = 0;
     Color startColor = Color::White();
     float gravityModifier = 0;  // multiples of 9.81 m/s² downwards
     int maxParticles = 1000;
@@ -74,6 +78,7 @@ class ParticleSystem : public Component {
     void Simulate(float dt);
     void EmitScheduled(float dt);
     Vector3 RandomDirection();
+    float Shortfall(float randomness);
 
     Random random_{1};
     std::vector<Particle> particles_;

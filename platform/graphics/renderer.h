@@ -13,7 +13,9 @@ namespace engine {
 class Renderer : public Component {
   public:
     std::shared_ptr<Material> sharedMaterial;
-    int sortingOrder = 0;  // higher draws later among transparent renderers
+    // Higher draws later. Among opaque meshes too: a backdrop given a higher order than the set
+    // in front of it is drawn after it, so its hidden pixels are never shaded.
+    int sortingOrder = 0;
 
     // This renderer's own copy of its material, made on first use.
     Material& material();

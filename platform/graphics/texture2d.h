@@ -23,6 +23,9 @@ struct Color32 {
 Color32 ToColor32(const Color& color);
 Color ToColor(const Color32& color);
 
+// How a texture is sampled beyond its edges: the nearest edge pixel, or tiled.
+enum class TextureWrapMode { Clamp, Repeat };
+
 class Texture2D {
   public:
     // Every pixel starts as `fill`.
@@ -41,6 +44,11 @@ class Texture2D {
                                                            int maxSide = kMaxSide);
 
     std::string name;
+    // Both are read when the texture first goes up to the GPU.
+    TextureWrapMode wrapMode = TextureWrapMode::Clamp;
+    // Without mipmaps a texture is always read at full size: cheaper to draw (in software GL
+    // most of the cost of a textured pixel), for textures never shown much smaller than that.
+    bool mipmaps = true;
 
     int width() const { return width_; }
     int height() const { return height_; }

@@ -4,11 +4,14 @@ namespace engine::render {
 
 Result<std::unique_ptr<GpuResources>> GpuResources::Create() {
     auto resources = std::make_unique<GpuResources>();
-    Result<LitProgram> lit = BuildLitProgram();
-    if (!lit) return Error{lit.error()};
+    Result<LitProgram> matte = BuildMatteProgram();
+    if (!matte) return Error{matte.error()};
+    Result<LitProgram> glossy = BuildGlossyProgram();
+    if (!glossy) return Error{glossy.error()};
     Result<UnlitProgram> unlit = BuildUnlitProgram();
     if (!unlit) return Error{unlit.error()};
-    resources->lit = std::move(lit).value();
+    resources->matte = std::move(matte).value();
+    resources->glossy = std::move(glossy).value();
     resources->unlit = std::move(unlit).value();
     for (PrimitiveType type :
          {PrimitiveType::Cube, PrimitiveType::Sphere, PrimitiveType::Capsule,

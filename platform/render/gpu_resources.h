@@ -1,5 +1,5 @@
 #pragma once
-// What both render passes draw with: the two programs, the primitive meshes, the triangle
+// What both render passes draw with: the programs, the primitive meshes, the triangle
 // batch, and the texture and text caches.
 
 #include "platform/engine/result.h"
@@ -15,7 +15,8 @@
 namespace engine::render {
 
 struct GpuResources {
-    LitProgram lit;
+    LitProgram matte;
+    LitProgram glossy;
     UnlitProgram unlit;
     std::map<PrimitiveType, std::unique_ptr<GpuMesh>> meshes;
     std::unique_ptr<TriangleBatch> batch;

@@ -7,14 +7,27 @@ namespace {
 
 constexpr int kSegments = 24;  // around the y axis
 constexpr int kRings = 16;     // pole to pole of a sphere
+// Flat faces are grids of this many cells a side: lighting is worked out per vertex, so a
+// point light's pool on a large face needs vertices to show its falloff.
+constexpr int kCubeFaceCells = 1;
+constexpr int kFlatCells = 8;
 
-void AddQuad(MeshData& mesh, Vector3 origin, Vector3 u, Vector3 v, Vector3 normal) {
+void AddQuad(MeshData& mesh, Vector3 origin, Vector3 u, Vector3 v, Vector3 normal, int cells) {
     const auto base = static_cast<uint32_t>(mesh.vertices.size());
-    mesh.vertices.push_back({origin, normal, {0, 0}});
-    mesh.vertices.push_back({origin + u, normal, {1, 0}});
-    mesh.vertices.push_back({origin + u + v, normal, {1, 1}});
-    mesh.vertices.push_back({origin + v, normal, {0, 1}});
-    mesh.indices.insert(mesh.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    const auto stride = static_cast<uint32_t>(cells + 1);
+    for (int j = 0; j <= cells; ++j) {
+        for (int i = 0; i <= cells; ++i) {
+            const float a = static_cast<float>(i) / cells, b = static_cast<float>(j) / cells;
+            mesh.vertices.push_back({origin + u * a + v * b, normal, {a, b}});
+        }
+    }
+    for (uint32_t j = 0; j < static_cast<uint32_t>(cells); ++j) {
+        for (uint32_t i = 0; i < static_cast<uint32_t>(cells); ++i) {
+            const uint32_t corner = base + j * stride + i;
+            mesh.indices.insert(mesh.indices.end(), {corner, corner + 1, corner + stride + 1,
+                                                     corner, corner + stride + 1, corner + stride});
+        }
+    }
 }
 
 MeshData Cube() {
@@ -24,7 +37,7 @@ MeshData Cube() {
         const Vector3 n = axes[a], u = axes[(a + 1) % 3], v = axes[(a + 2) % 3];
         for (float side : {-1.0f, 1.0f}) {
             const Vector3 normal = n * side;
-            AddQuad(mesh, normal * 0.5f - u * 0.5f - v * 0.5f, u, v, normal);
+            AddQuad(mesh, normal * 0.5f - u * 0.5f - v * 0.5f, u, v, normal, kCubeFaceCells);
         }
     }
     return mesh;
@@ -100,13 +113,13 @@ MeshData Cylinder() {
 
 MeshData Plane() {
     MeshData mesh;
-    AddQuad(mesh, {-5, 0, -5}, {10, 0, 0}, {0, 0, 10}, {0, 1, 0});
+    AddQuad(mesh, {-5, 0, -5}, {10, 0, 0}, {0, 0, 10}, {0, 1, 0}, kFlatCells);
     return mesh;
 }
 
 MeshData Quad() {
     MeshData mesh;
-    AddQuad(mesh, {-0.5f, -0.5f, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, -1});
+    AddQuad(mesh, {-0.5f, -0.5f, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, -1}, kFlatCells);
     return mesh;
 }
 

@@ -29,6 +29,11 @@ void WriteGameAssets(const fs::path& folder, const std::vector<GameSong>& songs)
     fs::create_directories(folder / "paintings");
     fs::copy_file(packaged / "paintings" / "DawnHills.png", folder / "paintings" / "DawnHills.png");
     fs::copy(packaged / "splashes", folder / "splashes");
+    // The studio's look as packaged, so whole-game runs look and sound as the game does.
+    fs::copy(packaged / "textures", folder / "textures");
+    fs::copy(packaged / "sfx", folder / "sfx");
+    fs::create_directories(folder / "data");
+    fs::copy_file(packaged / "data" / "skins.json", folder / "data" / "skins.json");
     WriteText(folder / "data" / "paintings.json", R"({"paintings": [{"img": "DawnHills"}]})");
     nlohmann::json catalogue = {{"songs", nlohmann::json::array()}, {"version", 1}};
     nlohmann::json assets = {{"songs", nlohmann::json::array()}};

@@ -1,8 +1,10 @@
 #pragma once
 // For tests: a small assets folder on disk, as the content library reads one: a catalogue of one
-// song, two 8 x 6 paintings, one 4 x 4 splash shape, songs.json and the song's stored tracks.
+// song, two 8 x 6 paintings, one 4 x 4 splash shape, songs.json and the song's stored tracks, and
+// a studio look (4 x 4 tiles, the starting skin, a blip for each sound effect).
 
 #include "tests/common/temporary_directory.h"
+#include "tests/common/tone_wav.h"
 
 #include <gtest/gtest.h>
 #include <stb/stb_image_write.h>
@@ -10,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <vector>
 
 namespace test_common {
@@ -32,7 +35,8 @@ class SmallAssets {
   public:
     SmallAssets() {
         const std::filesystem::path root = Path();
-        for (const char* folder : {"data/songdata", "paintings", "splashes", "StreamingAssets"})
+        for (const char* folder :
+             {"data/songdata", "paintings", "splashes", "StreamingAssets", "textures", "sfx"})
             std::filesystem::create_directories(root / folder);
         std::ofstream(root / "data" / "catalogue.json")
             << R"({"songs": [{"name": "Tune", "level": 1, "id": "song_tune", "type": 0,
@@ -48,11 +52,22 @@ class SmallAssets {
         WritePng(root / "paintings" / "Dawn.png", 8, 6, 8, 6);
         WritePng(root / "paintings" / "Dusk.png", 8, 6, 8, 6);
         WritePng(root / "splashes" / "a.png", 4, 4, 4, 4);
+        WriteLook(root);
     }
 
     const std::filesystem::path& Path() const { return directory_.Path(); }
 
   private:
+    static void WriteLook(const std::filesystem::path& root) {
+        WritePng(root / "textures" / "wood.png", 4, 4, 4, 4);
+        WritePng(root / "textures" / "brick_wall.png", 4, 4, 4, 4);
+        std::ofstream(root / "data" / "skins.json")
+            << R"({"skins": [{"skinName": "Plain", "inGame": {"primaryColor": "#808080",
+                              "secondaryColor": "#404040", "glowColor": "#ffffff"}}]})";
+        for (const char* sound : {"bat", "canvas_splash", "miss_splash", "click", "star_chime"})
+            WriteToneWav(root / "sfx" / (std::string(sound) + ".wav"), 0.05);
+    }
+
     engine::TemporaryDirectory directory_;
 };
 

@@ -122,14 +122,14 @@ TEST(PackagedAssets, PaintingsAreCoverSizedAndEachHasATableRow) {
     }
 }
 
-TEST(PackagedAssets, SplashShapesAreSmallAlphaMasks) {
+TEST(PackagedAssets, SplashShapesAreSquareAlphaMasksTheGameLoads) {
     int count = 0;
     for (const auto& file : fs::directory_iterator(kAssets / "splashes")) {
         SCOPED_TRACE(file.path().filename().string());
         PngHeader png = ReadPngHeader(file.path());
         EXPECT_EQ(png.colourType, 6) << "RGBA";
         EXPECT_GE(png.width, 64u);
-        EXPECT_LE(png.width, 160u);
+        EXPECT_LE(png.width, 512u) << "the game leaves out larger shapes";
         EXPECT_EQ(png.width, png.height);
         ++count;
     }

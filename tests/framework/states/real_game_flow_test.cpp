@@ -19,8 +19,9 @@ class RealGameFlowTest : public FlowTest {
   protected:
     RealGameFlowTest() {
         ResetRunStaticState();
+        // The plain look: the small assets folder has no studio textures or sounds.
         buildGame = [content = gameplay_test::SmallContent()](engine::Scene& scene) {
-            BuildGameScene(scene, content);
+            BuildGameScene(scene, content, StudioLook{});
         };
     }
     ~RealGameFlowTest() override { ResetRunStaticState(); }

@@ -1,10 +1,13 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/transform.h"
+#include "platform/graphics/blob_shadow.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/graphics/particle_system.h"
 #include "platform/graphics/trail_renderer.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace engine {
 namespace {
@@ -72,6 +75,29 @@ TEST_F(ParticleTest, StartValuesAndGravityShapeEachParticle) {
     EXPECT_LT(p.position.y, 5) << "gravity pulls it down";
 }
 
+TEST_F(ParticleTest, RandomnessSpreadsStartSizesAndSpeedsBelowTheirValues) {
+    ParticleSystem& system = OneShot();
+    system.startSize = 0.5f;
+    system.startSpeed = 4;
+    system.startSizeRandomness = 0.6f;
+    system.startSpeedRandomness = 0.5f;
+    engine.Step();
+    ASSERT_EQ(system.particleCount(), 30);
+    float smallest = 1, largest = 0, slowest = 10, fastest = 0;
+    for (const Particle& p : system.particles()) {
+        smallest = std::min(smallest, p.size);
+        largest = std::max(largest, p.size);
+        slowest = std::min(slowest, glm::length(p.velocity));
+        fastest = std::max(fastest, glm::length(p.velocity));
+    }
+    EXPECT_GE(smallest, 0.2f);
+    EXPECT_LE(largest, 0.5f);
+    EXPECT_GT(largest - smallest, 0.1f) << "sizes differ";
+    EXPECT_GE(slowest, 1.9f);  // a frame of flight has passed; speeds are 2..4
+    EXPECT_LE(fastest, 4.01f);
+    EXPECT_GT(fastest - slowest, 0.5f) << "speeds differ";
+}
+
 TEST_F(ParticleTest, SameSeedSameParticles) {
     ParticleSystem& a = OneShot();
     ParticleSystem& b = OneShot();
@@ -104,6 +130,33 @@ TEST_F(ParticleTest, FinishedOneShotDestroysItsObjectWhenAsked) {
     EXPECT_TRUE(object);
     engine.RunFor(1.0);
     EXPECT_FALSE(object);
+}
+
+TEST(BlobShadow, LiesOnTheGroundAndFadesAndWidensAsItsObjectRises) {
+    BlobShadow shadow;
+    shadow.size = {1, 2};
+    shadow.opacity = 0.5f;
+    shadow.groundHeight = 1;
+    shadow.fadeHeight = 4;
+    struct Case {
+        float y;
+        float opacity, width;
+    };
+    const Case cases[] = {
+        {1, 0.5f, 1},      // on the ground
+        {3, 0.25f, 1.3f},  // half way to the fade
+        {5, 0, 1.6f},      // at the fade height
+        {9, 0, 1.6f},      // above it
+        {0.5f, 0, 1},      // below the ground: nothing to cast on
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.y);
+        const auto footprint = shadow.FootprintAt({2, c.y, -3});
+        EXPECT_EQ(footprint.centre, (Vector3{2, 1, -3}));
+        EXPECT_NEAR(footprint.opacity, c.opacity, 1e-5f);
+        EXPECT_NEAR(footprint.size.x, c.width, 1e-5f);
+        EXPECT_NEAR(footprint.size.y, 2 * c.width, 1e-5f);
+    }
 }
 
 TEST(TrailRenderer, RecordsPointsOnlyWhileEmittingAndDropsOldOnes) {

@@ -3,7 +3,9 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/transform.h"
+#include "platform/graphics/blob_shadow.h"
 #include "platform/graphics/camera.h"
+#include "platform/graphics/light.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/render/scene_renderer.h"
@@ -17,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -202,6 +206,124 @@ TEST_P(TextEffectGl, ShadowFallsOnOneSideAndOutlineOnEvery) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShadowAndOutline, TextEffectGl, ::testing::Bool());
+
+// A grey floor facing the camera head on, lit by the default sun.
+GameObject& Floor(Engine& engine) {
+    GameObject& floor = engine.CreateGameObject("Floor");
+    floor.transform().SetPosition({0, 0, 2});
+    floor.transform().SetLocalScale({20, 20, 1});
+    floor.AddComponent<MeshFilter>().mesh = PrimitiveType::Quad;
+    floor.AddComponent<MeshRenderer>().material().SetColor({0.5f, 0.5f, 0.5f, 1});
+    return floor;
+}
+
+int Brightness(Color32 c) {
+    return c.r + c.g + c.b;
+}
+
+TEST_F(SceneRendererGl, ABlobShadowDarkensTheGroundUnderItsObjectOnly) {
+    // Looking down at a floor from above; the shadow's object hangs over its middle.
+    camera->transform().SetPosition({0, 5, 0});
+    camera->transform().SetEulerAngles({90, 0, 0});
+    GameObject& floor = Floor(*engine);
+    floor.transform().SetPosition({0, 0, 0});
+    floor.transform().SetEulerAngles({90, 0, 0});
+    auto& shadow = engine->CreateGameObject("Ball").AddComponent<BlobShadow>();
+    shadow.transform().SetPosition({0, 0.5f, 0});
+    shadow.size = {2, 2};
+    shadow.opacity = 0.6f;
+    shadow.fadeHeight = 2;
+
+    const Image frame = Draw();
+    const int under = Brightness(At(frame, 0.5f, 0.5f));
+    const int beside = Brightness(At(frame, 0.05f, 0.5f));
+    EXPECT_LT(under, beside * 3 / 4) << "under " << under << ", beside " << beside;
+}
+
+TEST_F(SceneRendererGl, ASmoothSphereShowsAGlintAMatteOneDoesNot) {
+    camera->backgroundColor = Color::Black();
+    auto sphere = [&](float x, float smoothness) {
+        GameObject& ball = engine->CreateGameObject("Ball");
+        ball.transform().SetPosition({x, 0, 0});
+        ball.transform().SetLocalScale({2.5f, 2.5f, 2.5f});
+        ball.AddComponent<MeshFilter>().mesh = PrimitiveType::Sphere;
+        Material& material = ball.AddComponent<MeshRenderer>().material();
+        material.SetColor({0.6f, 0.1f, 0.1f, 1});
+        material.smoothness = smoothness;
+    };
+    sphere(-1.6f, 0);
+    sphere(1.6f, 0.9f);
+    // The sun shines along the camera's view, so each glint sits near its sphere's middle.
+    engine->CreateGameObject("Sun").AddComponent<Light>();
+
+    const Image frame = Draw();
+    auto brightest = [&](float from, float to) {
+        int best = 0;
+        for (float x = from; x < to; x += 0.005f) {
+            for (float y = 0.3f; y < 0.7f; y += 0.005f)
+                best = std::max(best, Brightness(At(frame, x, y)));
+        }
+        return best;
+    };
+    const int matte = brightest(0.1f, 0.5f), smooth = brightest(0.5f, 0.9f);
+    EXPECT_GT(smooth, 600) << "a near-white glint";
+    EXPECT_LT(matte, 400) << "only its red";
+}
+
+TEST_F(SceneRendererGl, APointLightBrightensWhatIsNearItAndNothingBeyondItsRange) {
+    Floor(*engine);
+    GameObject& lamp = engine->CreateGameObject("Lamp");
+    lamp.transform().SetPosition({-2, 0, 1});
+    auto& light = lamp.AddComponent<Light>();
+    light.type = LightType::Point;
+    light.range = 2.5f;
+    const Image dark = [&] {
+        light.SetEnabled(false);
+        return Draw();
+    }();
+    light.SetEnabled(true);
+    const Image lit = Draw();
+    // The lamp is left of the middle; the right edge is well beyond its range.
+    EXPECT_GT(Brightness(At(lit, 0.3f, 0.5f)), Brightness(At(dark, 0.3f, 0.5f)) + 60);
+    EXPECT_NEAR(Brightness(At(lit, 0.95f, 0.5f)), Brightness(At(dark, 0.95f, 0.5f)), 6);
+}
+
+TEST_F(SceneRendererGl, AnAmbientLightTakesThePlaceOfTheDefaultAmbient) {
+    Floor(*engine);
+    // The default ambient adds 0.45 of the grey to what the default sun gives; a dark ambient
+    // light takes it away.
+    const int byDefault = Brightness(At(Draw(), 0.5f, 0.5f));
+    auto& ambient = engine->CreateGameObject("Ambient").AddComponent<Light>();
+    ambient.type = LightType::Ambient;
+    ambient.intensity = 0;
+    const int dark = Brightness(At(Draw(), 0.5f, 0.5f));
+    EXPECT_GT(byDefault, 100);
+    EXPECT_LT(dark, byDefault - 80);
+}
+
+TEST_F(SceneRendererGl, AWrappingTextureRepeatsAsOftenAsItsMaterialAsks) {
+    // Two pixels, dark then light, twice across a quad 4 units wide in the middle of the view.
+    auto texture = std::make_shared<Texture2D>(2, 1);
+    texture->SetPixel32(0, 0, {0, 0, 0, 255});
+    texture->SetPixel32(1, 0, {255, 255, 255, 255});
+    texture->wrapMode = TextureWrapMode::Repeat;
+    GameObject& quad = engine->CreateGameObject("Quad");
+    quad.transform().SetLocalScale({4, 4, 1});
+    quad.AddComponent<MeshFilter>().mesh = PrimitiveType::Quad;
+    Material& material = quad.AddComponent<MeshRenderer>().material();
+    material.unlit = true;
+    material.mainTexture = texture;
+    material.mainTextureScale = {2, 1};
+
+    const Image frame = Draw();
+    const float halfView = 5 * std::tan(30 * Mathf::Deg2Rad) * camera->aspect();
+    auto at = [&](float acrossQuad) {
+        return Brightness(At(frame, 0.5f + (acrossQuad - 0.5f) * 4 / (2 * halfView), 0.5f));
+    };
+    EXPECT_NEAR(at(0.125f), at(0.625f), 30);
+    EXPECT_NEAR(at(0.375f), at(0.875f), 30);
+    EXPECT_GT(std::abs(at(0.125f) - at(0.375f)), 500);
+}
 
 }  // namespace
 }  // namespace engine::render
