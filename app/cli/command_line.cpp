@@ -168,8 +168,19 @@ void AddPlayOptions(CLI::App& app, CommandLine& line) {
     AddNumber(app, "--seconds", line.seconds, kSecondsRange,
               "Seconds of run time before the program ends")
         ->type_name("SECONDS");
-    CLI::Option* demo = app.add_flag(
-        "--demo", line.demo, "Open the sandbox scene that shows everything the renderer draws");
+    CLI::Option* demo =
+        AddRead(app, "--demo",
+                "Open a demo scene: sandbox (the default: everything the renderer draws) or "
+                "visitors (the gallery's walking and dancing people)",
+                [&line](const CLI::results_t& values) -> std::optional<std::string> {
+                    const std::string scene = Joined(values);
+                    if (scene != "" && scene != "sandbox" && scene != "visitors")
+                        return "expected sandbox or visitors";
+                    line.demo = scene;
+                    return std::nullopt;
+                })
+            ->expected(0, 1)
+            ->type_name("[SCENE]");
     app.add_option("--screenshot", line.window.screenshotFile,
                    "Write a PNG of the last frame at exit")
         ->type_name("FILE");

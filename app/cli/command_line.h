@@ -15,11 +15,11 @@ struct CommandLine {
     enum class Command { Play, Notes, Analyze };
     Command command = Command::Play;
 
-    // Play: a window (the song, or the sandbox with --demo), or --headless: the bot's song run
+    // Play: a window (the song, or a demo scene with --demo), or --headless: the bot's song run
     // with --autoplay, else the demo.
     bool headless = false;
-    bool demo = false;
-    bool autoplay = false;  // --autoplay was given; its mode is songRun.autoplay
+    std::optional<std::string> demo;  // --demo: the scene's name, empty for the sandbox
+    bool autoplay = false;            // --autoplay was given; its mode is songRun.autoplay
     bool verbose = false;
     std::optional<double> seconds;
     tidemark::WindowRunOptions window;

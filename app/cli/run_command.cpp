@@ -8,6 +8,7 @@
 #include "app/run/song_choice.h"
 #include "app/window/sandbox_scene.h"
 #include "app/window/window_game.h"
+#include "scenes/visitors_demo_scene.h"
 
 #include <cstdlib>
 
@@ -39,10 +40,15 @@ std::optional<int> RunInWindow(const CommandLine& line, std::ostream& err) {
     tidemark::WindowRunOptions window = line.window;
     window.seconds = line.seconds.value_or(0);
     if (line.demo) {
+        const bool visitors = *line.demo == "visitors";
         return tidemark::RunWindow(
             window,
-            [](engine::Engine& engine, engine::render::Window&) {
-                tidemark::BuildSandboxScene(engine);
+            [visitors](engine::Engine& engine, engine::render::Window&) {
+                if (visitors) {
+                    visitors_demo::BuildVisitorsDemoScene(engine);
+                } else {
+                    tidemark::BuildSandboxScene(engine);
+                }
                 return true;
             },
             err);

@@ -59,6 +59,16 @@ float AnimationClip::length() const {
     return end;
 }
 
+std::vector<Transform*> AnimationClip::BoundTransforms(GameObject& root) const {
+    std::vector<Transform*> bound;
+    for (const TransformBinding& binding : transformCurves_) {
+        Transform* target = Resolve(root, binding.path);
+        if (target != nullptr && std::find(bound.begin(), bound.end(), target) == bound.end())
+            bound.push_back(target);
+    }
+    return bound;
+}
+
 void AnimationClip::Sample(GameObject& root, float time,
                            const FloatPropertyLookup& properties) const {
     for (const TransformBinding& binding : transformCurves_) {

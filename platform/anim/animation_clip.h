@@ -16,7 +16,8 @@
 
 namespace engine {
 class GameObject;
-}
+class Transform;
+}  // namespace engine
 
 namespace engine::anim {
 
@@ -56,6 +57,8 @@ class AnimationClip {
 
     // Writes the pose at `time` seconds (already wrapped or clamped by the caller) under `root`.
     void Sample(GameObject& root, float time, const FloatPropertyLookup& properties) const;
+    // The transforms under `root` that this clip's transform curves write, each once.
+    std::vector<Transform*> BoundTransforms(GameObject& root) const;
 
   private:
     struct TransformBinding {

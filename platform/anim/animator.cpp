@@ -22,6 +22,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 
 void Animator::Rewind() {
     values_.clear();
+    held_.clear();
     state_ = 0;
     stateTime_ = 0;
     if (!controller_) return;
@@ -63,8 +64,42 @@ void Animator::Play(std::string_view stateName, [[maybe_unused]] int layer,
     const size_t index = static_cast<size_t>(state - controller_->states().data());
     if (!normalizedTime && index == state_) return;
     ++plays_;
-    state_ = index;
-    stateTime_ = normalizedTime.value_or(0) * StateLength();
+    state_ = index;  // first, so the time is read against the new state's length
+    SwitchTo(index, normalizedTime.value_or(0) * StateLength());
+}
+
+void Animator::SwitchTo(size_t state, float time) {
+    state_ = state;
+    stateTime_ = time;
+    if (crossFade > 0) HoldPose();
+}
+
+void Animator::HoldPose() {
+    held_.clear();
+    blendTime_ = 0;
+    const AnimatorState& state = controller_->states()[state_];
+    if (!state.clip) return;
+    for (Transform* target : state.clip->BoundTransforms(gameObject())) {
+        held_.push_back(
+            {target, target->localPosition(), target->localRotation(), target->localScale()});
+    }
+}
+
+void Animator::BlendFromHeldPose() {
+    if (held_.empty()) return;
+    if (blendTime_ >= crossFade) {
+        held_.clear();
+        return;
+    }
+    const float t = blendTime_ / crossFade;
+    const float weight = t * t * (3 - 2 * t);
+    for (const HeldPose& pose : held_) {
+        Transform* target = pose.target.get();
+        if (target == nullptr) continue;
+        target->SetLocalPosition(glm::mix(pose.position, target->localPosition(), weight));
+        target->SetLocalRotation(glm::slerp(pose.rotation, target->localRotation(), weight));
+        target->SetLocalScale(glm::mix(pose.scale, target->localScale(), weight));
+    }
 }
 
 float Animator::StateLength() const {
@@ -172,8 +207,8 @@ void Animator::TakeTransition() {
             values_[static_cast<size_t>(parameter - controller_->parameters().data())] = 0;
         }
     }
-    state_ = static_cast<size_t>(controller_->FindState(chosen->to) - controller_->states().data());
-    stateTime_ = 0;
+    SwitchTo(static_cast<size_t>(controller_->FindState(chosen->to) - controller_->states().data()),
+             0);
 }
 
 void Animator::BindEvent(std::string function, std::function<void()> handler) {
@@ -220,6 +255,8 @@ void Animator::Advance(float delta, const FloatPropertyLookup& properties) {
     FireEvents(before, stateTime_);
     TakeTransition();
     Sample(properties);
+    BlendFromHeldPose();
+    blendTime_ += delta;  // after, so a change's first frame shows the pose it started from
 }
 
 void Animator::Sample(const FloatPropertyLookup& properties) {

@@ -10,9 +10,17 @@
 // state first advances; a looping clip's on every lap), before the transitions are tried. A
 // jump by Play fires none, and a frozen animator none. An event whose handler calls Play ends
 // the old state's events of that frame.
+//
+// With a cross-fade, every change of state (a transition, or Play of another state or from
+// another time) blends the transforms the new state's clip poses from where they stood at the
+// change to the new clip's pose, eased over `crossFade` seconds of the animator's frame time,
+// so a figure going from standing to walking does not jump.
 
 #include "platform/anim/animator_controller.h"
 #include "platform/engine/component.h"
+#include "platform/engine/math.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/transform.h"
 
 #include <functional>
 #include <memory>
@@ -38,6 +46,7 @@ class Animator : public Component {
   public:
     float speed = 1;
     AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
+    float crossFade = 0;  // seconds; 0 switches poses at once
 
     void SetController(std::shared_ptr<const AnimatorController> controller);
     const AnimatorController* controller() const { return controller_.get(); }
@@ -80,6 +89,17 @@ class Animator : public Component {
     void Sample(const FloatPropertyLookup& properties);
     void FireEvents(float from, float to);
     bool Passed(float eventTime, float from, float to) const;
+    void SwitchTo(size_t state, float time);
+    void HoldPose();
+    void BlendFromHeldPose();
+
+    // The pose of the new state's transforms at the last change of state.
+    struct HeldPose {
+        Ref<Transform> target;
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
 
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<float> values_;  // one per declared parameter, in declaration order
@@ -88,6 +108,8 @@ class Animator : public Component {
     unsigned plays_ = 0;  // counts Play calls, so a handler's Play stops the old events
     size_t state_ = 0;
     float stateTime_ = 0;  // seconds played in the current state
+    std::vector<HeldPose> held_;
+    float blendTime_ = 0;  // seconds since the last change of state
 };
 
 }  // namespace engine::anim

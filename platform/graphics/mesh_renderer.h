@@ -8,10 +8,14 @@
 namespace engine {
 
 enum class PrimitiveType { Cube, Sphere, Capsule, Cylinder, Plane, Quad };
+// Low: round shapes cut coarser, for small parts and crowds, where the full cut would cost a
+// software renderer more than anyone sees.
+enum class MeshDetail { Full, Low };
 
 class MeshFilter : public Component {
   public:
     PrimitiveType mesh = PrimitiveType::Cube;
+    MeshDetail detail = MeshDetail::Full;
 };
 
 class MeshRenderer : public Renderer {};

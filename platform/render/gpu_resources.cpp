@@ -16,7 +16,10 @@ Result<std::unique_ptr<GpuResources>> GpuResources::Create() {
     for (PrimitiveType type :
          {PrimitiveType::Cube, PrimitiveType::Sphere, PrimitiveType::Capsule,
           PrimitiveType::Cylinder, PrimitiveType::Plane, PrimitiveType::Quad}) {
-        resources->meshes[type] = std::make_unique<GpuMesh>(BuildPrimitive(type));
+        for (MeshDetail detail : {MeshDetail::Full, MeshDetail::Low}) {
+            resources->meshes[{type, detail}] =
+                std::make_unique<GpuMesh>(BuildPrimitive(type, detail));
+        }
     }
     resources->batch = std::make_unique<TriangleBatch>();
     resources->textures = std::make_unique<TextureCache>();

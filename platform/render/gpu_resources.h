@@ -11,6 +11,7 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 
 namespace engine::render {
 
@@ -18,7 +19,7 @@ struct GpuResources {
     LitProgram matte;
     LitProgram glossy;
     UnlitProgram unlit;
-    std::map<PrimitiveType, std::unique_ptr<GpuMesh>> meshes;
+    std::map<std::pair<PrimitiveType, MeshDetail>, std::unique_ptr<GpuMesh>> meshes;
     std::unique_ptr<TriangleBatch> batch;
     std::unique_ptr<TextureCache> textures;
     std::unique_ptr<TextCache> texts;

@@ -12,6 +12,17 @@ constexpr int kRings = 16;     // pole to pole of a sphere
 constexpr int kCubeFaceCells = 1;
 constexpr int kFlatCells = 8;
 
+// How finely a round shape is cut; low detail halves both (the rings stay even).
+struct Resolution {
+    int segments;
+    int rings;
+};
+
+Resolution ResolutionOf(MeshDetail detail) {
+    if (detail == MeshDetail::Low) return {kSegments / 2, kRings / 2};
+    return {kSegments, kRings};
+}
+
 void AddQuad(MeshData& mesh, Vector3 origin, Vector3 u, Vector3 v, Vector3 normal, int cells) {
     const auto base = static_cast<uint32_t>(mesh.vertices.size());
     const auto stride = static_cast<uint32_t>(cells + 1);
@@ -43,24 +54,24 @@ MeshData Cube() {
     return mesh;
 }
 
-// Rows of rings around y from bottom to top; each ring has kSegments + 1 vertices so the seam
+// Rows of rings around y from bottom to top; each ring has segments + 1 vertices so the seam
 // gets its own texture coordinates.
-void AddRing(MeshData& mesh, float y, float radius, Vector3 normalTilt, float v) {
-    for (int s = 0; s <= kSegments; ++s) {
-        const float angle = 2 * Mathf::PI * s / kSegments;
+void AddRing(MeshData& mesh, int segments, float y, float radius, Vector3 normalTilt, float v) {
+    for (int s = 0; s <= segments; ++s) {
+        const float angle = 2 * Mathf::PI * s / segments;
         const Vector3 around{std::cos(angle), 0, std::sin(angle)};
         Vector3 normal = around * normalTilt.x + Vector3{0, normalTilt.y, 0};
         normal = glm::length(normal) > 0 ? glm::normalize(normal) : Vector3{0, 1, 0};
         mesh.vertices.push_back({{around.x * radius, y, around.z * radius},
                                  normal,
-                                 {static_cast<float>(s) / kSegments, v}});
+                                 {static_cast<float>(s) / segments, v}});
     }
 }
 
-void StitchRings(MeshData& mesh, uint32_t firstRing, int ringCount) {
-    const uint32_t stride = kSegments + 1;
+void StitchRings(MeshData& mesh, int segments, uint32_t firstRing, int ringCount) {
+    const auto stride = static_cast<uint32_t>(segments + 1);
     for (int r = 0; r + 1 < ringCount; ++r) {
-        for (uint32_t s = 0; s < kSegments; ++s) {
+        for (uint32_t s = 0; s + 1 < stride; ++s) {
             const uint32_t a = firstRing + r * stride + s, b = a + stride;
             mesh.indices.insert(mesh.indices.end(), {a, b, a + 1, a + 1, b, b + 1});
         }
@@ -69,45 +80,47 @@ void StitchRings(MeshData& mesh, uint32_t firstRing, int ringCount) {
 
 // A sphere of `radius` whose two halves sit `stretch` apart along y (0: a sphere; a capsule
 // stretches them).
-MeshData RoundShape(float radius, float stretch) {
+MeshData RoundShape(Resolution resolution, float radius, float stretch) {
     MeshData mesh;
-    for (int r = 0; r <= kRings; ++r) {
-        const float polar = Mathf::PI * r / kRings;  // 0 at the bottom pole
+    const int rings = resolution.rings, segments = resolution.segments;
+    for (int r = 0; r <= rings; ++r) {
+        const float polar = Mathf::PI * r / rings;  // 0 at the bottom pole
         const float y = -std::cos(polar) * radius;
         const float ringRadius = std::sin(polar) * radius;
-        const float offset = r <= kRings / 2 ? -stretch / 2 : stretch / 2;
-        AddRing(mesh, y + offset, ringRadius, {std::sin(polar), -std::cos(polar), 0},
-                static_cast<float>(r) / kRings);
-        if (r == kRings / 2 && stretch > 0) {
-            AddRing(mesh, y + stretch / 2, ringRadius, {1, 0, 0}, static_cast<float>(r) / kRings);
+        const float offset = r <= rings / 2 ? -stretch / 2 : stretch / 2;
+        AddRing(mesh, segments, y + offset, ringRadius, {std::sin(polar), -std::cos(polar), 0},
+                static_cast<float>(r) / rings);
+        if (r == rings / 2 && stretch > 0) {
+            AddRing(mesh, segments, y + stretch / 2, ringRadius, {1, 0, 0},
+                    static_cast<float>(r) / rings);
         }
     }
-    StitchRings(mesh, 0, static_cast<int>(mesh.vertices.size()) / (kSegments + 1));
+    StitchRings(mesh, segments, 0, static_cast<int>(mesh.vertices.size()) / (segments + 1));
     return mesh;
 }
 
-void AddCap(MeshData& mesh, float y, float radius, float facing) {
+void AddCap(MeshData& mesh, int segments, float y, float radius, float facing) {
     const auto centre = static_cast<uint32_t>(mesh.vertices.size());
     const Vector3 normal{0, facing, 0};
     mesh.vertices.push_back({{0, y, 0}, normal, {0.5f, 0.5f}});
-    for (int s = 0; s <= kSegments; ++s) {
-        const float angle = 2 * Mathf::PI * s / kSegments;
+    for (int s = 0; s <= segments; ++s) {
+        const float angle = 2 * Mathf::PI * s / segments;
         const float x = std::cos(angle), z = std::sin(angle);
         mesh.vertices.push_back(
             {{x * radius, y, z * radius}, normal, {0.5f + x / 2, 0.5f + z / 2}});
     }
-    for (uint32_t s = 0; s < kSegments; ++s) {
+    for (uint32_t s = 0; s < static_cast<uint32_t>(segments); ++s) {
         mesh.indices.insert(mesh.indices.end(), {centre, centre + 1 + s, centre + 2 + s});
     }
 }
 
-MeshData Cylinder() {
+MeshData Cylinder(int segments) {
     MeshData mesh;
-    AddRing(mesh, -1, 0.5f, {1, 0, 0}, 0);
-    AddRing(mesh, 1, 0.5f, {1, 0, 0}, 1);
-    StitchRings(mesh, 0, 2);
-    AddCap(mesh, -1, 0.5f, -1);
-    AddCap(mesh, 1, 0.5f, 1);
+    AddRing(mesh, segments, -1, 0.5f, {1, 0, 0}, 0);
+    AddRing(mesh, segments, 1, 0.5f, {1, 0, 0}, 1);
+    StitchRings(mesh, segments, 0, 2);
+    AddCap(mesh, segments, -1, 0.5f, -1);
+    AddCap(mesh, segments, 1, 0.5f, 1);
     return mesh;
 }
 
@@ -125,16 +138,17 @@ MeshData Quad() {
 
 }  // namespace
 
-MeshData BuildPrimitive(PrimitiveType type) {
+MeshData BuildPrimitive(PrimitiveType type, MeshDetail detail) {
+    const Resolution resolution = ResolutionOf(detail);
     switch (type) {
         case PrimitiveType::Cube:
             return Cube();
         case PrimitiveType::Sphere:
-            return RoundShape(0.5f, 0);
+            return RoundShape(resolution, 0.5f, 0);
         case PrimitiveType::Capsule:
-            return RoundShape(0.5f, 1);
+            return RoundShape(resolution, 0.5f, 1);
         case PrimitiveType::Cylinder:
-            return Cylinder();
+            return Cylinder(resolution.segments);
         case PrimitiveType::Plane:
             return Plane();
         case PrimitiveType::Quad:

@@ -22,6 +22,7 @@ struct MeshData {
     std::vector<uint32_t> indices;  // triangles
 };
 
-MeshData BuildPrimitive(PrimitiveType type);
+// Low detail cuts the round shapes half as finely each way (a quarter of the triangles).
+MeshData BuildPrimitive(PrimitiveType type, MeshDetail detail = MeshDetail::Full);
 
 }  // namespace engine::render

@@ -198,7 +198,7 @@ class CameraPass {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D,
                       gpu_.textures->Get(material != nullptr ? material->mainTexture : nullptr));
-        gpu_.meshes.at(filter.mesh)->Draw();
+        gpu_.meshes.at({filter.mesh, filter.detail})->Draw();
     }
 
     void FlushUnlit(GLuint texture) {

@@ -58,7 +58,7 @@ class Tidemark : public ::testing::Test {
     fs::path ToneWav(double seconds) {
         const int rate = 8000;
         const auto frames = static_cast<std::uint32_t>(seconds * rate);
-        const fs::path file = folder.Path() / "tone.wav";
+        fs::path file = folder.Path() / "tone.wav";
         std::ofstream wav(file, std::ios::binary);
         auto put = [&](std::uint32_t value, int bytes) {
             for (int i = 0; i < bytes; ++i)
@@ -154,6 +154,7 @@ TEST_F(Tidemark, EveryBadValueIsOneLineNamingItAndWhatWouldBeAcceptedWithExitTwo
          "tidemark: --screenshot \"shot.png\": a headless run has no window; leave out "
          "--headless\n"},
         {"--continue --decline", "tidemark: --continue excludes --decline (see tidemark --help)\n"},
+        {"--demo bogus", "tidemark: --demo \"bogus\": expected sandbox or visitors\n"},
         {"--window-size 1280",
          "tidemark: --window-size: 2 required WIDTH HEIGHT missing (see tidemark --help)\n"},
         {"--bogus",

@@ -162,6 +162,23 @@ TEST_F(WindowEndToEnd, SandboxScreenshotShowsEachPieceInItsPlace) {
     EXPECT_NE(ReadAll(log).find("frames, CPU frame time median"), std::string::npos);
 }
 
+TEST_F(WindowEndToEnd, VisitorsDemoOpensTheHallWithItsPeople) {
+    const fs::path shot = directory.Path() / "visitors.png";
+    const fs::path log = directory.Path() / "visitors.log";
+    ASSERT_EQ(
+        RunTidemark("--demo visitors --verbose --seconds 1 --screenshot '" + shot.string() + "'",
+                    log),
+        0)
+        << ReadAll(log);
+    auto image = Load(shot);
+    ASSERT_TRUE(image);
+    EXPECT_GT(DistinctColors(*image), 200) << "the frame looks blank";
+    const std::string lines = ReadAll(log);
+    EXPECT_NE(lines.find("TARGET WAYPOINT: "), std::string::npos)
+        << "the visitors took their places";
+    EXPECT_NE(lines.find("DANCE: "), std::string::npos) << "the dancers started";
+}
+
 TEST_F(WindowEndToEnd, BotRevealsMoreOfThePaintingAsTheSongGoesOn) {
     const fs::path shots = directory.Path() / "shots";
     const fs::path log = directory.Path() / "run.log";

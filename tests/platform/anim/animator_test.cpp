@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -155,6 +156,47 @@ TEST_F(AnimatorTest, UnknownNamesWarnOnceAndChangeNothing) {
     EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("Idle"));
     EXPECT_FALSE(animator.GetBool("StartEndAnimation"));
     EXPECT_EQ(log.Count(LogLevel::Warning), 2u);
+}
+
+// A blade held at x 0, then at x 10: with a cross-fade of 0.5 s a change of state (here by a
+// trigger, then by Play from the middle of a blend) eases the blade over instead of jumping.
+TEST_F(AnimatorTest, CrossFadeEasesFromThePoseAtTheChangeToTheNewState) {
+    auto hold = [](const char* name, float x) {
+        auto clip = std::make_shared<AnimationClip>(name, 1, true);
+        clip->AddTransformCurve("Blade", TransformChannel::LocalPosition,
+                                {{0, {x, 0, 0}}, {1, {x, 0, 0}}}, Tangents::Linear);
+        return clip;
+    };
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("Rest", hold("Rest", 0))
+        .AddState("Out", hold("Out", 10))
+        .AddParameter("go", ParameterType::Trigger)
+        .AddTransition({"Rest", "Out", {{"go", ConditionMode::If}}});
+    Animator& animator = AddAnimator(controller);
+    animator.crossFade = 0.5f;
+    engine.virtualFrameDelta = 0.05;
+    engine.RunFrames(2);
+    EXPECT_FLOAT_EQ(BladeX(), 0);
+
+    animator.SetTrigger("go");
+    std::vector<float> seen;
+    for (int frame = 0; frame < 12; ++frame) {
+        engine.Step();
+        seen.push_back(BladeX());
+    }
+    EXPECT_FLOAT_EQ(seen[0], 0) << "the frame of the change still shows the old pose";
+    EXPECT_NEAR(seen[5], 5, 0.01f) << "halfway through the fade, halfway over";
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_FLOAT_EQ(seen.back(), 10);
+
+    animator.Play("Rest", 0, 0.0f);
+    engine.RunFrames(3);
+    animator.Play("Out", 0, 0.0f);  // back before the fade ended: from where the blade is
+    const float from = BladeX();
+    engine.Step();
+    EXPECT_FLOAT_EQ(BladeX(), from);
+    engine.RunFrames(10);
+    EXPECT_FLOAT_EQ(BladeX(), 10);
 }
 
 // Events of a 2 s sweep, each counted by its handler.

@@ -15,9 +15,7 @@ struct ShapeCase {
 
 class PrimitiveShapes : public ::testing::TestWithParam<ShapeCase> {};
 
-TEST_P(PrimitiveShapes, AreCentredAtTheirDocumentedSizeWithUnitNormalsAndValidTriangles) {
-    const ShapeCase& shape = GetParam();
-    const MeshData mesh = BuildPrimitive(shape.type);
+void ExpectShape(const ShapeCase& shape, const MeshData& mesh) {
     ASSERT_FALSE(mesh.indices.empty());
     ASSERT_EQ(mesh.indices.size() % 3, 0u);
     Vector3 low{1e9f}, high{-1e9f};
@@ -36,9 +34,27 @@ TEST_P(PrimitiveShapes, AreCentredAtTheirDocumentedSizeWithUnitNormalsAndValidTr
     }
 }
 
+TEST_P(PrimitiveShapes, AreCentredAtTheirDocumentedSizeWithUnitNormalsAndValidTriangles) {
+    for (MeshDetail detail : {MeshDetail::Full, MeshDetail::Low}) {
+        SCOPED_TRACE(detail == MeshDetail::Low ? "low detail" : "full detail");
+        ExpectShape(GetParam(), BuildPrimitive(GetParam().type, detail));
+    }
+}
+
+TEST(PrimitiveShapes, LowDetailRoundShapesHaveAQuarterOfTheTriangles) {
+    for (PrimitiveType type : {PrimitiveType::Sphere, PrimitiveType::Capsule}) {
+        const size_t full = BuildPrimitive(type, MeshDetail::Full).indices.size();
+        const size_t low = BuildPrimitive(type, MeshDetail::Low).indices.size();
+        EXPECT_NEAR(static_cast<double>(low) / static_cast<double>(full), 0.25, 0.03);
+    }
+    EXPECT_EQ(BuildPrimitive(PrimitiveType::Cube, MeshDetail::Low).indices.size(), 36u);
+}
+
 TEST(PrimitiveShapes, ClosedShapesHaveNormalsPointingAwayFromTheCentre) {
     for (PrimitiveType type : {PrimitiveType::Cube, PrimitiveType::Sphere, PrimitiveType::Capsule,
                                PrimitiveType::Cylinder}) {
+        for (const MeshVertex& v : BuildPrimitive(type, MeshDetail::Low).vertices)
+            EXPECT_GE(glm::dot(v.normal, v.position), 0) << static_cast<int>(type) << " low";
         for (const MeshVertex& v : BuildPrimitive(type).vertices) {
             EXPECT_GE(glm::dot(v.normal, v.position), 0)
                 << static_cast<int>(type) << ": " << v.position.x << " " << v.position.y;
