@@ -28,9 +28,11 @@
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/sphere_collider.h"
+#include "progression/skins/paddle_skin_controller.h"
 #include "scenes/game_scene_layout.h"
 #include "scenes/game_scene_look.h"
 #include "scenes/game_scene_parts.h"
+#include "scenes/paddle_skins.h"
 
 #include <cmath>
 
@@ -158,7 +160,7 @@ const std::vector<std::string> kStrikeStates{"Strike", "Strike2"};
 // At rest in StrikeController's state; two strikes, a punch forward and a flick, end back at
 // rest through the controller's handler at their last frame.
 std::shared_ptr<anim::AnimatorController> StrikeAnimations() {
-    const Vector3 rest{1, 1, 1};
+    const Vector3 rest{1, 1, 1};  // the skin holder; the skin's parts carry their sizes
     auto punch = std::make_shared<anim::AnimationClip>(kStrikeStates[0], 0.2f);
     punch->AddTransformCurve("", anim::TransformChannel::LocalScale,
                              {{0, rest}, {0.08f, rest * 1.3f}, {0.2f, rest}});
@@ -174,7 +176,7 @@ std::shared_ptr<anim::AnimatorController> StrikeAnimations() {
     return controller;
 }
 
-void BuildPaddle(engine::Scene& scene, const PaddleLook& look, Wiring& wiring) {
+void BuildPaddle(engine::Scene& scene, Wiring& wiring) {
     GameObject& rig = scene.CreateGameObject("PaddleRig");
     rig.transform().SetPosition(layout::kPaddleRig);
     auto& animator = rig.AddComponent<anim::Animator>();
@@ -188,10 +190,13 @@ void BuildPaddle(engine::Scene& scene, const PaddleLook& look, Wiring& wiring) {
     controller.min = layout::kPaddleMin;
     controller.max = layout::kPaddleMax;
     controller.paddleSpeed = layout::kPaddleSpeed;
-    // The skin is what is seen; the strike animations swing it, not the pose.
+    // The skin is what is seen; the strike animations swing it, not the pose. Its model is put
+    // on at scene start in the current paddle skin's colours.
     GameObject& skin = paddle.CreateChild("PaddleInGameSkin");
-    BuildPaddleModel(skin, look);
-    skin.AddComponent<PaddleInGameSkin>().paddleSkinName = look.skinName;
+    skin.AddComponent<PaddleInGameSkin>();
+    auto& dresser = skin.AddComponent<PaddleSkinController>();
+    dresser.skinsData = paddle_skins::Skins();
+    dresser.paddleTransform = skin.transform();
     auto& strikes = skin.AddComponent<anim::Animator>();
     strikes.SetController(StrikeAnimations());
     auto& strikeEnd = skin.AddComponent<StrikeController>();
@@ -397,7 +402,7 @@ void BuildWorld(engine::Scene& scene, const GameSceneContent& content, Wiring& w
                                   0.4f * layout::kStartingSpawnPoint.z};
     splashes.paddleSplashVFX = Burst("PaddleSplash", {.count = 18, .speed = 2.6f, .size = 0.2f});
 
-    BuildPaddle(scene, content.look.paddle, wiring);
+    BuildPaddle(scene, wiring);
     BuildMissVolumes(scene, wiring);
     BuildCamera(scene, content, wiring);
     wiring.endingAnimation->pivtorCamera = wiring.endingCamera;

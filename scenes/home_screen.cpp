@@ -10,6 +10,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_kit.h"
+#include "scenes/gold_screens.h"
 #include "scenes/interface_templates.h"
 #include "scenes/menu_music.h"
 #include "scenes/own_song_screen.h"
@@ -51,9 +52,10 @@ void AddHeader(GameObject& view, HomeUI& home, const ScreenLook& look, const Scr
         look.roundButton, icons.gear, home, [&home] { home.UI_SettingClick(); });
 }
 
+// 380 wide: the gold button fits beside it in the footer of an upright screen.
 SongInfoUI& AddSongInfo(GameObject& view, const ScreenLook& look) {
     ui::Image& pill =
-        kit::AddPanel(view, "SongInfo", kit::Centered({0.5f, 0}, {0, kFooterHeight / 2}, {520, 48}),
+        kit::AddPanel(view, "SongInfo", kit::Centered({0.5f, 0}, {0, kFooterHeight / 2}, {380, 48}),
                       {engine::Color{1, 1, 1, 0.08f}, look.theme.panel.shape});
     auto& info = pill.gameObject().AddComponent<SongInfoUI>();
     info.songNameText = kit::AddLabel(pill.gameObject(), "SongName", kit::Filling(6), "---",
@@ -99,6 +101,7 @@ void BuildHomeScene(engine::Scene& scene) {
     interface_templates::AddSkinnedView(scene, interface_templates::kHomeView, BuildHomeView);
     own_song_screen::AddOwnSongs(scene, screen_look::Tide());
     menu_music::AddMenuMusic(scene);
+    gold_screens::AddEconomy(scene);
 }
 
 }  // namespace home_screen

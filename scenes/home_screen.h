@@ -1,7 +1,8 @@
 #pragma once
 // The home screen: the game's title, the song list, the selected song's name, the settings and
 // skin switch buttons, the loading overlay and the no-internet notice. Registered as "home";
-// its view comes from the current interface template.
+// its view comes from the current interface template. The scene also holds the gold: the gold
+// button that opens the skin shop, the offline-gold popup and their managers.
 
 namespace engine {
 class GameObject;

@@ -5,6 +5,9 @@
 #include "app/run/headless_run.h"
 #include "platform/engine/log.h"
 #include "platform/engine/preference_store.h"
+#include "progression/gold/gold_manager.h"
+#include "progression/skins/items_management.h"
+#include "progression/skins/notification_manager.h"
 #include "tests/common/game_assets.h"
 #include "tests/common/stored_preference.h"
 #include "tests/common/temporary_directory.h"
@@ -24,6 +27,15 @@ namespace {
 namespace fs = std::filesystem;
 using Kivomar::HarborSDK::VideoAdsMode;
 
+// Each run as a process of its own: the single instances of the last one quit with it.
+void NewProcess() {
+    Singleton<GoldManager>::ResetStaticState();
+    Singleton<NotificationManager>::ResetStaticState();
+    GoldManager::ResetStaticState();
+    ItemsManagement::ResetStaticState();
+    NotificationManager::UseService(nullptr);
+}
+
 class FlowTest : public ::testing::Test {
   protected:
     FlowTest() {
@@ -42,6 +54,7 @@ class FlowTest : public ::testing::Test {
 
     // Runs the flow; the report, and the exit code in `code`.
     nlohmann::json Run(const std::string& steps, VideoAdsMode ads = VideoAdsMode::reward) {
+        NewProcess();
         auto parsed = ParseFlowSteps(steps);
         EXPECT_TRUE(parsed) << parsed.error();
         options.flow = parsed.value();
@@ -268,6 +281,43 @@ TEST_F(FlowTest, ASongWhoseAudioIsGoneFailsItsRunAtOnce) {
               std::string::npos)
         << err.str();
     EXPECT_NE(err.str().find("tone_one.wav"), std::string::npos) << err.str();
+}
+
+// The progression store as a player's earlier sessions left it.
+void StoreProgress(const fs::path& dataDir, int gold, int days) {
+    auto store = engine::PreferenceStore::Open(dataDir);
+    ASSERT_TRUE(store) << store.error();
+    store.value().SetInt("Gold", gold);
+    store.value().SetInt("days", days);
+}
+
+TEST_F(FlowTest, TheShopSellsASkinForGoldAndTheRunPaysItsIncome) {
+    StoreProgress(dataDir(), 250, 0);
+    nlohmann::json report = Run("tap:shop,tap:Ember,tap:close,expect:StateHome");
+    ASSERT_EQ(code, exit_code::kSuccess) << err.str();
+    EXPECT_EQ(report["prefs"]["Gold"], 250) << "too little gold buys nothing";
+    EXPECT_EQ(report["prefs"]["CurrentSkin"], "Classic");
+
+    StoreProgress(dataDir(), 300, 0);
+    report = Run("tap:shop,tap:Ember,tap:close,tap:Tone Two,play,expect:StateResult");
+    ASSERT_EQ(code, exit_code::kSuccess) << err.str();
+    EXPECT_EQ(report["prefs"]["CurrentSkin"], "Ember");
+    EXPECT_EQ(report["prefs"]["UnlockedSkins"], ",Classic,Ember");
+    // A whole song with Ember's income of 180, after its price of 300.
+    EXPECT_EQ(report["prefs"]["Gold"], 180);
+}
+
+TEST_F(FlowTest, ADailySkinIsClaimedOnceItsDaysHavePassed) {
+    StoreProgress(dataDir(), 0, 3);
+    const nlohmann::json report = Run("tap:shop,tap:Prism,tap:Midnight,tap:close");
+    ASSERT_EQ(code, exit_code::kSuccess) << err.str();
+    EXPECT_EQ(report["prefs"]["CurrentSkin"], "Midnight");
+    EXPECT_EQ(report["prefs"]["UnlockedSkins"], ",Classic,Midnight");
+    EXPECT_EQ(report["prefs"]["Gold"], 0);
+    ASSERT_TRUE(report["prefs"].contains("LocalNotifications"));
+    EXPECT_NE(report["prefs"]["LocalNotifications"].get<std::string>().find("Midnight"),
+              std::string::npos)
+        << "the claimable skin's notice was scheduled";
 }
 
 // The own-song entry, its video, the player's song from the music folder, its run: every onset

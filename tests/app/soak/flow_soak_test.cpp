@@ -41,6 +41,11 @@ TEST(FlowSoak, AHundredRunsFromHomeAndBackGoTheSameWayAndDoNotGrowTheProcess) {
     test_common::WriteGameAssets(folder.Path() / "assets", {{"Tone One", "tone_one", 1, 0, 6}});
     test_common::StoreTutorialCompleted(folder.Path() / "data");
     ASSERT_TRUE(engine::Preferences::Open(folder.Path() / "data"));
+    // Closed after the engine has gone: the menu's wall-clock keeper stores the time as its
+    // scene ends.
+    struct CloseStore {
+        ~CloseStore() { engine::Preferences::Close(); }
+    } closeStore;
     std::ostringstream err;
     auto launch = PrepareLaunch(folder.Path() / "assets", "", false,
                                 Kivomar::HarborSDK::VideoAdsMode::reward, err);
@@ -87,7 +92,6 @@ TEST(FlowSoak, AHundredRunsFromHomeAndBackGoTheSameWayAndDoNotGrowTheProcess) {
     std::printf("resident after cycle %d: %.1f MB; after cycle %d: %.1f MB\n", kWarmUpCycles + 1,
                 residentAtHome[kWarmUpCycles], kCycles, residentAtHome.back());
     EXPECT_LT(growth, kMaxGrowthMegabytes);
-    engine::Preferences::Close();
 }
 
 }  // namespace

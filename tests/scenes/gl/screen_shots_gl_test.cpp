@@ -10,11 +10,17 @@
 #include "ownsongs/import/own_song_places.h"
 #include "ownsongs/import/song_importer.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/preferences.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/render/screenshot.h"
 #include "platform/render/window.h"
 #include "platform/ui/selectable.h"
+#include "progression/gold/gold_manager.h"
+#include "progression/store/custom_user_data.h"
+#include "progression/store/packed_date.h"
 #include "scenes/game_scene.h"
+#include "scenes/gold_screens.h"
+#include "scenes/home_screen.h"
 #include "scenes/scene_names.h"
 #include "tests/common/temporary_directory.h"
 #include "tests/common/tone_wav.h"
@@ -29,12 +35,15 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace screen_test {
 namespace {
 
 namespace names = scene_names;
 using engine::render::Image;
+using namespace std::chrono_literals;
 
 struct Shot {
     const char* scene;
@@ -184,6 +193,86 @@ TEST_P(ScreenShotsGl, TheCalibrationAndPausePanelsAreDrawn) {
     engine.FindObjectOfType<RunPause>(true)->panel->SetActive(true);
     engine.RunFrames(2);
     save("pause");
+}
+
+// The skin shop open on a player's third day with 1250 gold: prices, the days badges, the claim
+// marker on the skin whose days have passed.
+TEST_P(ScreenShotsGl, TheShopShowsEverySkinWithItsPriceOrDays) {
+    CustomUserData::AddGoldNumber(1250);
+    CustomUserData::AddDaysNumber(3);
+    Load(names::kHome.name);
+    Click(CentreOf(ControlsNamed(engine, "shop").front()->gameObject()));
+    engine.RunFor(0.5);
+    const Image frame = Draw();
+    const std::filesystem::path folder = TIDEMARK_SCREEN_SHOTS;
+    std::filesystem::create_directories(folder);
+    const std::string file = std::string("shop_") + GetParam().name + ".png";
+    ASSERT_TRUE(engine::render::WritePng((folder / file).string(), frame).ok());
+    EXPECT_GT(OrangeShare(frame, 0, 1), 0.001f) << "the claim marker, in " << file;
+    for (const char* skin : {"Classic", "Ember", "Reef", "Gilded", "Midnight", "Prism"})
+        EXPECT_EQ(ControlsNamed(engine, skin).size(), 1u) << skin;
+}
+
+// The menu started an hour after it was left, with one completed painting that earns.
+TEST_P(ScreenShotsGl, TheCoinsPopupWelcomesThePlayerBack) {
+    GoldManager::ResetStaticState();
+    CustomUserData::AddEntryToAppGeneralInformation("FirstAppStartup");
+    CustomUserData::AddCompletedArt("Dawn");
+    engine::Preferences::SetString(
+        "SystemTime", progression::EncodeLocalTimeText(progression::Clock::now() - 1h));
+    engine.scenes().Register("menu_with_painting", 90, [](engine::Scene& scene) {
+        home_screen::BuildHomeScene(scene);
+        gold_screens::AttachEarning(
+            scene.CreateGameObject("Painting"), [] { return std::string("Dawn"); }, 10);
+    });
+    Load("menu_with_painting");
+    const Image frame = Draw();
+    const std::filesystem::path folder = TIDEMARK_SCREEN_SHOTS;
+    std::filesystem::create_directories(folder);
+    const std::string file = std::string("coins_popup_") + GetParam().name + ".png";
+    ASSERT_TRUE(engine::render::WritePng((folder / file).string(), frame).ok());
+    EXPECT_EQ(ControlsNamed(engine, "collect").size(), 1u);
+    EXPECT_EQ(CustomUserData::GetGoldNumber(), 4500);
+    GoldManager::ResetStaticState();
+}
+
+// Pixels of `a` and `b` that differ by more than 40 in some channel.
+int Differing(const Image& a, const Image& b) {
+    int count = 0;
+    for (size_t i = 0; i + 3 < a.rgba.size() && i + 3 < b.rgba.size(); i += 4) {
+        for (size_t c = 0; c < 3; ++c) {
+            if (std::abs(int{a.rgba[i + c]} - int{b.rgba[i + c]}) > 40) {
+                ++count;
+                break;
+            }
+        }
+    }
+    return count;
+}
+
+// The game scene with each skin on the paddle: every skin looks plainly different.
+TEST_P(ScreenShotsGl, EachSkinLooksDifferentOnThePaddle) {
+    const std::filesystem::path folder = TIDEMARK_SCREEN_SHOTS;
+    std::filesystem::create_directories(folder);
+    std::vector<std::pair<std::string, Image>> frames;
+    for (const char* skin : {"Classic", "Ember", "Reef", "Gilded", "Midnight", "Prism"}) {
+        CustomUserData::SetCurrentSkin(skin);
+        Load(names::kGame.name);
+        // No run is prepared here: its loading cover stays until one is.
+        engine.Find("LoadingCanvas")->SetActive(false);
+        frames.emplace_back(skin, Draw());
+        const std::string file = std::string("game_skin_") + skin + "_" + GetParam().name + ".png";
+        ASSERT_TRUE(engine::render::WritePng((folder / file).string(), frames.back().second).ok());
+        UnloadScreens();
+    }
+    // The paddle covers about 0.1% of the window (about 0.05% upright).
+    const int least = GetParam().width * GetParam().height / 4000;
+    for (size_t i = 0; i < frames.size(); ++i) {
+        for (size_t k = i + 1; k < frames.size(); ++k) {
+            EXPECT_GT(Differing(frames[i].second, frames[k].second), least)
+                << frames[i].first << " and " << frames[k].first;
+        }
+    }
 }
 
 // The own-song list with a few found songs, then the import overlay part-way through a song's

@@ -1,0 +1,20 @@
+#pragma once
+// The flying coin of an earning object's payment, and the scene-wide holder of coin visuals.
+
+#include "platform/engine/ref.h"
+#include "services/registry/singleton.h"
+
+#include <string>
+
+namespace engine::ui {
+class Text;
+}
+
+class Coin : public engine::Component {
+  public:
+    engine::Ref<engine::ui::Text> coinTextValue;
+    // Shows "+ " and `value`.
+    void UpdateCoinText(const std::string& value);
+};
+
+class CoinBackground : public Singleton<CoinBackground> {};

@@ -1,0 +1,10 @@
+#include "progression/gold/show_gold_number.h"
+
+#include "platform/ui/text.h"
+#include "progression/store/custom_user_data.h"
+
+#include <string>
+
+void ShowGoldNumber::ShowGoldSume() {
+    if (goldNumter) goldNumter->text = "Gold: " + std::to_string(CustomUserData::GetGoldNumber());
+}

@@ -1,0 +1,224 @@
+// The skin shop: the starting skin, buying, claiming, the day badges and the glows, on a shop of
+// three entries built here.
+
+#include "progression/skins/items_management.h"
+
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "progression/gold/gold_manager.h"
+#include "progression/skins/notification_manager.h"
+#include "progression/skins/skin_item.h"
+#include "progression/store/custom_user_data.h"
+#include "tests/common/scoped_test_preferences.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using engine::GameObject;
+namespace ui = engine::ui;
+
+constexpr const char* kNoBus = "unix:path=/nonexistent/tidemark-test-bus";
+
+std::shared_ptr<SkinsData> ThreeSkins() {
+    auto data = std::make_shared<SkinsData>();
+    const auto skin = [](const char* name, SkinCategory category, int value, int income) {
+        SkinInfo info;
+        info.shopItem.itemName = name;
+        info.skinCategory = category;
+        info.value = value;
+        info.income = income;
+        return info;
+    };
+    data->skins = {skin("Classic", SkinCategory::Gold, 0, 100),
+                   skin("Ember", SkinCategory::Gold, 300, 150),
+                   skin("Midnight", SkinCategory::Daily, 3, 180)};
+    return data;
+}
+
+class ShopTest : public ::testing::Test {
+  protected:
+    ShopTest() {
+        CustomUserData::ResetStaticState();
+        ItemsManagement::ResetStaticState();
+        Singleton<GoldManager>::ResetStaticState();
+        Singleton<NotificationManager>::ResetStaticState();
+        NotificationManager::UseService(std::make_unique<engine::sdk::LocalNotifications>(
+            std::make_unique<engine::sdk::DesktopNotifier>(kNoBus)));
+    }
+    ~ShopTest() override { NotificationManager::UseService(nullptr); }
+
+    SkinItem& AddEntry(GameObject& items, const std::string& name) {
+        GameObject& entry = items.CreateChild(name);
+        auto& item = entry.AddComponent<SkinItem>();
+        item.itemName = name;
+        item.activeGlow = entry.CreateChild("Glow").AddComponent<ui::Image>();
+        item.skinView = entry.CreateChild("Preview").AddComponent<ui::Image>();
+        item.incomeText = entry.CreateChild("Income").AddComponent<ui::Text>();
+        GameObject& cost = entry.CreateChild("Cost");
+        item.itemCostTxt = cost.AddComponent<ui::Text>();
+        GameObject& daily = entry.CreateChild("Daily");
+        item.dailyCostTxt = daily.AddComponent<ui::Text>();
+        item.cost = cost;
+        item.daily = daily;
+        item.unlockAnimation = {"Unlocked", [](GameObject&) {}};
+        item.dailySkinUnlock = {"Claim", [](GameObject&) {}};
+        return item;
+    }
+
+    // The shop as the menu builds it; it closes itself once awake.
+    void OpenMenu() {
+        engine.Build([&] {
+            GameObject& panel = engine.CreateGameObject("ShopPanel");
+            panel.AddComponent<ui::CanvasGroup>().SetAlpha(0.3f);
+            GameObject& items = panel.CreateChild("Items");
+            classic = &AddEntry(items, "Classic");
+            ember = &AddEntry(items, "Ember");
+            midnight = &AddEntry(items, "Midnight");
+            items.AddComponent<ItemsManagement>().skinsData = ThreeSkins();
+            shop = &panel;
+        });
+        shop->SetActive(true);
+        engine.Step();
+    }
+
+    static bool Glows(const SkinItem* item) { return item->activeGlow->gameObject().activeSelf(); }
+    static bool Shown(const engine::Ref<GameObject>& badge) { return badge->activeSelf(); }
+    static size_t Effects(const SkinItem* item) {
+        return item->gameObject().childCount() - 5;  // past its own five parts
+    }
+
+    engine::ScopedTestPreferences prefs;
+    engine::LogCapture log;
+    engine::Engine engine;
+    GameObject* shop = nullptr;
+    SkinItem* classic = nullptr;
+    SkinItem* ember = nullptr;
+    SkinItem* midnight = nullptr;
+};
+
+TEST_F(ShopTest, AFreshInstallStartsWithTheFirstSkinInUseAndTheShopClosed) {
+    engine.Build([&] {
+        GameObject& panel = engine.CreateGameObject("ShopPanel");
+        panel.AddComponent<ui::CanvasGroup>().SetAlpha(0.3f);
+        GameObject& items = panel.CreateChild("Items");
+        classic = &AddEntry(items, "Classic");
+        ember = &AddEntry(items, "Ember");
+        items.AddComponent<ItemsManagement>().skinsData = ThreeSkins();
+        shop = &panel;
+    });
+    EXPECT_FALSE(shop->activeSelf());
+    EXPECT_FLOAT_EQ(shop->GetComponent<ui::CanvasGroup>()->alpha(), 1);
+    EXPECT_EQ(CustomUserData::GetCurrentSkin(), "Classic");
+    EXPECT_EQ(CustomUserData::GetAllUnlockedSkins(), ",Classic");
+    EXPECT_TRUE(Glows(classic));
+    EXPECT_FALSE(Glows(ember));
+    EXPECT_EQ(classic->skinView->color, engine::Color::White());
+    EXPECT_EQ(ember->skinView->color, (engine::Color{0.5f, 0.5f, 0.5f, 1}));
+    EXPECT_EQ(ember->itemCostTxt->text, "300");
+    EXPECT_EQ(ember->incomeText->text, "150");
+    EXPECT_TRUE(Shown(ember->cost));
+    EXPECT_FALSE(Shown(classic->cost));
+}
+
+TEST_F(ShopTest, AGoldSkinIsBoughtOnlyWithEnoughGold) {
+    CustomUserData::AddGoldNumber(250);
+    OpenMenu();
+    ember->OnClick();
+    EXPECT_EQ(CustomUserData::GetGoldNumber(), 250);
+    EXPECT_FALSE(CustomUserData::CheckIfSkinIsUnlocked("Ember"));
+    EXPECT_EQ(CustomUserData::GetCurrentSkin(), "Classic");
+    EXPECT_EQ(Effects(ember), 0u);
+
+    CustomUserData::AddGoldNumber(50);
+    ember->OnClick();
+    EXPECT_EQ(CustomUserData::GetGoldNumber(), 0);
+    EXPECT_TRUE(CustomUserData::CheckIfSkinIsUnlocked("Ember"));
+    EXPECT_EQ(CustomUserData::GetCurrentSkin(), "Ember");
+    EXPECT_TRUE(Glows(ember));
+    EXPECT_FALSE(Glows(classic));
+    EXPECT_FALSE(Shown(ember->cost));
+    EXPECT_EQ(ember->skinView->color, engine::Color::White());
+    EXPECT_EQ(Effects(ember), 1u);
+    engine.RunFor(4.9);
+    EXPECT_EQ(Effects(ember), 1u);
+    engine.RunFor(0.2);
+    EXPECT_EQ(Effects(ember), 0u);
+}
+
+struct DailyCase {
+    int days;
+    const char* badge;
+    bool claimable;
+};
+
+class DailySkinTest : public ShopTest, public ::testing::WithParamInterface<DailyCase> {};
+
+// Midnight waits for 3 days.
+TEST_P(DailySkinTest, CountsDownItsDaysThenIsClaimedFree) {
+    const DailyCase c = GetParam();
+    CustomUserData::AddDaysNumber(c.days);
+    OpenMenu();
+    EXPECT_EQ(midnight->dailyCostTxt->text, c.badge);
+    EXPECT_TRUE(Shown(midnight->daily));
+    EXPECT_FALSE(Shown(midnight->cost));
+    EXPECT_EQ(midnight->skinView->color, (engine::Color{0.5f, 0.5f, 0.5f, 1}));
+    EXPECT_EQ(static_cast<bool>(midnight->currentDailyUnlock), c.claimable);
+    const auto& scheduled = NotificationManager::Service().scheduled();
+    ASSERT_EQ(scheduled.size(), c.claimable ? 1u : 0u);
+    if (c.claimable) {
+        EXPECT_EQ(scheduled[0].content.title, "New skin unlocked!");
+        EXPECT_EQ(scheduled[0].content.body, "Midnight has just been unlocked!");
+        const auto delay = scheduled[0].due - engine::sdk::LocalNotifications::Clock::now();
+        EXPECT_NEAR(std::chrono::duration<double>(delay).count(), 3 * 3600 + 50, 5);
+    }
+
+    midnight->OnClick();
+    engine.Step();  // the claim marker goes at the frame's end
+    EXPECT_EQ(CustomUserData::CheckIfSkinIsUnlocked("Midnight"), c.claimable);
+    EXPECT_EQ(CustomUserData::GetCurrentSkin(), c.claimable ? "Midnight" : "Classic");
+    EXPECT_EQ(Glows(midnight), c.claimable);
+    EXPECT_FALSE(static_cast<bool>(midnight->currentDailyUnlock));
+    EXPECT_EQ(Effects(midnight), c.claimable ? 1u : 0u);
+    EXPECT_EQ(CustomUserData::GetGoldNumber(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, DailySkinTest,
+                         ::testing::Values(DailyCase{1, "2 Days", false},
+                                           DailyCase{3, "0 Days", true},
+                                           DailyCase{5, "0 Days", true}));
+
+TEST_F(ShopTest, TappingAnOwnedSkinOnlyPutsItInUse) {
+    CustomUserData::UnlockSkin("Ember");
+    CustomUserData::AddGoldNumber(1000);
+    OpenMenu();
+    ember->OnClick();
+    EXPECT_EQ(CustomUserData::GetCurrentSkin(), "Ember");
+    EXPECT_TRUE(Glows(ember));
+    EXPECT_FALSE(Glows(classic));
+    classic->OnClick();
+    EXPECT_EQ(CustomUserData::GetCurrentSkin(), "Classic");
+    EXPECT_TRUE(Glows(classic));
+    EXPECT_FALSE(Glows(ember));
+    EXPECT_EQ(CustomUserData::GetGoldNumber(), 1000);
+    EXPECT_EQ(CustomUserData::GetAllUnlockedSkins(), ",Ember,Classic");
+    EXPECT_EQ(Effects(ember) + Effects(classic), 0u);
+}
+
+// A claimable skin found at every shop start schedules its notice once.
+TEST_F(ShopTest, ReopeningTheMenuDoesNotStackNotices) {
+    CustomUserData::AddDaysNumber(3);
+    OpenMenu();
+    engine.Destroy(*shop);
+    engine.Step();
+    OpenMenu();
+    EXPECT_EQ(NotificationManager::Service().scheduled().size(), 1u);
+}
+
+}  // namespace
