@@ -122,7 +122,7 @@ SkinItem& AddEntry(GameObject& items, const SkinInfo& skin, const kit::Placement
 }
 
 void AddItems(GameObject& shop, const ScreenLook& look, const ScreenIcons& icons) {
-    const auto skins = paddle_skins::Skins();
+    const auto skins = paddle_skins::Skins(shop.engine());
     const int rows = (static_cast<int>(skins->skins.size()) + kColumns - 1) / kColumns;
     const Vector2 grid{kColumns * kEntry.x + (kColumns - 1) * kGap,
                        rows * kEntry.y + (rows - 1) * kGap};
