@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -13,8 +14,18 @@ namespace {
 
 constexpr const char* kFallback = "the paddle keeps its default look as the only skin";
 
+// The field as a T; the error names the field.
+template <class T>
+T Field(const nlohmann::json& entry, const char* key) {
+    try {
+        return entry.at(key).get<T>();
+    } catch (const nlohmann::json::exception& e) {
+        throw std::invalid_argument(std::string(key) + ": " + e.what());
+    }
+}
+
 std::optional<engine::Color> HexColor(const nlohmann::json& entry, const char* key) {
-    const std::string text = entry.at(key).get<std::string>();
+    const std::string text = Field<std::string>(entry, key);
     unsigned rgb = 0;
     if (text.size() != 7 || text[0] != '#' || std::sscanf(text.c_str() + 1, "%6x", &rgb) != 1)
         return std::nullopt;
@@ -25,15 +36,15 @@ std::optional<engine::Color> HexColor(const nlohmann::json& entry, const char* k
 
 // Empty when the entry is well formed, else what is wrong with it.
 std::string ReadRow(const nlohmann::json& entry, SkinRow& row) {
-    row.look.skinName = entry.at("skinName").get<std::string>();
+    row.look.skinName = Field<std::string>(entry, "skinName");
     if (row.look.skinName.empty()) return "no skinName";
-    const int category = entry.at("skinCategory").get<int>();
+    const int category = Field<int>(entry, "skinCategory");
     if (category != 0 && category != 1) return "skinCategory is neither 0 (Gold) nor 1 (Daily)";
     row.category = static_cast<SkinCategory>(category);
-    row.value = entry.at("value").get<std::int32_t>();
-    row.income = entry.at("income").get<std::int32_t>();
+    row.value = Field<std::int32_t>(entry, "value");
+    row.income = Field<std::int32_t>(entry, "income");
     if (row.value < 0 || row.income < 0) return "a negative value or income";
-    const auto& inGame = entry.at("inGame");
+    const auto inGame = Field<nlohmann::json>(entry, "inGame");
     const auto primary = HexColor(inGame, "primaryColor");
     const auto secondary = HexColor(inGame, "secondaryColor");
     const auto glow = HexColor(inGame, "glowColor");
@@ -62,7 +73,7 @@ std::vector<SkinRow> ReadRows(const fs::path& file, const nlohmann::json& skins)
         std::string wrong;
         try {
             wrong = ReadRow(skins.at(i), row);
-        } catch (const nlohmann::json::exception& e) {
+        } catch (const std::invalid_argument& e) {
             wrong = e.what();
         }
         if (wrong.empty() && Overlaps(rows, row.look.skinName))
