@@ -124,16 +124,27 @@ SkinItem& AddEntry(GameObject& items, const SkinInfo& skin, const kit::Placement
     return item;
 }
 
-void AddItems(GameObject& shop, const ScreenLook& look, const ScreenIcons& icons) {
-    const auto skins = paddle_skins::Skins(shop.engine());
-    const int count = static_cast<int>(skins->skins.size());
+// Where the entries go: at least three across in two rows, shrunk to the card's room.
+struct Grid {
+    int columns;
+    Vector2 size;  // before the shrink
+    float scale;
+};
+
+Grid GridFor(int count) {
     const int columns = std::max(3, (count + 1) / 2);
     const int rows = (count + columns - 1) / columns;
-    const Vector2 grid{columns * kEntry.x + (columns - 1) * kGap,
+    const Vector2 size{columns * kEntry.x + (columns - 1) * kGap,
                        rows * kEntry.y + (rows - 1) * kGap};
-    GameObject& items = kit::AddRect(shop, "Items", kit::Centered({0.5f, 0.5f}, {0, 0}, grid));
-    const float scale = std::min({1.0f, kGridRoom.x / grid.x, kGridRoom.y / grid.y});
-    items.transform().SetLocalScale({scale, scale, 1});
+    return {columns, size, std::min({1.0f, kGridRoom.x / size.x, kGridRoom.y / size.y})};
+}
+
+void AddItems(GameObject& shop, const std::shared_ptr<const SkinsData>& skins, const Grid& grid,
+              const ScreenLook& look, const ScreenIcons& icons) {
+    const int count = static_cast<int>(skins->skins.size());
+    const int columns = grid.columns;
+    GameObject& items = kit::AddRect(shop, "Items", kit::Centered({0.5f, 0.5f}, {0, 0}, grid.size));
+    items.transform().SetLocalScale({grid.scale, grid.scale, 1});
     for (int i = 0; i < count; ++i) {
         const int column = i % columns;
         const int row = i / columns;
@@ -157,12 +168,16 @@ GameObject& AddShop(engine::Scene& scene) {
     GameObject& shop = screen_parts::AddScreen(scene, "ShopScreen", kSortingOrder, look);
     shop.AddComponent<ui::CanvasGroup>();
     screen_parts::AddDim(shop, look);
+    const auto skins = paddle_skins::Skins(scene.engine());
+    const Grid grid = GridFor(static_cast<int>(skins->skins.size()));
+    // The card as tall as its shrunk grid needs, so no empty band sits above and below it.
+    const Vector2 cardSize{kCard.x, kCard.y - (kGridRoom.y - grid.size.y * grid.scale)};
     GameObject& card =
-        kit::AddPanel(shop, "Card", kit::Centered({0.5f, 0.5f}, {0, 0}, kCard), look.card)
+        kit::AddPanel(shop, "Card", kit::Centered({0.5f, 0.5f}, {0, 0}, cardSize), look.card)
             .gameObject();
     kit::AddLabel(card, "Title", kit::Centered({0.5f, 1}, {0, -38}, {600, 52}), "Paddle skins",
                   look.theme.title.Sized(40));
-    AddItems(shop, look, icons);
+    AddItems(shop, skins, grid, look, icons);
     screen_parts::AddAction(card, "close", kit::Centered({0.5f, 0}, {0, 42}, {240, 56}), "Close",
                             look.theme.primaryButton, nullptr, shop,
                             [&shop] { shop.SetActive(false); });

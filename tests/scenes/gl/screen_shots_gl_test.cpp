@@ -243,8 +243,9 @@ TEST_P(ScreenShotsGl, EachSkinLooksDifferentOnThePaddle) {
         ASSERT_TRUE(engine::render::WritePng((folder / file).string(), frames.back().second).ok());
         UnloadScreens();
     }
-    // The paddle covers about 0.1% of the window (about 0.05% upright).
-    const int least = GetParam().width * GetParam().height / 4000;
+    // The paddle covers about 0.1% of the window (about 0.05% upright, where it stands farther).
+    const int area = GetParam().width * GetParam().height;
+    const int least = GetParam().width > GetParam().height ? area / 4000 : area / 8000;
     for (size_t i = 0; i < frames.size(); ++i) {
         for (size_t k = i + 1; k < frames.size(); ++k) {
             EXPECT_GT(Differing(frames[i].second, frames[k].second), least)
