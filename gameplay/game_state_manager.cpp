@@ -1,6 +1,7 @@
 #include "gameplay/game_state_manager.h"
 
 #include "framework/statemachine/cstate_machine.h"
+#include "gameplay/analitics_manager.h"
 #include "gameplay/global_infos.h"
 #include "gameplay/miss_shot_cather.h"
 #include "gameplay/music_manager.h"
@@ -54,7 +55,9 @@ void GameStateManager::Awake() {
     missShotCather = engine().FindObjectOfType<MissShotCather>(true);
 }
 
-void GameStateManager::LogEvent(const std::string& eventName, const std::string& detail) {
+void GameStateManager::LogEvent(AnaliticsManager::EventId eventId, const std::string& detail) {
+    AnaliticsManager::LogEvent(eventId);
+    const std::string eventName = AnaliticsManager::ConvertEnumToString(eventId);
     if (analytics != nullptr) analytics->LogEvent(eventName);
     engine::Log("LogEvent: " + eventName + detail);
 }
@@ -111,8 +114,9 @@ void GameStateManager::GameStart() {
     engine().SetTimeScale(1);
     musicManager->StartMusic();
     HideLoading();
-    LogEvent("Song_Start", ", " + GlobalInfos::songId + ", " + GlobalInfos::artFileName);
-    LogEvent("Song_ActionPhase");
+    LogEvent(AnaliticsManager::EventId::Song_Start,
+             ", " + GlobalInfos::songId + ", " + GlobalInfos::artFileName);
+    LogEvent(AnaliticsManager::EventId::Song_ActionPhase);
 }
 
 void GameStateManager::StartTutorial() {
@@ -142,7 +146,7 @@ void GameStateManager::GameDie() {
         alreadyDiedThisGame = true;
     }
     StartCoroutine(DeadReset());
-    LogEvent("Song_Fail");
+    LogEvent(AnaliticsManager::EventId::Song_Fail);
 }
 
 void GameStateManager::GameResume() {
@@ -179,7 +183,7 @@ void GameStateManager::GameFinish(bool finished) {
     progres->SetProgressToComplete();
     GlobalInfos::progress = 100;
     ShowSparkyAnimations();
-    LogEvent("Song_End");
+    LogEvent(AnaliticsManager::EventId::Song_End);
 }
 
 void GameStateManager::DalayedFinish() {
@@ -194,7 +198,7 @@ void GameStateManager::DalayedFinish() {
         ending->StartAnimationOnFinishGame();
     progres->StarAnimatioTriger();
     progres->AnimateValueProgress();
-    LogEvent("Song_Game_Result");
+    LogEvent(AnaliticsManager::EventId::Song_Game_Result);
 }
 
 void GameStateManager::ShowSparkyAnimations() {

@@ -5,6 +5,7 @@
 // framework's play state and the touch hint poll every frame.
 
 #include "framework/catalogue/song_data.h"
+#include "gameplay/analitics_manager.h"
 #include "platform/engine/component.h"
 #include "platform/engine/event.h"
 #include "platform/engine/game_object.h"
@@ -59,7 +60,7 @@ class GameStateManager : public engine::Component {
     engine::Ref<TutManager> tutManager;
     std::function<void()> songEnded;
     engine::Ref<engine::ui::CanvasGroup> animCanvasGroup;
-    // Engagement events go here when set (the services layer's analytics, or a recorder).
+    // Watches the game-side events when set (the flow's run report, tests).
     RunAnalytics* analytics = nullptr;
     // Raised by GoBackHome when no state machine takes the player home (a run without the
     // screen flow).
@@ -88,7 +89,7 @@ class GameStateManager : public engine::Component {
     void UpdateAllInfos(const SongData& songData);
     void StartClean();
     void SetHomeButton(bool shown);
-    void LogEvent(const std::string& eventName, const std::string& detail = {});
+    void LogEvent(AnaliticsManager::EventId eventId, const std::string& detail = {});
     PaintingAnimationControler* EndingAnimation() const;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
-// Where a song run's engagement events go. The services layer brings the real analytics; a run
-// without it hands the controller a recorder, or nothing (the events then only reach the log).
+// A watcher of a song run's game-side analytics events, by the name they are sent under
+// ("song_start", ...): the flow's run report and the tests. The events themselves go to the
+// analytics SDK through AnaliticsManager whether or not a watcher is set.
 
 #include <string>
 

@@ -18,13 +18,24 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/sdk/ad_network.h"
 #include "scenes/interface_templates.h"
 #include "scenes/scene_names.h"
+#include "services/ads/iron_source_interstitial.h"
+#include "services/ads/iron_source_rewarded_video.h"
+#include "services/ads/iron_source_service.h"
+#include "services/ads/ironsource_banner.h"
+#include "services/analytics/engagement_analytic_service.h"
+#include "services/analytics/firebase_analytics_service.h"
+#include "services/attribution/appsflyer_services.h"
+#include "services/messaging/firebase_messaging_service.h"
 #include "services/registry/bootstrap.h"
 #include "services/registry/configuration_service.h"
 #include "services/registry/do_on_main_thread.h"
+#include "services/registry/google_service_checker.h"
 #include "services/registry/platform_id.h"
 #include "services/registry/service_registration.h"
+#include "services/remote_config/firebase_remote_config_service.h"
 
 #include <vector>
 
@@ -33,16 +44,10 @@ namespace {
 using namespace Kivomar::Framework;
 using namespace Kivomar::HarborSDK;
 
-// The registered services that exist so far, in the registration table's declaration order:
-// the rewarded video stands in the ad network's rewarded-video slot. Creation sorts them by
-// Order: the main-thread queue first, the user data last.
-std::vector<ServiceRegistration> Services(const BootstrapSettings& settings) {
-    ServiceRegistration video = RegisterService<PlainRewardedVideo>();
-    video.addComponent = [mode = settings.videoAds](engine::GameObject& o) -> engine::Component& {
-        auto& service = o.AddComponent<PlainRewardedVideo>();
-        service.SetMode(mode);
-        return service;
-    };
+// Every registered service in the registration table's declaration order. Creation sorts
+// them by Order: the main-thread queue first, the user data last. Only the desktop's
+// attribution variant is made here (platform_id.h).
+std::vector<ServiceRegistration> Services() {
     ServiceRegistration skins = RegisterService<SkinManager>({}, true);
     skins.addComponent = [](engine::GameObject& o) -> engine::Component& {
         auto& manager = o.AddComponent<SkinManager>();
@@ -51,11 +56,27 @@ std::vector<ServiceRegistration> Services(const BootstrapSettings& settings) {
     };
     return {
         RegisterService<UserData>({.Order = 1}),
-        std::move(video),
-        RegisterService<DoOnMainThread>({.Order = -10000}),
+        RegisterService<IronsourceBanner>({.IsMonobehavior = true}),
+        RegisterService<IronSourceInterstitial>({.IsMonobehavior = true}),
+        RegisterService<IronSourceRewardedVideo>({.IsMonobehavior = true}),
+        RegisterService<IronSourceService>({.IsMonobehavior = true}, true),
+        RegisterService<FirebaseAnalyticsService>({.IsMonobehavior = true}, true),
+        RegisterService<FirebaseMessagingService>({.IsMonobehavior = true}, true),
+        RegisterService<FirebaseRemoteConfigService>({.IsMonobehavior = true}, true),
+        RegisterService<GoogleServiceChecker>({.IsMonobehavior = true}, true),
+        RegisterService<DoOnMainThread>({.Order = -10000, .IsMonobehavior = true}),
         RegisterService<ConfigurationService>(),
+        RegisterService<AppsflyerAndroidService>(
+            {.IsMonobehavior = true, .TargetPlatform = Platform::kAndroid}, true),
+        RegisterService<AppsflyerWindowsService>(
+            {.IsMonobehavior = true, .TargetPlatform = Platform::kWindowsEditor}, true),
+        RegisterService<AppsflyerMacService>(
+            {.IsMonobehavior = true, .TargetPlatform = Platform::kMacOSEditor}, true),
+        RegisterService<AppsflyerIosService>(
+            {.IsMonobehavior = true, .TargetPlatform = Platform::kIPhone}, true),
         std::move(skins),
         SceneService<CStateMachine>(true),
+        RegisterService<EngagementAnalyticService>(),
     };
 }
 
@@ -97,7 +118,9 @@ void AddStates(engine::GameObject& machine, const BootstrapSettings& settings) {
 void BuildBootstrapScene(engine::Scene& scene, const BootstrapSettings& settings) {
     engine::GameObject& root = scene.CreateGameObject("Bootstrap");
     auto& registry = root.AddComponent<Bootstrap>();
-    registry.registeredServices = Services(settings);
+    registry.registeredServices = Services();
+    engine::sdk::AdNetwork::SetOutcome(settings.videoAds);
+    engine::sdk::AdNetwork::SetOverlayScene(scene_names::kSponsor.name);
     registry.runningPlatform = Platform::kRunning;
 
     auto& catalogue = root.CreateChild("SongRepository").AddComponent<SongRepository>();

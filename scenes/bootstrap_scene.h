@@ -5,7 +5,7 @@
 // makes its services, the machine enters the initialisation state, which fetches the catalogue
 // and goes home, or straight into the start song's run.
 
-#include "services/ads/plain_rewarded_video.h"
+#include "services/ads/video_ads_mode.h"
 
 #include <string>
 
@@ -17,8 +17,8 @@ class SceneManager;
 struct BootstrapSettings {
     std::string catalogueJson;                       // the catalogue service's text
     std::string catalogueSource = "catalogue.json";  // names the text in its errors
-    // What every rewarded video ends in (the plain stand-in's mode).
-    Kivomar::HarborSDK::VideoAdsMode videoAds = Kivomar::HarborSDK::VideoAdsMode::reward;
+    // What every rewarded video ends in: watch (a player watches the overlay) unless --ads says.
+    Kivomar::HarborSDK::VideoAdsMode videoAds = Kivomar::HarborSDK::VideoAdsMode::watch;
     std::string startSong;  // a catalogue song's id: the start-up plays it; empty: home
 };
 

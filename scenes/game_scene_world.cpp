@@ -29,6 +29,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/sphere_collider.h"
 #include "progression/skins/paddle_skin_controller.h"
+#include "platform/sdk/remote_config.h"
 #include "scenes/game_scene_layout.h"
 #include "scenes/game_scene_look.h"
 #include "scenes/game_scene_parts.h"
@@ -348,7 +349,11 @@ void BuildCamera(engine::Scene& scene, const GameSceneContent& content, Wiring& 
     wiring.cameraMenager = &cameraObject.AddComponent<CameraMenager>();
     wiring.cameraMenager->min = -3;
     wiring.cameraMenager->max = 3;
-    wiring.cameraMenager->cameraFollowPaddle = content.cameraFollowPaddle;
+    // The scene setting, or else the remote configuration's value.
+    wiring.cameraMenager->cameraFollowPaddle =
+        !content.cameraFollowPaddle.empty()
+            ? content.cameraFollowPaddle
+            : engine::sdk::RemoteConfig::GetString("Camera_follow_paddle");
     FrameForWindowShape(framing, camera, pivotAnimator);
 }
 

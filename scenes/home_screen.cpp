@@ -16,6 +16,8 @@
 #include "scenes/own_song_screen.h"
 #include "scenes/screen_parts.h"
 #include "scenes/song_list_view.h"
+#include "services/remote_config/change_color_from_remote_config.h"
+#include "services/remote_config/remote_config_menager.h"
 
 namespace home_screen {
 
@@ -72,6 +74,16 @@ void ShowSelectionIn(SongList& list, HomeUI& home) {
         });
 }
 
+// The remote configuration's "menu_color" recolours the footer's song pill.
+void AddRemoteColour(GameObject& view, HomeUI& home) {
+    auto& remote = view.AddComponent<RemoteConfigMenager>();
+    if (home.songInfoUI) {
+        auto& change = home.songInfoUI->gameObject().AddComponent<ChangeColorFromRemoteConfig>();
+        change.matchPanel = home.songInfoUI->gameObject().GetComponent<ui::Image>();
+        remote.configUpdate = change;
+    }
+}
+
 }  // namespace
 
 void BuildHomeView(GameObject& view, const ScreenLook& look) {
@@ -95,6 +107,7 @@ void BuildHomeView(GameObject& view, const ScreenLook& look) {
     listener.noInternetAnimation = screen_parts::AddNoInternetNotice(
         view, kit::Centered({0.5f, 0}, {0, kFooterHeight + 60}, {560, 84}), look);
     listener.loadingScreen = screen_parts::AddLoadingOverlay(view, look, icons);
+    AddRemoteColour(view, home);
 }
 
 void BuildHomeScene(engine::Scene& scene) {

@@ -32,5 +32,7 @@ inline constexpr SceneSetting kPreview{"preview", 7, Additive};
 inline constexpr SceneSetting kTutorial{"tutorial", 8, Single};
 inline constexpr SceneSetting kSplash{"splash", 9, Single};
 inline constexpr SceneSetting kLoading{"loading", 10, Single};
+// The ad network's overlay while a rewarded video is watched, over whatever is on screen.
+inline constexpr SceneSetting kSponsor{"sponsor", 11, Additive};
 
 }  // namespace scene_names

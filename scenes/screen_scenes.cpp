@@ -11,6 +11,7 @@
 #include "scenes/result_screen.h"
 #include "scenes/scene_names.h"
 #include "scenes/settings_screen.h"
+#include "scenes/sponsor_screen.h"
 #include "scenes/video_screens.h"
 
 #include <string_view>
@@ -43,4 +44,5 @@ void RegisterScreenScenes(engine::SceneManager& scenes, engine::Resources& resou
     Register(scenes, scene_names::kTutorial, plain_screens::BuildTutorialScene);
     Register(scenes, scene_names::kSplash, plain_screens::BuildSplashScene);
     Register(scenes, scene_names::kLoading, plain_screens::BuildLoadingScene);
+    Register(scenes, scene_names::kSponsor, sponsor_screen::BuildSponsorScene);
 }

@@ -1,5 +1,7 @@
 #include "app/cli/command_line.h"
 
+#include "platform/sdk/remote_config.h"
+
 #include "app/cli/bad_value.h"
 #include "app/cli/number_text.h"
 #include "app/exit_codes.h"
@@ -148,11 +150,12 @@ CLI::Option* AddFlow(CLI::App& app, HeadlessRunOptions& run) {
 
 CLI::Option* AddVideoAds(CLI::App& app, HeadlessRunOptions& run) {
     return AddRead(app, "--ads",
-                   "What every rewarded video ends in: reward (the default), close, unavailable "
+                   "What every rewarded video ends in: watch (the default: the sponsor card "
+                   "counts down, its close control ends it early), reward, close, unavailable "
                    "or fail",
                    [&run](const CLI::results_t& values) -> std::optional<std::string> {
                        auto mode = Kivomar::HarborSDK::ParseVideoAdsMode(values.at(0));
-                       if (!mode) return "expected reward, close, unavailable or fail";
+                       if (!mode) return "expected watch, reward, close, unavailable or fail";
                        run.ads = *mode;
                        return std::nullopt;
                    })
@@ -160,6 +163,10 @@ CLI::Option* AddVideoAds(CLI::App& app, HeadlessRunOptions& run) {
 }
 
 void AddPlayOptions(CLI::App& app, CommandLine& line) {
+    app.add_option_function<std::string>(
+        "--remote-config",
+        [](const std::string& source) { engine::sdk::RemoteConfig::SetSource(source); },
+        "The remote configuration's source: a JSON file or a file:// URL");
     app.add_flag("--headless", line.headless,
                  "Run without a window or sound device, on a virtual clock");
     AddNumber(app, "--seconds", line.seconds, kSecondsRange,

@@ -15,7 +15,7 @@
 #include "ownsongs/import/song_importer.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
-#include "services/ads/plain_rewarded_video.h"
+#include "platform/sdk/ad_network.h"
 #include "services/registry/bootstrap.h"
 
 using namespace Kivomar::Framework;
@@ -65,10 +65,9 @@ std::string FlowDriver::Unsettled() const {
     if (current == nullptr) return "no state is current yet";
     if (engine().scenes().HasPendingRequests()) return "a scene load or unload is pending";
     if (dynamic_cast<StateInit*>(current) != nullptr) return "the start-up is under way";
-    auto* video =
-        Kivomar::HarborSDK::Bootstrap::GetService<Kivomar::HarborSDK::PlainRewardedVideo>();
-    if (dynamic_cast<StateAds*>(current) != nullptr || (video != nullptr && video->playing()))
+    if (dynamic_cast<StateAds*>(current) != nullptr || engine::sdk::AdNetwork::IsShowing())
         return "a video is under way";
+    if (engine::sdk::AdNetwork::IsLoading()) return "a rewarded video is loading";
     if (auto* importer = engine().FindObjectOfType<SongImporter>(); importer && importer->busy())
         return "an own song is being imported";
     auto* sceneState = dynamic_cast<SceneBaseState*>(current);

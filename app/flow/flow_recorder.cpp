@@ -1,6 +1,5 @@
 #include "app/flow/flow_recorder.h"
 
-#include "app/flow/engagement_recorder.h"
 #include "app/run/run_stats.h"
 #include "framework/statemachine/cstate_machine.h"
 #include "framework/statemachine/intent_keys.h"
@@ -15,6 +14,7 @@
 #include "platform/di/type_name.h"
 #include "platform/engine/engine.h"
 #include "scenes/scene_names.h"
+#include "services/analytics/engagment_analytics.h"
 #include "services/registry/bootstrap.h"
 
 #include <typeinfo>
@@ -65,9 +65,7 @@ void FlowRecorder::OnDestroy() {
 }
 
 const std::vector<std::string>& FlowRecorder::events() const {
-    static const std::vector<std::string> kNone;
-    const auto* recorder = Bootstrap::GetService<EngagementRecorder>();
-    return recorder != nullptr ? recorder->events : kNone;
+    return events_;
 }
 
 void FlowRecorder::OnSceneLoaded(engine::Scene& scene) {
@@ -82,10 +80,17 @@ void FlowRecorder::OnSceneLoaded(engine::Scene& scene) {
 void FlowRecorder::Watch(CStateMachine& machine) {
     machine_ = machine;
     machine.onTransition.Subscribe(*this, [this](const StateTransition& t) { OnTransition(t); });
-    if (Bootstrap* registry = Bootstrap::Instance()) registry->AddService<EngagementRecorder>();
 }
 
 void FlowRecorder::OnTransition(const StateTransition& transition) {
+    // The first transition comes at the machine's start-up, once every service exists.
+    if (!watchingEvents_) {
+        watchingEvents_ = true;
+        if (auto* analytics = Bootstrap::GetService<Kivomar::HarborSDK::EngagmentAnalytics>()) {
+            analytics->eventLogged.Subscribe(
+                *this, [this](const std::string& name) { events_.push_back(name); });
+        }
+    }
     transitions_.push_back(
         {OpName(transition.op), StateClassName(transition.state), transition.code});
     lastTransitionFrame_ = time().frameCount;

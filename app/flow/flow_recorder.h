@@ -76,6 +76,8 @@ class FlowRecorder : public engine::Component {
     long lastTransitionFrame_ = -1;
     engine::Ref<Kivomar::Framework::CStateMachine> machine_;
     std::vector<ReportJson> finishedRuns_;
+    std::vector<std::string> events_;  // the engagement events, by name
+    bool watchingEvents_ = false;
     std::unique_ptr<LiveRun> run_;  // from the play state's entry to the change leaving it
     bool lastRunEnded_ = false;
 };

@@ -4,6 +4,7 @@
 #include "app/run/song_choice.h"
 #include "platform/engine/data_directory.h"
 #include "platform/engine/preferences.h"
+#include "platform/sdk/sdk_services.h"
 
 std::variant<GameLaunch, int> PrepareLaunch(const std::filesystem::path& assetsDir,
                                             const std::string& song, bool songRun,
@@ -36,7 +37,9 @@ int WithPreferenceStore(const std::optional<std::filesystem::path>& dataDir,
     auto directory = engine::OpenDataDirectory(dataDir);
     if (!directory) return exit_code::kRunFailed;
     if (!engine::Preferences::Open(directory.value())) return exit_code::kRunFailed;
+    engine::sdk::OpenServices(directory.value());
     const int result = play();
+    engine::sdk::CloseServices();
     if (!engine::Preferences::Close() && result == exit_code::kSuccess)
         return exit_code::kRunFailed;
     return result;

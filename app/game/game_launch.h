@@ -5,7 +5,7 @@
 #include "framework/catalogue/content_library.h"
 #include "ownsongs/import/own_song_places.h"
 #include "scenes/bootstrap_scene.h"
-#include "services/ads/plain_rewarded_video.h"
+#include "services/ads/video_ads_mode.h"
 
 #include <filesystem>
 #include <functional>

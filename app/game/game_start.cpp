@@ -6,6 +6,10 @@
 #include "scenes/game_scene.h"
 #include "scenes/scene_names.h"
 #include "scenes/screen_scenes.h"
+#include "services/ads/iron_source_configuration.h"
+#include "services/attribution/appsflyer_configuration.h"
+#include "services/registry/configuration_files.h"
+#include "services/registry/firebase_configuration.h"
 
 void StartGame(engine::Engine& engine, const std::shared_ptr<ContentLibrary>& library,
                BootstrapSettings bootstrap, const ownsongs::OwnSongPlaces& ownSongs) {
@@ -14,6 +18,13 @@ void StartGame(engine::Engine& engine, const std::shared_ptr<ContentLibrary>& li
     engine.resources().Add(ContentLibrary::kResourceName, library);
     bootstrap.catalogueJson = library->catalogueText;
     bootstrap.catalogueSource = (library->folder / "data" / "catalogue.json").string();
+    const std::filesystem::path configs = library->folder / "config";
+    Kivomar::HarborSDK::AddConfigurationFiles<Kivomar::HarborSDK::IronSourceConfiguration>(
+        engine.resources(), configs, Kivomar::HarborSDK::ParseIronSourceConfiguration);
+    Kivomar::HarborSDK::AddConfigurationFiles<Kivomar::HarborSDK::AppsflyerConfiguration>(
+        engine.resources(), configs, Kivomar::HarborSDK::ParseAppsflyerConfiguration);
+    Kivomar::HarborSDK::AddConfigurationFiles<Kivomar::HarborSDK::FirebaseConfiguration>(
+        engine.resources(), configs, Kivomar::HarborSDK::ParseFirebaseConfiguration);
     RegisterBootstrapScene(engine.scenes(), std::move(bootstrap));
     RegisterScreenScenes(engine.scenes(), engine.resources());
     RegisterGameScene(engine.scenes(), library);

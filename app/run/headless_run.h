@@ -7,7 +7,7 @@
 #include "app/flow/flow_driver.h"
 #include "app/flow/flow_steps.h"
 #include "app/run/frame_lengths.h"
-#include "services/ads/plain_rewarded_video.h"
+#include "services/ads/video_ads_mode.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -32,7 +32,7 @@ struct HeadlessRunOptions {
     std::optional<std::filesystem::path> assetsDir;
     std::vector<std::filesystem::path> musicDirs;  // --music-dir: searched for the player's songs
     std::optional<std::vector<FlowStep>> flow;     // the steps; none: the bot's song run
-    Kivomar::HarborSDK::VideoAdsMode ads = Kivomar::HarborSDK::VideoAdsMode::reward;
+    Kivomar::HarborSDK::VideoAdsMode ads = Kivomar::HarborSDK::VideoAdsMode::watch;
 };
 
 // An exit code of app/exit_codes.h. A song run: 0 when the run ended (or `seconds` passed) and

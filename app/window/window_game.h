@@ -9,7 +9,7 @@
 #include "app/flow/flow_driver.h"
 #include "app/flow/flow_steps.h"
 #include "app/window/window_run.h"
-#include "services/ads/plain_rewarded_video.h"
+#include "services/ads/video_ads_mode.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -27,7 +27,7 @@ struct WindowGameOptions {
     std::optional<std::filesystem::path> dataDir;
     std::vector<std::filesystem::path> musicDirs;
     std::optional<std::vector<FlowStep>> flow;
-    Kivomar::HarborSDK::VideoAdsMode ads = Kivomar::HarborSDK::VideoAdsMode::reward;
+    Kivomar::HarborSDK::VideoAdsMode ads = Kivomar::HarborSDK::VideoAdsMode::watch;
 };
 
 // The process exit code (a flow's or the bot's failure: its code, the reason on `err`), or

@@ -1,8 +1,8 @@
 #pragma once
-// The engagement analytics as the screen states report to it: the context follows the current
-// song, the run's performance and where the song was picked, and each event goes out with the
-// context of that moment. It lives beside the records it reads, below the states and the
-// services layer that implements it. The states look it up through the registry and send
+// The engagement analytics as the screens and states report to it: the context follows the
+// current song, the run's performance and where the song was picked, and each event goes out
+// with the context of that moment. It lives beside the records it reads, below the states and
+// the services layer that implements it. Callers look it up through the registry and send
 // nothing when there is none.
 
 #include "framework/catalogue/song_data.h"
@@ -33,22 +33,34 @@ struct EngagementContext {
     std::string AbleToContinue;  // "True" or "False"
 };
 
-// Each UpdateContext returns the service, so that calls chain:
-//   analytics.UpdateContext(*song).UpdateContext(perf).LogEventSongFailed();
-class IEngagementAnalyticService {
+// Each event goes out with the context as it is at the call.
+class IEngagementAnalytics {
   public:
-    virtual ~IEngagementAnalyticService() = default;
+    virtual ~IEngagementAnalytics() = default;
 
     virtual const EngagementContext& Context() const = 0;
+    virtual void LogEventSongEnd() = 0;             // "song_end"
+    virtual void LogEventSongStart() = 0;           // "song_start"
+    virtual void LogEventSongResult() = 0;          // "song_result"
+    virtual void LogEventSongFailed() = 0;          // "song_fail"
+    virtual void LogEventSongRevive() = 0;          // "song_revive"
+    virtual void LogEventSongSuggestClick() = 0;    // "song_suggest_click"
+    virtual void LogEventSongSuggestShow() = 0;     // "song_suggest_show"
+    virtual void LogEventSongPreview() = 0;         // "song_preview"
+    virtual void LogEventSongPreviewClick() = 0;    // "song_preview_click"
+    virtual void LogEventSongImpression() = 0;      // "song_impression"
+    virtual void LogEventSongClick() = 0;           // "song_click"
+    virtual void LogEventSongAp() = 0;              // "song_ap"
+    virtual void LogEventContinueImpression() = 0;  // "continue_impression"
+};
+
+// Each UpdateContext returns the service, so that calls chain:
+//   analytics.UpdateContext(*song).UpdateContext(perf).LogEventSongFailed();
+class IEngagementAnalyticService : public virtual IEngagementAnalytics {
+  public:
     virtual IEngagementAnalyticService& UpdateContext(const Framework::ISongData& songData) = 0;
     virtual IEngagementAnalyticService& UpdateContext(const Framework::SongPerformance& perf) = 0;
     virtual IEngagementAnalyticService& UpdateContext(Framework::SongSource source) = 0;
-
-    virtual void LogEventSongEnd() = 0;          // "song_end"
-    virtual void LogEventSongResult() = 0;       // "song_result"
-    virtual void LogEventSongFailed() = 0;       // "song_fail"
-    virtual void LogEventSongSuggestShow() = 0;  // "song_suggest_show"
-    virtual void LogEventSongAp() = 0;           // "song_ap"
 };
 
 }  // namespace Kivomar::HarborSDK

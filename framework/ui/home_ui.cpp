@@ -1,7 +1,7 @@
 #include "framework/ui/home_ui.h"
 
 #include "framework/catalogue/song_repository.h"
-#include "framework/ui/screen_analytics.h"
+#include "framework/ui/screen_engagement.h"
 #include "framework/ui/song_info_ui.h"
 #include "framework/ui/song_list.h"
 #include "gameplay/global_infos.h"
@@ -15,7 +15,8 @@ using Kivomar::HarborSDK::Bootstrap;
 void HomeUI::Start() {
     GlobalInfos::screenType = GlobalEnumInfos::ScreenType::home;
     GlobalInfos::itemSource = GlobalEnumInfos::ItemSource::SongList;
-    if (analytics != nullptr) analytics->SetSongSource(Kivomar::Framework::SongSource::SongList);
+    if (auto* analytics = screen_engagement::Engagement())
+        analytics->UpdateContext(Kivomar::Framework::SongSource::SongList);
     m_UserData = Bootstrap::GetService<Kivomar::Framework::IUserData>();
     ISongRepository* catalogue = Bootstrap::GetService<ISongRepository>();
     if (catalogue == nullptr) return;
@@ -30,7 +31,6 @@ void HomeUI::Start() {
     list->onPreviewClick = [self](SongPtr song) {
         if (self) self->OnItemPreviewClick(std::move(song));
     };
-    list->Context->analytics = analytics;
     list->ShowSong(catalogue->GetEntities());
 }
 
@@ -39,18 +39,18 @@ void HomeUI::OnRefreshSongList(const Kivomar::Framework::SongList& songs) {
 }
 
 void HomeUI::OnItemClick(SongPtr song) {
-    if (analytics != nullptr) analytics->LogSongEvent("song_start", song);
+    if (auto* analytics = screen_engagement::EngagementFor(song)) analytics->LogEventSongStart();
     OnSongItemClick.Invoke(std::move(song));
 }
 
 void HomeUI::OnItemPreviewClick(SongPtr song) {
-    if (analytics != nullptr) analytics->LogSongEvent("song_preview", song);
+    if (auto* analytics = screen_engagement::EngagementFor(song)) analytics->LogEventSongPreview();
     OnPreviewClick.Invoke(std::move(song));
 }
 
 void HomeUI::StartGame() {
     SongPtr song = m_UserData != nullptr ? m_UserData->CurrentSong() : nullptr;
-    if (analytics != nullptr) analytics->LogSongEvent("song_click", song);
+    if (auto* analytics = screen_engagement::EngagementFor(song)) analytics->LogEventSongClick();
     OnSongItemClick.Invoke(std::move(song));
 }
 

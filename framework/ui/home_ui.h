@@ -9,7 +9,6 @@
 #include "platform/engine/event.h"
 #include "platform/engine/ref.h"
 
-class ScreenAnalytics;
 class SongInfoUI;
 class SongList;
 
@@ -22,7 +21,6 @@ class HomeUI : public engine::Component {
     engine::Event<Kivomar::Framework::SongPtr> OnSongItemClick;
     engine::Event<> OnNextSkinClick;
     Kivomar::Framework::IUserData* m_UserData = nullptr;  // found at start
-    ScreenAnalytics* analytics = nullptr;                 // events only logged without it
 
     // Fills the list; the catalogue's later loads refill it while the screen lives.
     void Start() override;

@@ -4,7 +4,7 @@
 #include "framework/catalogue/song_repository.h"
 #include "framework/statemachine/cstate_machine.h"
 #include "framework/statemachine/intent_keys.h"
-#include "framework/ui/screen_analytics.h"
+#include "framework/ui/screen_engagement.h"
 #include "framework/ui/song_list.h"
 #include "framework/ui/star_list.h"
 #include "gameplay/ending_info.h"
@@ -37,7 +37,8 @@ Kivomar::Framework::IntentPtr CurrentIntent() {
 void ResultScreenController::Start() {
     endingControll = engine().FindObjectOfType<EndingAnimationCanvasController>();
     GlobalInfos::screenType = GlobalEnumInfos::ScreenType::result_game;
-    if (analytics != nullptr) analytics->SetSongSource(Kivomar::Framework::SongSource::Suggestion);
+    if (auto* analytics = screen_engagement::Engagement())
+        analytics->UpdateContext(Kivomar::Framework::SongSource::Suggestion);
     m_UserData = Bootstrap::GetService<Kivomar::Framework::IUserData>();
     stateIntentData = CurrentIntent();
     std::shared_ptr<SongPerformance> found =
@@ -75,19 +76,18 @@ void ResultScreenController::ShowSuggestions(const SongPerformance& perf) {
     list->onPreviewClick = [self](SongPtr song) {
         if (self) self->OnItemPreviewClick(std::move(song));
     };
-    list->Context->analytics = analytics;
     list->ShowSong(std::move(others));
 }
 
 void ResultScreenController::OnItemPreviewClick(SongPtr song) {
-    if (analytics != nullptr) analytics->LogSongEvent("song_preview", song);
+    if (auto* analytics = screen_engagement::EngagementFor(song)) analytics->LogEventSongPreview();
     OnPreviewClick.Invoke(std::move(song));
 }
 
 void ResultScreenController::StartGame(SongPtr song) {
-    if (analytics != nullptr) {
-        analytics->LogSongEvent("song_suggest_click", song);
-        analytics->LogSongEvent("song_click", song);
+    if (auto* analytics = screen_engagement::EngagementFor(song)) {
+        analytics->LogEventSongSuggestClick();
+        analytics->UpdateContext(*song).LogEventSongClick();
     }
     OnStartGame.Invoke(std::move(song));
 }

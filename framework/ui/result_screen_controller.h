@@ -15,7 +15,6 @@ class EndingAnimationCanvasController;
 namespace Kivomar::Framework {
 struct SongPerformance;
 }
-class ScreenAnalytics;
 class SongList;
 class StarList;
 
@@ -32,7 +31,6 @@ class ResultScreenController : public engine::Component {
     engine::Event<> OnHomeClick;
     engine::Ref<engine::ui::Text> m_songTitleText;
     engine::Ref<EndingAnimationCanvasController> endingControll;  // found at start
-    ScreenAnalytics* analytics = nullptr;                         // events only logged without it
 
     void Start() override;
 

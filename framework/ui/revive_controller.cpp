@@ -1,7 +1,7 @@
 #include "framework/ui/revive_controller.h"
 
 #include "framework/catalogue/user_data.h"
-#include "framework/ui/screen_analytics.h"
+#include "framework/ui/screen_engagement.h"
 #include "gameplay/global_infos.h"
 #include "gameplay/progres_bar.h"
 #include "platform/engine/engine.h"
@@ -42,7 +42,7 @@ void ReviveController::Start() {
     if (m_ScoreText && progres) m_ScoreText->text = std::to_string(progres->mCurrentValue);
     const SongPtr song = CurrentSong();
     if (song && m_songTitleText) m_songTitleText->text = song->Name();
-    if (analytics != nullptr) analytics->LogEvent("Click_Continue");
+    AnaliticsManager::LogEvent(AnaliticsManager::EventId::Click_Continue);
     engine::Log("LogEvent: Click_Continue");
 }
 
@@ -59,11 +59,11 @@ engine::Routine ReviveController::StartCountDown(float seconds) {
 
 void ReviveController::Continue() {
     const SongPtr song = CurrentSong();
-    if (analytics != nullptr) {
-        analytics->LogSongEvent("song_revive", song);
-        analytics->LogSongEvent("continue_impression", song);
-        analytics->LogEvent("Song_Revive");
+    if (auto* analytics = screen_engagement::EngagementFor(song)) {
+        analytics->LogEventSongRevive();
+        analytics->LogEventContinueImpression();
     }
+    AnaliticsManager::LogEvent(AnaliticsManager::EventId::Song_Revive);
     engine::Log("LogEvent: Song_Revive");
     if (GlobalInfos::adsAreReady) {
         OnContinueClick.Invoke();
@@ -76,6 +76,7 @@ void ReviveController::Continue() {
 }
 
 void ReviveController::Quit() {
-    if (analytics != nullptr) analytics->LogSongEvent("continue_impression", CurrentSong());
+    if (auto* analytics = screen_engagement::EngagementFor(CurrentSong()))
+        analytics->LogEventContinueImpression();
     OnQuitClick.Invoke();
 }

@@ -13,7 +13,6 @@
 #include "platform/ui/text.h"
 
 class ProgresBar;
-class ScreenAnalytics;
 
 class ReviveController : public engine::Component {
   public:
@@ -26,7 +25,6 @@ class ReviveController : public engine::Component {
     engine::Ref<engine::anim::Animator> noInternetAnimation;
     engine::Ref<ProgresBar> progres;  // the game scene's, found when created
     engine::Ref<engine::ui::Text> m_ScoreText;
-    ScreenAnalytics* analytics = nullptr;  // events only logged without it
 
     void Awake() override;
     void Start() override;

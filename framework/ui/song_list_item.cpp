@@ -1,6 +1,6 @@
 #include "framework/ui/song_list_item.h"
 
-#include "framework/ui/screen_analytics.h"
+#include "framework/ui/screen_engagement.h"
 #include "framework/ui/star_list.h"
 #include "gameplay/global_infos.h"
 #include "platform/engine/log.h"
@@ -67,19 +67,19 @@ void SongListItem::UpdateContent(const SongPtr& song) {
         StartCoroutine(DelayedImpression(song));
         return;
     }
-    LogImpression("Song_Suggest_Show", *song);
-    LogImpression("Song_Shown_OnScreen", *song);
+    LogImpression(AnaliticsManager::EventId::Song_Suggest_Show, *song);
+    LogImpression(AnaliticsManager::EventId::Song_Shown_OnScreen, *song);
 }
 
 engine::Routine SongListItem::DelayedImpression(SongPtr song) {
     co_await engine::WaitForSecondsRealtime{kShownImpressionDelay};
-    LogImpression("Song_Shown_OnScreen", *song);
+    LogImpression(AnaliticsManager::EventId::Song_Shown_OnScreen, *song);
 }
 
-void SongListItem::LogImpression(const char* eventId, const ISongData& song) const {
-    if (Context && Context->analytics != nullptr)
-        Context->analytics->LogSongImpression(eventId, song);
-    engine::Log(std::string("LogEvent: ") + eventId + ", Song name: " + song.Name());
+void SongListItem::LogImpression(AnaliticsManager::EventId eventId, const ISongData& song) const {
+    screen_engagement::LogSongImpression(eventId, song);
+    engine::Log("LogEvent: " + AnaliticsManager::ConvertEnumToString(eventId) +
+                ", Song name: " + song.Name());
 }
 
 void SongListItem::UpdatePosition(float position, float viewportPosition) {
@@ -91,8 +91,8 @@ void SongListItem::Update() {
     impressionTime += time().deltaTime;
     if (isAnalysis || !itemData || impressionTime <= kLongImpressionTime) return;
     isAnalysis = true;
-    if (Context && Context->analytics != nullptr)
-        Context->analytics->LogSongEvent("song_impression", itemData);
+    if (auto* analytics = screen_engagement::EngagementFor(itemData))
+        analytics->LogEventSongImpression();
 }
 
 void SongListItem::setOrderText(int order) {
@@ -100,15 +100,12 @@ void SongListItem::setOrderText(int order) {
 }
 
 void SongListItem::OnItemClick() {
-    ScreenAnalytics* analytics = Context ? Context->analytics : nullptr;
-    if (analytics != nullptr) analytics->LogSongEvent("song_click", itemData);
+    if (auto* analytics = screen_engagement::EngagementFor(itemData))
+        analytics->LogEventSongClick();
     if (itemData) {
-        if (OnResultScreen()) {
-            if (analytics != nullptr) analytics->LogSongImpression("Song_Suggest_Click", *itemData);
-            engine::Log("LogEvent: Song_Suggest_Click");
-        }
-        if (analytics != nullptr) analytics->LogSongImpression("Song_Click", *itemData);
-        engine::Log("LogEvent: Song_Click");
+        if (OnResultScreen())
+            LogImpression(AnaliticsManager::EventId::Song_Suggest_Click, *itemData);
+        LogImpression(AnaliticsManager::EventId::Song_Click, *itemData);
     }
     GlobalInfos::currentSongData = itemData;
     if (Context && Context->OnPlayClicked) Context->OnPlayClicked(itemData);

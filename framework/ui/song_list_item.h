@@ -6,6 +6,7 @@
 #include "framework/catalogue/song_data.h"
 #include "framework/ui/fancy_scroll_rect_cell.h"
 #include "framework/ui/song_list_context.h"
+#include "gameplay/analitics_manager.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
@@ -54,5 +55,6 @@ class SongListItem
     void ShowLockIcons(bool locked);
     void ShowOwnSongLook(bool ownSong);
     engine::Routine DelayedImpression(Kivomar::Framework::SongPtr song);
-    void LogImpression(const char* eventId, const Kivomar::Framework::ISongData& song) const;
+    void LogImpression(AnaliticsManager::EventId eventId,
+                       const Kivomar::Framework::ISongData& song) const;
 };

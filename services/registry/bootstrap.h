@@ -23,6 +23,9 @@ class Bootstrap : public engine::Component {
 
     template <class T>
     T* GetRequiredService() const;
+    // Every service that is a T, in order.
+    template <class T>
+    std::vector<T*> GetRequiredServices() const;
     // Through Instance(); null without a registry.
     template <class T>
     static T* GetService();
@@ -56,6 +59,15 @@ T* Bootstrap::GetRequiredService() const {
         if (T* found = dynamic_cast<T*>(service.get())) return found;
     }
     return nullptr;
+}
+
+template <class T>
+std::vector<T*> Bootstrap::GetRequiredServices() const {
+    std::vector<T*> found;
+    for (const engine::Ref<engine::Object>& service : m_Services) {
+        if (T* one = dynamic_cast<T*>(service.get())) found.push_back(one);
+    }
+    return found;
 }
 
 template <class T>

@@ -1,7 +1,7 @@
 #pragma once
 // Loads a service's configuration asset, named by the service class, from the resource store.
 // A service class names its asset with a static member:
-//   static constexpr ServiceConfigurationAttribute serviceConfiguration{"ironsource"};
+//   static inline const ServiceConfigurationAttribute serviceConfiguration{"ironsource"};
 
 #include "platform/engine/log.h"
 #include "platform/engine/ref.h"

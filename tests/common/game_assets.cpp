@@ -29,6 +29,7 @@ void WriteGameAssets(const fs::path& folder, const std::vector<GameSong>& songs)
     fs::create_directories(folder / "paintings");
     fs::copy_file(packaged / "paintings" / "DawnHills.png", folder / "paintings" / "DawnHills.png");
     fs::copy(packaged / "splashes", folder / "splashes");
+    fs::copy(packaged / "config", folder / "config");
     // The studio's look as packaged, so whole-game runs look and sound as the game does.
     fs::copy(packaged / "textures", folder / "textures");
     fs::copy(packaged / "sfx", folder / "sfx");

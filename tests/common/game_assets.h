@@ -1,7 +1,8 @@
 #pragma once
-// A small assets folder for whole-game tests: one packaged painting, the packaged splash shapes
-// and studio look (tiles, sound effects, skins), and per song a short generated tone, a note file
-// of quarter notes and its catalogue entry; runs of it take seconds of virtual time.
+// A small assets folder for whole-game tests: one packaged painting, the packaged splash shapes,
+// studio look (tiles, sound effects, skins) and service configurations, and per song a short
+// generated tone, a note file of quarter notes and its catalogue entry; runs of it take seconds
+// of virtual time.
 
 #include <filesystem>
 #include <string>

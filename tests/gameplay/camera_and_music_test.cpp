@@ -127,7 +127,7 @@ TEST_F(SceneRunTest, AfterAContinueTheNextTouchResumesWithoutRestartingTheSong) 
     hint->OnButtonDown();
     EXPECT_EQ(engine.time().timeScale, 1);
     EXPECT_TRUE(handles.music->delayedAudioSource->isPlaying());
-    EXPECT_EQ(std::count(analytics.events.begin(), analytics.events.end(), "Song_Start"), 1);
+    EXPECT_EQ(std::count(analytics.events.begin(), analytics.events.end(), "song_start"), 1);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST_F(RunControllerTest, FirstDeathFreezesTheRunAndRaisesDieForHalfARealSecond)
     EXPECT_EQ(engine.time().timeScale, 0);
     EXPECT_TRUE(engine.FindObjectOfType<RhytmizationManager>()->pause());
     EXPECT_FALSE(handles.music->delayedAudioSource->isPlaying());
-    EXPECT_EQ(Count("Song_Fail"), 1);
+    EXPECT_EQ(Count("song_fail"), 1);
     engine.RunFor(0.45);
     EXPECT_TRUE(GameStateManager::die);
     engine.RunFor(0.1);
@@ -49,7 +49,7 @@ TEST_F(RunControllerTest, RepeatedDeathRequestsForOneDeathCountOnce) {
     engine.RunFor(3.0);
     handles.controller->GameDie();
     handles.controller->GameDie();  // the other detector, for the same miss
-    EXPECT_EQ(Count("Song_Fail"), 1);
+    EXPECT_EQ(Count("song_fail"), 1);
     EXPECT_FALSE(GameStateManager::finish);
     EXPECT_TRUE(handles.controller->alreadyDiedThisGame);
 }
@@ -59,11 +59,11 @@ TEST_F(RunControllerTest, DeathRequestedWhileTheRunEndsIsIgnored) {
     engine.RunFor(3.0);
     handles.controller->GameFinish(true);
     handles.controller->GameDie();
-    EXPECT_EQ(Count("Song_Fail"), 0);
+    EXPECT_EQ(Count("song_fail"), 0);
     EXPECT_TRUE(GameStateManager::finish);
     EXPECT_FALSE(handles.controller->alreadyDiedThisGame);
-    EXPECT_LT(std::find(analytics.events.begin(), analytics.events.end(), "Song_Game_Result"),
-              std::find(analytics.events.begin(), analytics.events.end(), "Song_End"));
+    EXPECT_LT(std::find(analytics.events.begin(), analytics.events.end(), "song_result"),
+              std::find(analytics.events.begin(), analytics.events.end(), "song_end"));
 }
 
 TEST_F(RunControllerTest, TutorialStartsTheAudioWithoutATouch) {
@@ -71,7 +71,7 @@ TEST_F(RunControllerTest, TutorialStartsTheAudioWithoutATouch) {
     engine.RunFor(2.6);
     EXPECT_TRUE(handles.music->delayedAudioSource->isPlaying());
     EXPECT_FALSE(GameStateManager::gameStarted);
-    EXPECT_EQ(Count("Song_Start"), 0);
+    EXPECT_EQ(Count("song_start"), 0);
 }
 
 TEST_F(RunControllerTest, StarAnimationWidensCompletionToDouble) {

@@ -31,7 +31,7 @@ class MissesTest : public SongRunTest {
         return object.AddComponent<engine::BoxCollider>();
     }
     long Fails() const {
-        return std::count(analytics.events.begin(), analytics.events.end(), "Song_Fail");
+        return std::count(analytics.events.begin(), analytics.events.end(), "song_fail");
     }
     bool Shows(const engine::Ref<engine::GameObject>& overlay) const {
         return overlay->activeSelf();

@@ -38,9 +38,9 @@ TEST_F(SongRunTest, PerfectBotFinishesWithThreeStarsAndTheWholePainting) {
     EXPECT_TRUE(CustomUserData::CheckIfArtCompleted(GlobalInfos::artFileName));
     EXPECT_FALSE(handles.canvas->rawImage->enabled()) << "the cover ends disabled";
     const auto& events = analytics.events;
-    ASSERT_LT(IndexOf(events, "Song_End"), events.size());
-    EXPECT_LT(IndexOf(events, "Song_Game_Result"), IndexOf(events, "Song_End"));
-    EXPECT_EQ(IndexOf(events, "Song_Fail"), events.size());
+    ASSERT_LT(IndexOf(events, "song_end"), events.size());
+    EXPECT_LT(IndexOf(events, "song_result"), IndexOf(events, "song_end"));
+    EXPECT_EQ(IndexOf(events, "song_fail"), events.size());
     EXPECT_FLOAT_EQ(engine::Preferences::GetFloat(GlobalInfos::artFileName), 100);
 }
 
@@ -80,6 +80,7 @@ TEST_P(SyncAtFrameRateTest, DropsLaunchedInAnyStepOfAFrameMeetThePaddleWhenTheir
     // Notes 1.3 ms further into the 20 ms step each time, so launches fall in every fixed step of
     // a frame, before and after the audio's realignment.
     std::vector<float> notes;
+    notes.reserve(16);
     for (int i = 0; i < 16; ++i)
         notes.push_back(0.5f + 0.45f * static_cast<float>(i) + 0.0013f * static_cast<float>(i));
     Prepare(notes, AutoplayMode{AutoplayMode::Kind::Perfect});
@@ -192,8 +193,8 @@ TEST_F(SongRunTest, MissBotDiesAfterThreeMissesAndDeclinedRecordsNoCompletion) {
     EXPECT_TRUE(handles.canvas->rawImage->enabled())
         << "the ending's fill waits for scaled time, which stands still after a declined continue";
     const auto& events = analytics.events;
-    EXPECT_LT(IndexOf(events, "Song_Fail"), events.size());
-    EXPECT_EQ(IndexOf(events, "Song_End"), events.size());
+    EXPECT_LT(IndexOf(events, "song_fail"), events.size());
+    EXPECT_EQ(IndexOf(events, "song_end"), events.size());
 }
 
 TEST_F(SongRunTest, SecondDeathAfterAContinueEndsTheRun) {
@@ -205,11 +206,11 @@ TEST_F(SongRunTest, SecondDeathAfterAContinueEndsTheRun) {
     EXPECT_EQ(outcome.continues, 1);
     EXPECT_TRUE(GameStateManager::finish);
     EXPECT_FALSE(GlobalInfos::ableToContinue);
-    EXPECT_EQ(std::count(analytics.events.begin(), analytics.events.end(), "Song_Fail"), 2);
-    EXPECT_LT(IndexOf(analytics.events, "Song_Game_Result"), analytics.events.size());
-    EXPECT_EQ(IndexOf(analytics.events, "Song_End"), analytics.events.size());
+    EXPECT_EQ(std::count(analytics.events.begin(), analytics.events.end(), "song_fail"), 2);
+    EXPECT_LT(IndexOf(analytics.events, "song_result"), analytics.events.size());
+    EXPECT_EQ(IndexOf(analytics.events, "song_end"), analytics.events.size());
     EXPECT_EQ(CustomUserData::GetStringAllCompletedArts(), "");
-    EXPECT_EQ(std::count(analytics.events.begin(), analytics.events.end(), "Song_Start"), 1)
+    EXPECT_EQ(std::count(analytics.events.begin(), analytics.events.end(), "song_start"), 1)
         << "the touch after a continue does not start the song again";
 }
 

@@ -144,7 +144,7 @@ TEST_F(Tidemark, EveryBadValueIsOneLineNamingItAndWhatWouldBeAcceptedWithExitTwo
         {"--headless --flow expect:StateHome --autoplay",
          "tidemark: --autoplay excludes --flow (see tidemark --help)\n"},
         {"--headless --flow expect:StateHome --ads later",
-         "tidemark: --ads \"later\": expected reward, close, unavailable or fail\n"},
+         "tidemark: --ads \"later\": expected watch, reward, close, unavailable or fail\n"},
         {"--headless --ads close",
          "tidemark: --ads \"close\": a headless run has no player; add "
          "--autoplay[=perfect|miss|sloppy:P] so the bot plays\n"},

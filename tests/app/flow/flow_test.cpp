@@ -122,6 +122,18 @@ TEST_F(FlowTest, EachRoadThroughTheScreensMakesItsTransitionsInOrder) {
          {"change StatePlay", "push StateRevive", "pop StatePlay 1", "push StateAds",
           "pop StatePlay 1001", "change StateResult"},
          "StateResult"},
+        {"continue, the sponsor card watched to its end pays",
+         "tap:Tone One,play:miss,tap:continue,play:miss",
+         VideoAdsMode::watch,
+         {"change StatePlay", "push StateRevive", "pop StatePlay 1", "push StateAds",
+          "pop StatePlay 1000", "change StateResult"},
+         "StateResult"},
+        // No video: the continue screen stays with its no-internet notice.
+        {"continue without a video to be had",
+         "tap:Tone One,play:miss,tap:continue,expect:StateRevive",
+         VideoAdsMode::unavailable,
+         {"change StatePlay", "push StateRevive"},
+         "StateRevive"},
         {"continue, then a second death ends the run",
          "tap:Tone One,play:miss,tap:continue,play:miss",
          VideoAdsMode::reward,
@@ -200,8 +212,9 @@ TEST_F(FlowTest, ARunsReportCountsItsDeathsAndContinuesAndTheStatesSendTheirEven
     EXPECT_EQ(second["deaths"], 0);
     EXPECT_EQ(second["hits"], 12);
     EXPECT_EQ(second["stars"], 3);
-    EXPECT_EQ(report["events"],
-              (nlohmann::json{"song_ap", "song_fail", "song_result", "song_ap", "song_result"}));
+    EXPECT_EQ(report["events"], (nlohmann::json{"song_click", "song_start", "song_ap", "song_fail",
+                                                "song_revive", "continue_impression", "song_result",
+                                                "song_suggest_show", "song_ap", "song_result"}));
     // The best stars of the song's level are kept.
     EXPECT_EQ(report["prefs"]["LEVEL_1"], 3);
     EXPECT_EQ(Stored("LEVEL_1"), "3");

@@ -60,6 +60,7 @@ class HeadlessRunTest : public ::testing::Test {
         fs::copy_file(packaged / "paintings" / "DawnHills.png",
                       assets / "paintings" / "DawnHills.png");
         fs::copy(packaged / "splashes", assets / "splashes");
+        fs::copy(packaged / "config", assets / "config");
         WriteFile(assets / "data" / "paintings.json", R"({"paintings": [{"img": "DawnHills"}]})");
         WriteFile(assets / "data" / "songs.json",
                   R"({"songs": [{"title": "Test Tone", "fileName": "TestTone"}]})");
@@ -114,7 +115,7 @@ TEST_F(HeadlessRunTest, PerfectRunReportsTheWholeSong) {
     EXPECT_EQ(report["prefs"]["CompletedArts"], ",DawnHills");
     EXPECT_EQ(report["prefs"]["LastSong"], "Test Tone");
     EXPECT_EQ(report["events"],
-              (nlohmann::json{"Song_Start", "Song_ActionPhase", "Song_Game_Result", "Song_End"}));
+              (nlohmann::json{"song_start", "song_ap", "song_result", "song_end"}));
     EXPECT_LE(report["sync"]["maxMs"].get<double>(), 40.0);
     EXPECT_GT(report["audioSeconds"].get<double>(), 5.5);
 }
@@ -242,5 +243,45 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, BuiltInSongTest, ::testing::ValuesIn(BuiltIn
                              std::erase(name, ' ');
                              return name;
                          });
+
+}  // namespace
+
+namespace {
+
+std::vector<nlohmann::json> JsonLines(const fs::path& file) {
+    std::vector<nlohmann::json> lines;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(nlohmann::json::parse(line));
+    return lines;
+}
+
+TEST_F(HeadlessRunTest, TheRunsGameSideEventsAreLinesOfTheAnalyticsFile) {
+    Run();
+    std::vector<std::string> names;
+    for (const nlohmann::json& line : JsonLines(*options.dataDir / "analytics.jsonl"))
+        names.push_back(line["event"]);
+    // The run's own, then the result screen's.
+    names.resize(4);
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"song_start", "song_ap", "song_result", "song_end"}));
+    const nlohmann::json start = JsonLines(*options.dataDir / "analytics.jsonl").front();
+    EXPECT_EQ(start["params"]["song_id"], "song_test_tone");
+    EXPECT_EQ(start["params"]["level"], "3");
+    EXPECT_EQ(start["params"]["type_song"], "song_list");
+}
+
+TEST_F(HeadlessRunTest, AnAnalyticsFileThatCannotBeWrittenCostsOneWarningNotTheRun) {
+    fs::create_directories(*options.dataDir / "analytics.jsonl");  // a folder in its place
+    const nlohmann::json report = Run();
+    EXPECT_EQ(report["stars"], 3);
+    size_t analyticsWarnings = 0;
+    for (const engine::LogLine& line : log.Lines()) {
+        if (line.level == engine::LogLevel::Warning &&
+            line.text.find("analytics.jsonl") != std::string::npos)
+            ++analyticsWarnings;
+    }
+    EXPECT_EQ(analyticsWarnings, 1u);
+}
 
 }  // namespace

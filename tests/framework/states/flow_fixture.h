@@ -35,8 +35,11 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "progression/store/custom_user_data.h"
-#include "services/ads/plain_rewarded_video.h"
+#include "services/ads/iron_source_rewarded_video.h"
+#include "services/ads/iron_source_service.h"
+#include "services/ads/video_ads_mode.h"
 #include "services/registry/bootstrap.h"
+#include "services/registry/configuration_service.h"
 #include "services/registry/do_on_main_thread.h"
 #include "tests/common/scoped_test_preferences.h"
 
@@ -51,7 +54,7 @@ namespace states_test {
 
 using namespace Kivomar::Framework;
 using Kivomar::HarborSDK::Bootstrap;
-using Kivomar::HarborSDK::PlainRewardedVideo;
+using Kivomar::HarborSDK::IronSourceRewardedVideo;
 using Kivomar::HarborSDK::VideoAdsMode;
 
 // Levels 0-4; "locked" and "unlocked_ads" need a video unless the store lists them.
@@ -117,6 +120,14 @@ struct RecordingEngagement : engine::Object, Kivomar::HarborSDK::IEngagementAnal
     void LogEventSongFailed() override { Record("song_fail"); }
     void LogEventSongSuggestShow() override { Record("song_suggest_show"); }
     void LogEventSongAp() override { Record("song_ap"); }
+    void LogEventSongStart() override { Record("song_start"); }
+    void LogEventSongRevive() override { Record("song_revive"); }
+    void LogEventSongSuggestClick() override { Record("song_suggest_click"); }
+    void LogEventSongPreview() override { Record("song_preview"); }
+    void LogEventSongPreviewClick() override { Record("song_preview_click"); }
+    void LogEventSongImpression() override { Record("song_impression"); }
+    void LogEventSongClick() override { Record("song_click"); }
+    void LogEventContinueImpression() override { Record("continue_impression"); }
     void Record(const std::string& event) { events.push_back(event + " " + context.SongId); }
 };
 
@@ -126,8 +137,14 @@ class FlowTest : public ::testing::Test {
         GlobalInfos::Reset();
         CustomUserData::ResetStaticState();
         GameStateManager::ResetStaticState();
+        engine::sdk::AdNetwork::ResetStaticState();
+        // A scripted outcome: a watched video would take the test its whole countdown.
+        engine::sdk::AdNetwork::SetOutcome(VideoAdsMode::reward);
     }
-    ~FlowTest() override { GlobalInfos::Reset(); }
+    ~FlowTest() override {
+        GlobalInfos::Reset();
+        engine::sdk::AdNetwork::ResetStaticState();
+    }
 
   public:
     void SetUp() override {
@@ -159,11 +176,11 @@ class FlowTest : public ::testing::Test {
     SongPtr Song(const char* id) { return catalogue().GetById(id); }
     ISongRepository& catalogue() { return *Bootstrap::GetService<ISongRepository>(); }
     IUserData& userData() { return *Bootstrap::GetService<IUserData>(); }
-    PlainRewardedVideo& video() { return *Bootstrap::GetService<PlainRewardedVideo>(); }
+    IronSourceRewardedVideo& video() { return *Bootstrap::GetService<IronSourceRewardedVideo>(); }
     RecordingEngagement& analytics() { return *Bootstrap::GetService<RecordingEngagement>(); }
     ScriptedGame& game() { return Screen<ScriptedGame>(); }
     void SetVideoMode(VideoAdsMode mode) {
-        video().SetMode(mode);
+        engine::sdk::AdNetwork::SetOutcome(mode);
         engine.RunFor(0.2);
     }
 
@@ -206,9 +223,13 @@ inline void FlowTest::BuildBootstrap(engine::Scene& scene) {
     using Kivomar::HarborSDK::RegisterService;
     engine::GameObject& root = scene.CreateGameObject("Bootstrap");
     auto& registry = root.AddComponent<Bootstrap>();
+    scene.engine().resources().Add("ironsource",
+                                   std::make_shared<Kivomar::HarborSDK::IronSourceConfiguration>());
     registry.registeredServices = {
         RegisterService<UserData>({.Order = 1}),
-        RegisterService<PlainRewardedVideo>(),
+        RegisterService<IronSourceRewardedVideo>(),
+        RegisterService<Kivomar::HarborSDK::IronSourceService>({}, true),
+        RegisterService<Kivomar::HarborSDK::ConfigurationService>(),
         RegisterService<Kivomar::HarborSDK::DoOnMainThread>({.Order = -10000}),
         RegisterService<RecordingEngagement>(),
     };

@@ -37,7 +37,6 @@ class ResultScreenTest : public ScreenFixture {
 
         engine::GameObject& screen = engine.CreateGameObject("Result");
         result = &screen.AddComponent<ResultScreenController>();
-        result->analytics = &analytics;
         if (withScoreText)
             result->m_ScoreText = &screen.CreateChild("Score").AddComponent<engine::ui::Text>();
         result->m_songTitleText = &screen.CreateChild("Title").AddComponent<engine::ui::Text>();

@@ -30,7 +30,6 @@ class ReviveControllerTest : public ScreenFixture {
         engine.SetTimeScale(0);
         engine::GameObject& screen = engine.CreateGameObject("Continue");
         revive = &screen.AddComponent<ReviveController>();
-        revive->analytics = &analytics;
         revive->m_CountDownDuration = seconds;
         revive->m_countDownText = &screen.CreateChild("Count").AddComponent<engine::ui::Text>();
         revive->m_ScoreText = &screen.CreateChild("Score").AddComponent<engine::ui::Text>();

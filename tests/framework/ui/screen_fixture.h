@@ -9,7 +9,6 @@
 #include "framework/statemachine/cstate_machine.h"
 #include "framework/ui/custom_event_listener.h"
 #include "framework/ui/home_button.h"
-#include "framework/ui/screen_analytics.h"
 #include "framework/ui/scroller.h"
 #include "framework/ui/song_list.h"
 #include "framework/ui/song_list_item.h"
@@ -20,17 +19,20 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
+#include "platform/sdk/analytics.h"
 #include "platform/ui/image.h"
 #include "platform/ui/outline.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "progression/store/custom_user_data.h"
+#include "services/analytics/engagement_analytic_service.h"
 #include "services/registry/bootstrap.h"
 #include "tests/common/scoped_test_preferences.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -45,20 +47,20 @@ inline constexpr const char* kCatalogue = R"({"songs": [
     {"name": "Dawn Hills", "level": 2, "id": "dawn_hills", "type": 0},
     {"name": "Copper Kites", "level": 3, "id": "copper_kites", "type": 2}]})";
 
-// Records each event as "<kind>:<name>:<song name>".
-class RecordingAnalytics : public ScreenAnalytics {
+// Records each event as "<kind>:<name>:<song name>": "event:song_click:Orbix" for an engagement
+// event, "impression:Song_Click:Orbix" for a game-side song-list event (by its enumerator),
+// "event:Click_Continue" for another game-side one. Listens to the analytics SDK while it lives.
+class RecordingAnalytics {
   public:
-    void LogSongEvent(const std::string& eventName, const SongPtr& song) override {
-        events.push_back("event:" + eventName + ":" + (song ? song->Name() : ""));
+    RecordingAnalytics() {
+        subscription_ = engine::sdk::Analytics::onEventLogged().Subscribe(
+            [this](const std::string& name, const std::vector<engine::sdk::Parameter>& params) {
+                RecordGameSide(name, params);
+            });
     }
-    void LogSongImpression(const std::string& eventId,
-                           const Kivomar::Framework::ISongData& song) override {
-        events.push_back("impression:" + eventId + ":" + song.Name());
-    }
-    void LogEvent(const std::string& eventId) override { events.push_back("event:" + eventId); }
-    void SetSongSource(Kivomar::Framework::SongSource source) override {
-        sources.push_back(source);
-    }
+    ~RecordingAnalytics() { engine::sdk::Analytics::onEventLogged().Unsubscribe(subscription_); }
+    RecordingAnalytics(const RecordingAnalytics&) = delete;
+    RecordingAnalytics& operator=(const RecordingAnalytics&) = delete;
 
     size_t CountOf(const std::string& event) const {
         return static_cast<size_t>(std::count(events.begin(), events.end(), event));
@@ -66,6 +68,45 @@ class RecordingAnalytics : public ScreenAnalytics {
 
     std::vector<std::string> events;
     std::vector<Kivomar::Framework::SongSource> sources;
+
+  private:
+    void RecordGameSide(const std::string& name,
+                        const std::vector<engine::sdk::Parameter>& params) {
+        static const std::map<std::string, std::string> kImpressions = {
+            {"song_impression", "Song_Shown_OnScreen"},
+            {"song_suggest_show", "Song_Suggest_Show"},
+            {"song_suggest_click", "Song_Suggest_Click"},
+            {"song_click", "Song_Click"}};
+        static const std::map<std::string, std::string> kOthers = {
+            {"continue_impression", "Click_Continue"}, {"song_revive", "Song_Revive"}};
+        if (auto found = kImpressions.find(name); found != kImpressions.end()) {
+            events.push_back("impression:" + found->second + ":" +
+                             std::get<std::string>(params.at(1).value));
+        } else if (auto other = kOthers.find(name); other != kOthers.end()) {
+            events.push_back("event:" + other->second);
+        }
+    }
+    int subscription_ = 0;
+};
+
+// The engagement analytics of the registry, telling `analytics` what it sends.
+class RecordingEngagement : public Kivomar::HarborSDK::EngagementAnalyticService {
+  public:
+    RecordingAnalytics* analytics = nullptr;
+
+    IEngagementAnalyticService& UpdateContext(Kivomar::Framework::SongSource source) override {
+        if (analytics != nullptr) analytics->sources.push_back(source);
+        return EngagementAnalyticService::UpdateContext(source);
+    }
+    using EngagementAnalyticService::UpdateContext;
+
+  protected:
+    void LogEvent(const std::string& eventName,
+                  const Kivomar::HarborSDK::AnalyticsParams& param) override {
+        if (analytics != nullptr)
+            analytics->events.push_back("event:" + eventName + ":" + m_context.SongName);
+        EngagementAnalyticService::LogEvent(eventName, param);
+    }
 };
 
 // The state the result screen reads its intent from.
@@ -101,6 +142,8 @@ class ScreenFixture : public ::testing::Test {
         engine.Step();
         userData =
             &Kivomar::HarborSDK::Bootstrap::Instance()->AddService<Kivomar::Framework::UserData>();
+        Kivomar::HarborSDK::Bootstrap::Instance()->AddService<RecordingEngagement>().analytics =
+            &analytics;
     }
 
     SongPtr Song(const std::string& name) {

@@ -16,8 +16,7 @@ class SongListItemTest : public ScreenFixture {
   protected:
     void SetUp() override {
         StartRegistry();
-        context->analytics = &analytics;
-        context->OnPlayClicked = [this](SongPtr song) { played.push_back(song->Name()); };
+        context->OnPlayClicked = [this](const SongPtr& song) { played.push_back(song->Name()); };
         row = engine.Instantiate(RowTemplate()).GetComponent<SongListItem>();
         row->SetupContext(context);
     }
@@ -88,7 +87,7 @@ TEST_F(SongListItemTest, ARowReplacedWithinTwoSecondsLogsNoShownImpressionForIts
     engine.RunFor(0.2);
     EXPECT_EQ(analytics.CountOf("impression:Song_Shown_OnScreen:Orbix"), 0u);
     EXPECT_EQ(analytics.CountOf("impression:Song_Shown_OnScreen:Dawn Hills"), 1u);
-    EXPECT_TRUE(log.Contains("LogEvent: Song_Shown_OnScreen, Song name: Dawn Hills"));
+    EXPECT_TRUE(log.Contains("LogEvent: song_impression, Song name: Dawn Hills"));
 }
 
 TEST_F(SongListItemTest, TheShownImpressionWaitsInRealTimeWhileTheGameIsFrozen) {

@@ -21,7 +21,6 @@ class HomeListTest : public ScreenFixture {
         StartRegistry();
         engine::GameObject& screen = engine.CreateGameObject("Home");
         home = &screen.AddComponent<HomeUI>();
-        home->analytics = &analytics;
         list = &MakeList(screen);
         home->m_SongList = list;
         engine.Step();

@@ -11,6 +11,7 @@
 #include "platform/render/scene_renderer.h"
 #include "platform/render/screenshot.h"
 #include "platform/render/window.h"
+#include "platform/sdk/ad_network.h"
 #include "platform/ui/selectable.h"
 #include "progression/gold/gold_manager.h"
 #include "progression/store/custom_user_data.h"
@@ -252,6 +253,34 @@ TEST_P(ScreenShotsGl, EachSkinLooksDifferentOnThePaddle) {
                 << frames[i].first << " and " << frames[k].first;
         }
     }
+}
+
+// A watched rewarded video: the ad network's overlay over the advertisement screen, a second
+// into its countdown; its close control ends the video without a reward.
+TEST_P(ScreenShotsGl, TheSponsorCardCountsDownAndClosesEarly) {
+    using engine::sdk::AdNetwork;
+    AdNetwork::ResetStaticState();
+    AdNetwork::SetOverlayScene(names::kSponsor.name);
+    AdNetwork::Init(engine, "key", {engine::sdk::AdUnit::RewardedVideo});
+    bool rewarded = false;
+    AdNetwork::RewardedVideo().rewarded.Subscribe(
+        [&](const engine::sdk::AdPlacementInfo&) { rewarded = true; });
+    Load(names::kAds.name);
+    engine.RunFor(0.5);
+    AdNetwork::ShowRewardedVideo();
+    engine.RunFor(1.2);
+    const Image frame = Draw();
+    const std::filesystem::path folder = TIDEMARK_SCREEN_SHOTS;
+    std::filesystem::create_directories(folder);
+    const std::string file = std::string("sponsor_") + GetParam().name + ".png";
+    ASSERT_TRUE(engine::render::WritePng((folder / file).string(), frame).ok());
+    EXPECT_GT(LightShare(frame, 0.0f, 1.0f, 200), 0.001f) << file;
+    ASSERT_TRUE(AdNetwork::IsShowing());
+    Click(CentreOf(ControlsNamed(engine, "close").front()->gameObject()));
+    engine.RunFor(0.2);
+    EXPECT_FALSE(AdNetwork::IsShowing());
+    EXPECT_FALSE(rewarded);
+    AdNetwork::ResetStaticState();
 }
 
 // The own-song list with a few found songs, then the import overlay part-way through a song's

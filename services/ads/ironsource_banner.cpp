@@ -1,0 +1,77 @@
+#include "services/ads/ironsource_banner.h"
+
+#include "platform/sdk/ad_network.h"
+#include "services/registry/analytics.h"
+#include "services/registry/bootstrap.h"
+#include "services/registry/development.h"
+
+namespace Kivomar::HarborSDK {
+
+using engine::sdk::AdNetwork;
+
+namespace {
+
+template <class... Args, class Handler>
+std::function<void()> Watch(engine::Event<Args...>& event, const engine::Object& owner,
+                            Handler handler) {
+    const int id = event.Subscribe(owner, std::move(handler));
+    return [&event, id] { event.Unsubscribe(id); };
+}
+
+void Note(const char* line) {
+    Development::Log(line);
+}
+
+}  // namespace
+
+void IronsourceBanner::Start() {
+    engine::sdk::BannerEvents& sdk = AdNetwork::Banner();
+    unsubscribe_ = {
+        Watch(sdk.loaded, *this, [] { Note("BannerAdLoadedEvent"); }),
+        Watch(sdk.loadFailed, *this,
+              [](const engine::sdk::AdError& error) {
+                  Development::Log("BannerAdLoadFailedEvent " + std::to_string(error.code) + " " +
+                                   error.description);
+              }),
+        Watch(sdk.clicked, *this,
+              [] {
+                  Note("BannerAdClickedEvent");
+                  SendClick();
+              }),
+        Watch(sdk.screenPresented, *this,
+              [] {
+                  Note("BannerAdScreenPresentedEvent");
+                  SendClick();
+              }),
+        Watch(sdk.screenDismissed, *this, [] { Note("BannerAdScreenDismissedEvent"); }),
+        Watch(sdk.leftApplication, *this, [] { Note("BannerAdLeftApplicationEvent"); }),
+    };
+}
+
+void IronsourceBanner::OnDestroy() {
+    for (const auto& unsubscribe : unsubscribe_)
+        unsubscribe();
+    unsubscribe_.clear();
+}
+
+void IronsourceBanner::SendClick() {
+    if (IAnalytics* analytics = Bootstrap::GetService<IAnalytics>())
+        analytics->LogEvent(EVENT_BANNER_CLICK);
+}
+
+void IronsourceBanner::LoadBanner(BannerPosition position) {
+    Development::Log(std::string("LoadBanner ") +
+                     (position == BannerPosition::TOP ? "TOP" : "BOTTOM"));
+    SendClick();
+    AdNetwork::LoadBanner(static_cast<int>(position));
+}
+
+void IronsourceBanner::HideBanner() {
+    AdNetwork::HideBanner();
+}
+
+void IronsourceBanner::ShowBanner() {
+    AdNetwork::DisplayBanner();
+}
+
+}  // namespace Kivomar::HarborSDK
