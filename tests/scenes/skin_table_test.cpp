@@ -22,6 +22,7 @@ std::string Entry(const std::string& name, const std::string& rest = R"("skinCat
 
 std::vector<std::string> Names(const std::vector<SkinRow>& rows) {
     std::vector<std::string> names;
+    names.reserve(rows.size());
     for (const SkinRow& row : rows)
         names.push_back(row.look.skinName);
     return names;
