@@ -6,6 +6,7 @@
 #include "framework/catalogue/content_library.h"
 #include "scenes/studio_look.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -21,6 +22,7 @@ struct GameSceneContent {
           splashShapes(library.splashShapes),
           songs(library.songs.songs()),
           streamingAssetsPath(library.noteFolder.string()),
+          assetsFolder(library.folder),
           cameraFollowPaddle(std::move(cameraFollow)),
           look(studio) {}
 
@@ -31,6 +33,7 @@ struct GameSceneContent {
     const std::vector<SplashShape>& splashShapes;
     const std::vector<std::shared_ptr<SongsData>>& songs;  // at least one
     std::string streamingAssetsPath;
-    std::string cameraFollowPaddle;  // see GameSceneSettings
+    std::filesystem::path assetsFolder;  // empty for a library made in memory
+    std::string cameraFollowPaddle;      // see GameSceneSettings
     const StudioLook& look;
 };

@@ -177,7 +177,7 @@ std::shared_ptr<anim::AnimatorController> StrikeAnimations() {
     return controller;
 }
 
-void BuildPaddle(engine::Scene& scene, Wiring& wiring) {
+void BuildPaddle(engine::Scene& scene, const GameSceneContent& content, Wiring& wiring) {
     GameObject& rig = scene.CreateGameObject("PaddleRig");
     rig.transform().SetPosition(layout::kPaddleRig);
     auto& animator = rig.AddComponent<anim::Animator>();
@@ -196,7 +196,7 @@ void BuildPaddle(engine::Scene& scene, Wiring& wiring) {
     GameObject& skin = paddle.CreateChild("PaddleInGameSkin");
     skin.AddComponent<PaddleInGameSkin>();
     auto& dresser = skin.AddComponent<PaddleSkinController>();
-    dresser.skinsData = paddle_skins::Skins();
+    dresser.skinsData = paddle_skins::Skins(scene.engine(), content.assetsFolder);
     dresser.paddleTransform = skin.transform();
     auto& strikes = skin.AddComponent<anim::Animator>();
     strikes.SetController(StrikeAnimations());
@@ -407,7 +407,7 @@ void BuildWorld(engine::Scene& scene, const GameSceneContent& content, Wiring& w
                                   0.4f * layout::kStartingSpawnPoint.z};
     splashes.paddleSplashVFX = Burst("PaddleSplash", {.count = 18, .speed = 2.6f, .size = 0.2f});
 
-    BuildPaddle(scene, wiring);
+    BuildPaddle(scene, content, wiring);
     BuildMissVolumes(scene, wiring);
     BuildCamera(scene, content, wiring);
     wiring.endingAnimation->pivtorCamera = wiring.endingCamera;

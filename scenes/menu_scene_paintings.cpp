@@ -20,6 +20,7 @@
 #include "progression/gallery/world_fill_bar.h"
 #include "progression/gallery/world_image.h"
 #include "progression/gallery/world_label.h"
+#include "scenes/gold_screens.h"
 #include "scenes/menu_scene_parts.h"
 #include "scenes/screen_look.h"
 
@@ -145,6 +146,12 @@ void AddWatchAdButton(MenuBuild& build, GameObject& face, GalleryPainting& paint
     button.onClick.Subscribe(watch, [&watch] { watch.OnClick(); });
 }
 
+// A completed painting pays gold while the menu is open; the later galleries' paintings, harder
+// to complete, pay more.
+int IncomeOfPainting(size_t index) {
+    return 5 + 5 * static_cast<int>(index / kPaintingsPerGallery);
+}
+
 }  // namespace
 
 void BuildPaintings(MenuBuild& build, const PaintingsData& data) {
@@ -171,6 +178,12 @@ void BuildPaintings(MenuBuild& build, const PaintingsData& data) {
         if (data.paintingInfos[i].progressType == PaintingsData::ProgressType::ad)
             AddWatchAdButton(build, painting.gameObject(), painting);
         root.AddComponent<PaintingPrefab>().galleryPainting = painting;
+        gold_screens::AttachEarning(
+            root,
+            [ref = engine::Ref<GalleryPainting>(painting)] {
+                return ref ? ref->GetPictureName() : std::string();
+            },
+            IncomeOfPainting(i));
         build.parts.paintings.push_back(&painting);
     }
     gallery.paintingsData = data;

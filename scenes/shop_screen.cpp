@@ -16,6 +16,8 @@
 #include "scenes/screen_look.h"
 #include "scenes/screen_parts.h"
 
+#include <algorithm>
+
 namespace shop_screen {
 
 using engine::Color;
@@ -29,11 +31,12 @@ namespace ui = engine::ui;
 namespace {
 
 // A card 660 × 660 about the centre: the 720 units of a landscape screen's height and of an
-// upright one's width hold it. Entries three across and two down, 200 × 240 with 16 between.
+// upright one's width hold it. Entries of 200 × 240 with 16 between, in two rows (at least three
+// across), the grid shrunk to the card's room between its title and its close button.
 constexpr Vector2 kCard{660, 660};
 constexpr Vector2 kEntry{200, 240};
 constexpr float kGap = 16;
-constexpr int kColumns = 3;
+constexpr Vector2 kGridRoom{620, 500};
 const Color kOwned{0.55f, 0.62f, 0.75f, 1};
 
 kit::Placement InEntry(float fromTop, Vector2 size, float x = 0) {
@@ -121,22 +124,37 @@ SkinItem& AddEntry(GameObject& items, const SkinInfo& skin, const kit::Placement
     return item;
 }
 
-void AddItems(GameObject& shop, const ScreenLook& look, const ScreenIcons& icons) {
-    const auto skins = paddle_skins::Skins();
-    const int rows = (static_cast<int>(skins->skins.size()) + kColumns - 1) / kColumns;
-    const Vector2 grid{kColumns * kEntry.x + (kColumns - 1) * kGap,
+// Where the entries go: at least three across in two rows, shrunk to the card's room.
+struct Grid {
+    int columns;
+    Vector2 size;  // before the shrink
+    float scale;
+};
+
+Grid GridFor(int count) {
+    const int columns = std::max(3, (count + 1) / 2);
+    const int rows = (count + columns - 1) / columns;
+    const Vector2 size{columns * kEntry.x + (columns - 1) * kGap,
                        rows * kEntry.y + (rows - 1) * kGap};
-    GameObject& items = kit::AddRect(shop, "Items", kit::Centered({0.5f, 0.5f}, {0, 0}, grid));
-    for (size_t i = 0; i < skins->skins.size(); ++i) {
-        const int column = static_cast<int>(i) % kColumns;
-        const int row = static_cast<int>(i) / kColumns;
+    return {columns, size, std::min({1.0f, kGridRoom.x / size.x, kGridRoom.y / size.y})};
+}
+
+void AddItems(GameObject& shop, const std::shared_ptr<const SkinsData>& skins, const Grid& grid,
+              const ScreenLook& look, const ScreenIcons& icons) {
+    const int count = static_cast<int>(skins->skins.size());
+    const int columns = grid.columns;
+    GameObject& items = kit::AddRect(shop, "Items", kit::Centered({0.5f, 0.5f}, {0, 0}, grid.size));
+    items.transform().SetLocalScale({grid.scale, grid.scale, 1});
+    for (int i = 0; i < count; ++i) {
+        const int column = i % columns;
+        const int row = i / columns;
         // Pivoted at its centre: the claim marker and the unlock effect go to the entry's
         // local origin.
         const kit::Placement at = kit::Centered(
             {0, 1},
             {column * (kEntry.x + kGap) + kEntry.x / 2, -row * (kEntry.y + kGap) - kEntry.y / 2},
             kEntry);
-        AddEntry(items, skins->skins[i], at, look, icons);
+        AddEntry(items, skins->skins[static_cast<size_t>(i)], at, look, icons);
     }
     // Last: the entries are complete when it wakes and hands them their skins.
     items.AddComponent<ItemsManagement>().skinsData = skins;
@@ -150,12 +168,16 @@ GameObject& AddShop(engine::Scene& scene) {
     GameObject& shop = screen_parts::AddScreen(scene, "ShopScreen", kSortingOrder, look);
     shop.AddComponent<ui::CanvasGroup>();
     screen_parts::AddDim(shop, look);
+    const auto skins = paddle_skins::Skins(scene.engine());
+    const Grid grid = GridFor(static_cast<int>(skins->skins.size()));
+    // The card as tall as its shrunk grid needs, so no empty band sits above and below it.
+    const Vector2 cardSize{kCard.x, kCard.y - (kGridRoom.y - grid.size.y * grid.scale)};
     GameObject& card =
-        kit::AddPanel(shop, "Card", kit::Centered({0.5f, 0.5f}, {0, 0}, kCard), look.card)
+        kit::AddPanel(shop, "Card", kit::Centered({0.5f, 0.5f}, {0, 0}, cardSize), look.card)
             .gameObject();
     kit::AddLabel(card, "Title", kit::Centered({0.5f, 1}, {0, -38}, {600, 52}), "Paddle skins",
                   look.theme.title.Sized(40));
-    AddItems(shop, look, icons);
+    AddItems(shop, skins, grid, look, icons);
     screen_parts::AddAction(card, "close", kit::Centered({0.5f, 0}, {0, 42}, {240, 56}), "Close",
                             look.theme.primaryButton, nullptr, shop,
                             [&shop] { shop.SetActive(false); });

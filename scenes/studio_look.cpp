@@ -4,8 +4,6 @@
 #include "platform/engine/file_io.h"
 #include "platform/engine/log.h"
 
-#include <cstdio>
-
 namespace fs = std::filesystem;
 
 namespace {
@@ -31,42 +29,6 @@ std::shared_ptr<engine::Texture2D> LoadTile(const fs::path& file, bool mipmaps) 
     return texture.value();
 }
 
-bool ParseHexColor(const std::string& text, engine::Color& out) {
-    unsigned rgb = 0;
-    if (text.size() != 7 || text[0] != '#' || std::sscanf(text.c_str() + 1, "%6x", &rgb) != 1)
-        return false;
-    out = {static_cast<float>((rgb >> 16) & 0xFF) / 255,
-           static_cast<float>((rgb >> 8) & 0xFF) / 255, static_cast<float>(rgb & 0xFF) / 255, 1};
-    return true;
-}
-
-// The first skin of the shop table is the one every player starts with.
-PaddleLook ReadStartingSkin(const fs::path& file) {
-    PaddleLook look;
-    if (!Present(file, "the paddle keeps its default colours")) return look;
-    auto json = engine::ReadJsonFile(file);
-    if (!json) {
-        engine::LogWarning(json.error() + "; the paddle keeps its default colours");
-        return look;
-    }
-    try {
-        const auto& skin = json.value().at("skins").at(0);
-        const auto& inGame = skin.at("inGame");
-        PaddleLook read;
-        read.skinName = skin.at("skinName").get<std::string>();
-        if (ParseHexColor(inGame.at("primaryColor").get<std::string>(), read.primary) &&
-            ParseHexColor(inGame.at("secondaryColor").get<std::string>(), read.secondary) &&
-            ParseHexColor(inGame.at("glowColor").get<std::string>(), read.glow)) {
-            return read;
-        }
-        engine::LogWarning(file.string() + ": the first skin's colours are not #RRGGBB");
-    } catch (const nlohmann::json::exception& e) {
-        engine::LogWarning(file.string() + ": " + e.what() +
-                           "; the paddle keeps its default colours");
-    }
-    return look;
-}
-
 std::shared_ptr<const engine::audio::AudioClip> LoadSound(const fs::path& file) {
     if (!Present(file, "that effect stays silent")) return nullptr;
     auto decoded = engine::audio::DecodeFile(file);
@@ -84,7 +46,6 @@ StudioLook LoadStudioLook(const fs::path& assetsDir) {
     // distance, its tile drawn at about its own size.
     look.wood = LoadTile(assetsDir / "textures" / "wood.png", true);
     look.wall = LoadTile(assetsDir / "textures" / "brick_wall.png", false);
-    look.paddle = ReadStartingSkin(assetsDir / "data" / "skins.json");
     const char* sounds[kSoundEffectCount] = {"bat", "canvas_splash", "miss_splash", "click",
                                              "star_chime"};
     for (int i = 0; i < kSoundEffectCount; ++i) {

@@ -1,9 +1,8 @@
 #pragma once
 // What the game scene's set looks and sounds like beyond the run's own content: the surfaces
-// of the studio (tiles made by tools/texgen), the paddle's colours (the free starting skin of
-// the skin table) and the run's sound effects (made by tools/sfxgen). Each piece is optional:
-// a missing or unreadable file leaves a plain colour, the default colours or silence, after one
-// warning naming it.
+// of the studio (tiles made by tools/texgen) and the run's sound effects (made by tools/sfxgen).
+// Each piece is optional: a missing or unreadable file leaves a plain colour or silence, after
+// one warning naming it. The paddle's skins come from the skin table (paddle_skins.h).
 
 #include "platform/audio/audio_clip.h"
 #include "platform/engine/math.h"
@@ -18,6 +17,7 @@
 enum class SoundEffect { Bat, CanvasSplash, MissSplash, Click, StarChime };
 inline constexpr int kSoundEffectCount = 5;
 
+// A paddle skin's name and colours; by default the packaged starting skin's.
 struct PaddleLook {
     std::string skinName = "Driftwood";
     engine::Color primary{0.69f, 0.52f, 0.34f, 1};
@@ -28,7 +28,6 @@ struct PaddleLook {
 struct StudioLook {
     std::shared_ptr<engine::Texture2D> wood;  // tiles, wrapping
     std::shared_ptr<engine::Texture2D> wall;
-    PaddleLook paddle;
     std::array<std::shared_ptr<const engine::audio::AudioClip>, kSoundEffectCount> sounds;
 };
 

@@ -61,9 +61,13 @@ class SmallAssets {
     static void WriteLook(const std::filesystem::path& root) {
         WritePng(root / "textures" / "wood.png", 4, 4, 4, 4);
         WritePng(root / "textures" / "brick_wall.png", 4, 4, 4, 4);
-        std::ofstream(root / "data" / "skins.json")
-            << R"({"skins": [{"skinName": "Plain", "inGame": {"primaryColor": "#808080",
-                              "secondaryColor": "#404040", "glowColor": "#ffffff"}}]})";
+        std::ofstream(root / "data" / "skins.json") << R"({"skins": [
+                {"skinName": "Plain", "skinCategory": 0, "value": 0, "income": 10,
+                 "inGame": {"primaryColor": "#808080", "secondaryColor": "#404040",
+                            "glowColor": "#ffffff"}},
+                {"skinName": "Bright", "skinCategory": 1, "value": 2, "income": 20,
+                 "inGame": {"primaryColor": "#ffcc00", "secondaryColor": "#ff6600",
+                            "glowColor": "#ffffcc"}}]})";
         for (const char* sound : {"bat", "canvas_splash", "miss_splash", "click", "star_chime"})
             WriteToneWav(root / "sfx" / (std::string(sound) + ".wav"), 0.05);
     }

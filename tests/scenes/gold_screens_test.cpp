@@ -80,12 +80,13 @@ TEST_F(GoldScreensTest, APaintingPaysWhileTheMenuIsOpen) {
 }
 
 TEST_F(GoldScreensTest, TheGoldButtonOpensTheShop) {
+    // No content library here: the shop holds the default look's skin alone.
     Load("menu_with_painting");
-    EXPECT_TRUE(ControlsNamed(engine, "Ember").empty());
+    EXPECT_TRUE(ControlsNamed(engine, "Driftwood").empty());
     Click(CentreOf(ControlsNamed(engine, "shop").front()->gameObject()));
-    EXPECT_EQ(ControlsNamed(engine, "Ember").size(), 1u);
+    EXPECT_EQ(ControlsNamed(engine, "Driftwood").size(), 1u);
     Click(CentreOf(ControlsNamed(engine, "close").front()->gameObject()));
-    EXPECT_TRUE(ControlsNamed(engine, "Ember").empty());
+    EXPECT_TRUE(ControlsNamed(engine, "Driftwood").empty());
 }
 
 }  // namespace

@@ -14,10 +14,14 @@
 #include "progression/gallery/gallery_installer.h"
 #include "progression/gallery/gallery_painting.h"
 #include "progression/gallery/show_actual_art.h"
+#include "progression/gold/gold_earning_object.h"
+#include "progression/gold/gold_manager.h"
 #include "progression/store/custom_user_data.h"
 #include "tests/common/scoped_test_preferences.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -37,6 +41,8 @@ class MenuSceneTest : public ::testing::Test {
         CustomUserData::ResetStaticState();
         Singleton<Gallery>::ResetStaticState();
         Singleton<ShowActualArt>::ResetStaticState();
+        Singleton<GoldManager>::ResetStaticState();
+        GoldManager::ResetStaticState();
     }
 
     engine::LogCapture log;
@@ -87,6 +93,22 @@ TEST_F(MenuSceneTest, TheInstallerBindsTheSelectorAndAPainting) {
     ASSERT_NE(installer, nullptr);
     EXPECT_NE(installer->container().Resolve<ShowActualArt>(), nullptr);
     EXPECT_NE(installer->container().Resolve<GalleryPainting>(), nullptr);
+}
+
+// Each painting on the walls earns once completed: the later galleries pay more a cycle, and
+// only the completed painting pays while the menu is open.
+TEST_F(MenuSceneTest, ACompletedPaintingEarnsItsGalleryIncomeWhileTheMenuIsOpen) {
+    CustomUserData::AddCompletedArt("DawnHills");
+    engine.scenes().LoadSceneAsync("menu");
+    engine.RunFrames(3);
+    ASSERT_EQ(parts.paintings.size(), 18u);
+    std::map<int, int> paintingsPaying;  // income a cycle -> paintings
+    for (const GoldEarningObject* earner : engine.FindObjectsOfType<GoldEarningObject>())
+        ++paintingsPaying[earner->GetIncomeValue()];
+    EXPECT_EQ(paintingsPaying, (std::map<int, int>{{5, 6}, {10, 6}, {15, 6}}));
+    const int before = CustomUserData::GetGoldNumber();
+    engine.RunFor(11);  // a cycle is 4 to 5 seconds
+    EXPECT_EQ(CustomUserData::GetGoldNumber() - before, 10) << "two cycles of DawnHills alone";
 }
 
 }  // namespace

@@ -319,30 +319,30 @@ void StoreProgress(const fs::path& dataDir, int gold, int days) {
 }
 
 TEST_F(FlowTest, TheShopSellsASkinForGoldAndTheRunPaysItsIncome) {
-    StoreProgress(dataDir(), 250, 0);
-    nlohmann::json report = Run("tap:shop,tap:Ember,tap:close,expect:StateHome");
+    StoreProgress(dataDir(), 100, 0);
+    nlohmann::json report = Run("tap:shop,tap:Coral,tap:close,expect:StateHome");
     ASSERT_EQ(code, exit_code::kSuccess) << err.str();
-    EXPECT_EQ(report["prefs"]["Gold"], 250) << "too little gold buys nothing";
-    EXPECT_EQ(report["prefs"]["CurrentSkin"], "Classic");
+    EXPECT_EQ(report["prefs"]["Gold"], 100) << "too little gold buys nothing";
+    EXPECT_EQ(report["prefs"]["CurrentSkin"], "Driftwood");
 
-    StoreProgress(dataDir(), 300, 0);
-    report = Run("tap:shop,tap:Ember,tap:close,tap:DawnHills,tap:Tone Two,play,expect:StateResult");
+    StoreProgress(dataDir(), 150, 0);
+    report = Run("tap:shop,tap:Coral,tap:close,tap:DawnHills,tap:Tone Two,play,expect:StateResult");
     ASSERT_EQ(code, exit_code::kSuccess) << err.str();
-    EXPECT_EQ(report["prefs"]["CurrentSkin"], "Ember");
-    EXPECT_EQ(report["prefs"]["UnlockedSkins"], ",Classic,Ember");
-    // A whole song with Ember's income of 180, after its price of 300.
-    EXPECT_EQ(report["prefs"]["Gold"], 180);
+    EXPECT_EQ(report["prefs"]["CurrentSkin"], "Coral");
+    EXPECT_EQ(report["prefs"]["UnlockedSkins"], ",Driftwood,Coral");
+    // A whole song with Coral's income of 15, after its price of 150.
+    EXPECT_EQ(report["prefs"]["Gold"], 15);
 }
 
 TEST_F(FlowTest, ADailySkinIsClaimedOnceItsDaysHavePassed) {
-    StoreProgress(dataDir(), 0, 3);
-    const nlohmann::json report = Run("tap:shop,tap:Prism,tap:Midnight,tap:close");
+    StoreProgress(dataDir(), 0, 1);
+    const nlohmann::json report = Run("tap:shop,tap:Aurora,tap:Lagoon,tap:close");
     ASSERT_EQ(code, exit_code::kSuccess) << err.str();
-    EXPECT_EQ(report["prefs"]["CurrentSkin"], "Midnight");
-    EXPECT_EQ(report["prefs"]["UnlockedSkins"], ",Classic,Midnight");
+    EXPECT_EQ(report["prefs"]["CurrentSkin"], "Lagoon");
+    EXPECT_EQ(report["prefs"]["UnlockedSkins"], ",Driftwood,Lagoon");
     EXPECT_EQ(report["prefs"]["Gold"], 0);
     ASSERT_TRUE(report["prefs"].contains("LocalNotifications"));
-    EXPECT_NE(report["prefs"]["LocalNotifications"].get<std::string>().find("Midnight"),
+    EXPECT_NE(report["prefs"]["LocalNotifications"].get<std::string>().find("Lagoon"),
               std::string::npos)
         << "the claimable skin's notice was scheduled";
 }

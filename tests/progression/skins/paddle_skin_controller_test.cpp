@@ -17,7 +17,7 @@ namespace {
 
 std::shared_ptr<SkinsData> Skins() {
     auto data = std::make_shared<SkinsData>();
-    for (const auto& [name, income] : {std::pair{"Classic", 100}, {"Ember", 150}, {"Reef", 220}}) {
+    for (const auto& [name, income] : {std::pair{"Driftwood", 10}, {"Coral", 15}, {"Ember", 25}}) {
         SkinInfo skin;
         skin.shopItem.itemName = name;
         skin.income = income;
@@ -33,10 +33,10 @@ TEST(PaddleSkinController, ThePaddleWearsTheCurrentSkinAndEarnsItsIncome) {
         const char* worn;
         int income;
     };
-    const Case cases[] = {{"Ember", "EmberLook", 150},
-                          {"Reef", "ReefLook", 220},
-                          {"", "ClassicLook", 100},  // never chose one: the starting skin
-                          {"Retired", "ClassicLook", 100}};
+    const Case cases[] = {{"Ember", "EmberLook", 25},
+                          {"Coral", "CoralLook", 15},
+                          {"", "DriftwoodLook", 10},  // never chose one: the starting skin
+                          {"Retired", "DriftwoodLook", 10}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.current);
         engine::ScopedTestPreferences prefs;

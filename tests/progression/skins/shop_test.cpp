@@ -36,9 +36,9 @@ std::shared_ptr<SkinsData> ThreeSkins() {
         info.income = income;
         return info;
     };
-    data->skins = {skin("Classic", SkinCategory::Gold, 0, 100),
-                   skin("Ember", SkinCategory::Gold, 300, 150),
-                   skin("Midnight", SkinCategory::Daily, 3, 180)};
+    data->skins = {skin("Driftwood", SkinCategory::Gold, 0, 10),
+                   skin("Ember", SkinCategory::Gold, 400, 25),
+                   skin("Aurora", SkinCategory::Daily, 3, 30)};
     return data;
 }
 
@@ -78,9 +78,9 @@ class ShopTest : public ::testing::Test {
             GameObject& panel = engine.CreateGameObject("ShopPanel");
             panel.AddComponent<ui::CanvasGroup>().SetAlpha(0.3f);
             GameObject& items = panel.CreateChild("Items");
-            classic = &AddEntry(items, "Classic");
+            driftwood = &AddEntry(items, "Driftwood");
             ember = &AddEntry(items, "Ember");
-            midnight = &AddEntry(items, "Midnight");
+            aurora = &AddEntry(items, "Aurora");
             items.AddComponent<ItemsManagement>().skinsData = ThreeSkins();
             shop = &panel;
         });
@@ -98,9 +98,9 @@ class ShopTest : public ::testing::Test {
     engine::LogCapture log;
     engine::Engine engine;
     GameObject* shop = nullptr;
-    SkinItem* classic = nullptr;
+    SkinItem* driftwood = nullptr;
     SkinItem* ember = nullptr;
-    SkinItem* midnight = nullptr;
+    SkinItem* aurora = nullptr;
 };
 
 TEST_F(ShopTest, AFreshInstallStartsWithTheFirstSkinInUseAndTheShopClosed) {
@@ -108,32 +108,32 @@ TEST_F(ShopTest, AFreshInstallStartsWithTheFirstSkinInUseAndTheShopClosed) {
         GameObject& panel = engine.CreateGameObject("ShopPanel");
         panel.AddComponent<ui::CanvasGroup>().SetAlpha(0.3f);
         GameObject& items = panel.CreateChild("Items");
-        classic = &AddEntry(items, "Classic");
+        driftwood = &AddEntry(items, "Driftwood");
         ember = &AddEntry(items, "Ember");
         items.AddComponent<ItemsManagement>().skinsData = ThreeSkins();
         shop = &panel;
     });
     EXPECT_FALSE(shop->activeSelf());
     EXPECT_FLOAT_EQ(shop->GetComponent<ui::CanvasGroup>()->alpha(), 1);
-    EXPECT_EQ(CustomUserData::GetCurrentSkin(), "Classic");
-    EXPECT_EQ(CustomUserData::GetAllUnlockedSkins(), ",Classic");
-    EXPECT_TRUE(Glows(classic));
+    EXPECT_EQ(CustomUserData::GetCurrentSkin(), "Driftwood");
+    EXPECT_EQ(CustomUserData::GetAllUnlockedSkins(), ",Driftwood");
+    EXPECT_TRUE(Glows(driftwood));
     EXPECT_FALSE(Glows(ember));
-    EXPECT_EQ(classic->skinView->color, engine::Color::White());
+    EXPECT_EQ(driftwood->skinView->color, engine::Color::White());
     EXPECT_EQ(ember->skinView->color, (engine::Color{0.5f, 0.5f, 0.5f, 1}));
-    EXPECT_EQ(ember->itemCostTxt->text, "300");
-    EXPECT_EQ(ember->incomeText->text, "150");
+    EXPECT_EQ(ember->itemCostTxt->text, "400");
+    EXPECT_EQ(ember->incomeText->text, "25");
     EXPECT_TRUE(Shown(ember->cost));
-    EXPECT_FALSE(Shown(classic->cost));
+    EXPECT_FALSE(Shown(driftwood->cost));
 }
 
 TEST_F(ShopTest, AGoldSkinIsBoughtOnlyWithEnoughGold) {
-    CustomUserData::AddGoldNumber(250);
+    CustomUserData::AddGoldNumber(350);
     OpenMenu();
     ember->OnClick();
-    EXPECT_EQ(CustomUserData::GetGoldNumber(), 250);
+    EXPECT_EQ(CustomUserData::GetGoldNumber(), 350);
     EXPECT_FALSE(CustomUserData::CheckIfSkinIsUnlocked("Ember"));
-    EXPECT_EQ(CustomUserData::GetCurrentSkin(), "Classic");
+    EXPECT_EQ(CustomUserData::GetCurrentSkin(), "Driftwood");
     EXPECT_EQ(Effects(ember), 0u);
 
     CustomUserData::AddGoldNumber(50);
@@ -142,7 +142,7 @@ TEST_F(ShopTest, AGoldSkinIsBoughtOnlyWithEnoughGold) {
     EXPECT_TRUE(CustomUserData::CheckIfSkinIsUnlocked("Ember"));
     EXPECT_EQ(CustomUserData::GetCurrentSkin(), "Ember");
     EXPECT_TRUE(Glows(ember));
-    EXPECT_FALSE(Glows(classic));
+    EXPECT_FALSE(Glows(driftwood));
     EXPECT_FALSE(Shown(ember->cost));
     EXPECT_EQ(ember->skinView->color, engine::Color::White());
     EXPECT_EQ(Effects(ember), 1u);
@@ -160,32 +160,32 @@ struct DailyCase {
 
 class DailySkinTest : public ShopTest, public ::testing::WithParamInterface<DailyCase> {};
 
-// Midnight waits for 3 days.
+// Aurora waits for 3 days.
 TEST_P(DailySkinTest, CountsDownItsDaysThenIsClaimedFree) {
     const DailyCase c = GetParam();
     CustomUserData::AddDaysNumber(c.days);
     OpenMenu();
-    EXPECT_EQ(midnight->dailyCostTxt->text, c.badge);
-    EXPECT_TRUE(Shown(midnight->daily));
-    EXPECT_FALSE(Shown(midnight->cost));
-    EXPECT_EQ(midnight->skinView->color, (engine::Color{0.5f, 0.5f, 0.5f, 1}));
-    EXPECT_EQ(static_cast<bool>(midnight->currentDailyUnlock), c.claimable);
+    EXPECT_EQ(aurora->dailyCostTxt->text, c.badge);
+    EXPECT_TRUE(Shown(aurora->daily));
+    EXPECT_FALSE(Shown(aurora->cost));
+    EXPECT_EQ(aurora->skinView->color, (engine::Color{0.5f, 0.5f, 0.5f, 1}));
+    EXPECT_EQ(static_cast<bool>(aurora->currentDailyUnlock), c.claimable);
     const auto& scheduled = NotificationManager::Service().scheduled();
     ASSERT_EQ(scheduled.size(), c.claimable ? 1u : 0u);
     if (c.claimable) {
         EXPECT_EQ(scheduled[0].content.title, "New skin unlocked!");
-        EXPECT_EQ(scheduled[0].content.body, "Midnight has just been unlocked!");
+        EXPECT_EQ(scheduled[0].content.body, "Aurora has just been unlocked!");
         const auto delay = scheduled[0].due - engine::sdk::LocalNotifications::Clock::now();
         EXPECT_NEAR(std::chrono::duration<double>(delay).count(), 3 * 3600 + 50, 5);
     }
 
-    midnight->OnClick();
+    aurora->OnClick();
     engine.Step();  // the claim marker goes at the frame's end
-    EXPECT_EQ(CustomUserData::CheckIfSkinIsUnlocked("Midnight"), c.claimable);
-    EXPECT_EQ(CustomUserData::GetCurrentSkin(), c.claimable ? "Midnight" : "Classic");
-    EXPECT_EQ(Glows(midnight), c.claimable);
-    EXPECT_FALSE(static_cast<bool>(midnight->currentDailyUnlock));
-    EXPECT_EQ(Effects(midnight), c.claimable ? 1u : 0u);
+    EXPECT_EQ(CustomUserData::CheckIfSkinIsUnlocked("Aurora"), c.claimable);
+    EXPECT_EQ(CustomUserData::GetCurrentSkin(), c.claimable ? "Aurora" : "Driftwood");
+    EXPECT_EQ(Glows(aurora), c.claimable);
+    EXPECT_FALSE(static_cast<bool>(aurora->currentDailyUnlock));
+    EXPECT_EQ(Effects(aurora), c.claimable ? 1u : 0u);
     EXPECT_EQ(CustomUserData::GetGoldNumber(), 0);
 }
 
@@ -201,14 +201,14 @@ TEST_F(ShopTest, TappingAnOwnedSkinOnlyPutsItInUse) {
     ember->OnClick();
     EXPECT_EQ(CustomUserData::GetCurrentSkin(), "Ember");
     EXPECT_TRUE(Glows(ember));
-    EXPECT_FALSE(Glows(classic));
-    classic->OnClick();
-    EXPECT_EQ(CustomUserData::GetCurrentSkin(), "Classic");
-    EXPECT_TRUE(Glows(classic));
+    EXPECT_FALSE(Glows(driftwood));
+    driftwood->OnClick();
+    EXPECT_EQ(CustomUserData::GetCurrentSkin(), "Driftwood");
+    EXPECT_TRUE(Glows(driftwood));
     EXPECT_FALSE(Glows(ember));
     EXPECT_EQ(CustomUserData::GetGoldNumber(), 1000);
-    EXPECT_EQ(CustomUserData::GetAllUnlockedSkins(), ",Ember,Classic");
-    EXPECT_EQ(Effects(ember) + Effects(classic), 0u);
+    EXPECT_EQ(CustomUserData::GetAllUnlockedSkins(), ",Ember,Driftwood");
+    EXPECT_EQ(Effects(ember) + Effects(driftwood), 0u);
 }
 
 // A claimable skin found at every shop start schedules its notice once.

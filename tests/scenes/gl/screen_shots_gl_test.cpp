@@ -55,6 +55,10 @@ namespace names = scene_names;
 using engine::render::Image;
 using namespace std::chrono_literals;
 
+// The packaged skin table's skins, in shop order.
+constexpr const char* kSkinNames[] = {"Driftwood", "Coral",    "Lagoon",   "Ember",
+                                      "Aurora",    "Obsidian", "Sunburst", "Goldleaf"};
+
 struct Shot {
     const char* scene;
     const char* under = nullptr;  // a screen loaded beneath
@@ -111,6 +115,8 @@ class ScreenShotsGl : public ScreenSceneTest, public ::testing::WithParamInterfa
         SetScreen(window->width(), window->height());
         auto library = LoadContentLibrary(TIDEMARK_SOURCE_ASSETS);
         ASSERT_TRUE(library.ok());
+        // As the game starts: the shop reads its skins from the library's folder.
+        engine.resources().Add(ContentLibrary::kResourceName, library.value());
         RegisterGameScene(engine.scenes(), library.value());
     }
     void TearDown() override {
@@ -219,7 +225,7 @@ TEST_P(ScreenShotsGl, TheShopShowsEverySkinWithItsPriceOrDays) {
     const std::string file = std::string("shop_") + GetParam().name + ".png";
     ASSERT_TRUE(engine::render::WritePng((folder / file).string(), frame).ok());
     EXPECT_GT(OrangeShare(frame, 0, 1), 0.001f) << "the claim marker, in " << file;
-    for (const char* skin : {"Classic", "Ember", "Reef", "Gilded", "Midnight", "Prism"})
+    for (const char* skin : kSkinNames)
         EXPECT_EQ(ControlsNamed(engine, skin).size(), 1u) << skin;
 }
 
@@ -265,7 +271,7 @@ TEST_P(ScreenShotsGl, EachSkinLooksDifferentOnThePaddle) {
     const std::filesystem::path folder = TIDEMARK_SCREEN_SHOTS;
     std::filesystem::create_directories(folder);
     std::vector<std::pair<std::string, Image>> frames;
-    for (const char* skin : {"Classic", "Ember", "Reef", "Gilded", "Midnight", "Prism"}) {
+    for (const char* skin : kSkinNames) {
         CustomUserData::SetCurrentSkin(skin);
         Load(names::kGame.name);
         // No run is prepared here: its loading cover stays until one is.
@@ -275,8 +281,9 @@ TEST_P(ScreenShotsGl, EachSkinLooksDifferentOnThePaddle) {
         ASSERT_TRUE(engine::render::WritePng((folder / file).string(), frames.back().second).ok());
         UnloadScreens();
     }
-    // The paddle covers about 0.1% of the window (about 0.05% upright).
-    const int least = GetParam().width * GetParam().height / 4000;
+    // The paddle covers about 0.1% of the window (about 0.05% upright, where it stands farther).
+    const int area = GetParam().width * GetParam().height;
+    const int least = GetParam().width > GetParam().height ? area / 4000 : area / 8000;
     for (size_t i = 0; i < frames.size(); ++i) {
         for (size_t k = i + 1; k < frames.size(); ++k) {
             EXPECT_GT(Differing(frames[i].second, frames[k].second), least)
