@@ -31,16 +31,19 @@ void AddBannerStrip(GameObject& parent) {
     engine::ui::Image& strip =
         kit::AddImage(canvas, "BannerStrip",
                       kit::Stretched({0, 0}, {1, 0}, {0, kStripHeight}, {0, kStripHeight / 2}),
-                      Color{0.06f, 0.05f, 0.12f, 0.92f});
+                      Color{0.15f, 0.13f, 0.27f, 0.97f});
     GameObject& tag =
-        kit::AddPanel(strip.gameObject(), "Tag", kit::Pinned({0, 0.5f}, {8, 0}, {70, 16}),
+        kit::AddPanel(strip.gameObject(), "Tag", kit::Pinned({0, 0.5f}, {12, -1}, {70, 15}),
                       {Color{1, 0.82f, 0.25f, 1}, look.theme.panel.shape})
             .gameObject();
     kit::AddLabel(tag, "Text", kit::Filling(), "Sponsor",
                   look.theme.caption.Sized(12).WithColor(Color::Black()));
     kit::AddLabel(strip.gameObject(), "Text", kit::Stretched({0, 0}, {1, 1}, {-180, 0}),
                   "Tidemark Gallery Pass: every painting, every room",
-                  look.theme.caption.Sized(13).WithColor(look.accent));
+                  look.theme.caption.Sized(13).WithColor(Color{0.93f, 0.92f, 0.97f, 1}));
+    // A thin lit edge sets the strip apart from the screen's dark footer.
+    kit::AddImage(strip.gameObject(), "Edge", kit::Stretched({0, 1}, {1, 1}, {0, 2}, {0, -1}),
+                  look.accent.WithAlpha(0.8f));
     strip.gameObject().SetActive(false);
     banner.strip = strip;
 }
