@@ -7,6 +7,7 @@
 #include "scenes/continue_screen.h"
 #include "scenes/home_screen.h"
 #include "scenes/interface_templates.h"
+#include "scenes/menu_scene.h"
 #include "scenes/plain_screens.h"
 #include "scenes/result_screen.h"
 #include "scenes/scene_names.h"
@@ -33,9 +34,14 @@ void Register(engine::SceneManager& scenes, const SceneSetting& scene,
 
 }  // namespace
 
-void RegisterScreenScenes(engine::SceneManager& scenes, engine::Resources& resources) {
+void RegisterScreenScenes(engine::SceneManager& scenes, engine::Resources& resources,
+                          std::shared_ptr<ContentLibrary> library) {
     interface_templates::RegisterInterfaceTemplates(resources);
-    Register(scenes, scene_names::kHome, home_screen::BuildHomeScene);
+    if (library) {
+        menu_scene::RegisterMenuScene(scenes, std::move(library));
+    } else {
+        Register(scenes, scene_names::kHome, home_screen::BuildHomeScene);
+    }
     Register(scenes, scene_names::kResult, result_screen::BuildResultScene);
     Register(scenes, scene_names::kContinue, continue_screen::BuildContinueScene);
     Register(scenes, scene_names::kSettings, settings_screen::BuildSettingsScene);

@@ -5,9 +5,16 @@
 // resources under their names; the skin manager learns them from DeclareInterfaceTemplates
 // (interface_templates.h).
 
+#include "framework/catalogue/content_library.h"
+
+#include <memory>
+
 namespace engine {
 class Resources;
 class SceneManager;
 }  // namespace engine
 
-void RegisterScreenScenes(engine::SceneManager& scenes, engine::Resources& resources);
+// With `library`, "home" is the menu scene (the gallery under the home screen, menu_scene.h);
+// without, the home screen alone.
+void RegisterScreenScenes(engine::SceneManager& scenes, engine::Resources& resources,
+                          std::shared_ptr<ContentLibrary> library = nullptr);

@@ -18,6 +18,8 @@
 #include "platform/sdk/ad_network.h"
 #include "services/registry/bootstrap.h"
 
+#include <algorithm>
+
 using namespace Kivomar::Framework;
 
 namespace {
@@ -110,6 +112,9 @@ engine::Routine FlowDriver::Step(const FlowStep& step) {
     switch (step.kind) {
         case FlowStep::Kind::Tap:
             co_await Tap(step.name);
+            break;
+        case FlowStep::Kind::Drag:
+            co_await Drag(step.pixels);
             break;
         case FlowStep::Kind::Play:
             co_await Play(step.mode);
@@ -234,6 +239,27 @@ engine::Routine FlowDriver::Key(engine::KeyCode key) {
     press(key, true);
     co_await engine::NextFrame{};
     press(key, false);
+    co_await engine::NextFrame{};
+}
+
+// A finger's drag: pressed in the middle (a drag longer than the screen starts nearer the edge
+// it moves away from), moved in even steps over kDragFrames frames, released where it ends.
+engine::Routine FlowDriver::Drag(double pixels) {
+    constexpr int kDragFrames = 12;  // a fifth of a second at 60 frames
+    using Type = engine::InputEvent::Type;
+    const engine::Screen& screen = engine().screen();
+    const float height = static_cast<float>(screen.height);
+    const float dy = static_cast<float>(pixels);
+    const float startY = std::clamp(height / 2 - dy / 2, 0.0f, height);
+    const engine::Vector2 start{static_cast<float>(screen.width) / 2, startY};
+    engine().input().Push({Type::PointerDown, 0, start});
+    co_await engine::NextFrame{};
+    for (int frame = 1; frame <= kDragFrames; ++frame) {
+        const float y = startY + dy * static_cast<float>(frame) / kDragFrames;
+        engine().input().Push({Type::PointerMove, 0, {start.x, y}});
+        co_await engine::NextFrame{};
+    }
+    engine().input().Push({Type::PointerUp, 0, {start.x, startY + dy}});
     co_await engine::NextFrame{};
 }
 

@@ -62,6 +62,7 @@ class FlowDriver : public engine::Component {
     engine::Routine Tap(std::string name);
     engine::Routine Play(AutoplayMode mode);
     engine::Routine Key(engine::KeyCode key);
+    engine::Routine Drag(double pixels);
     engine::Routine TapWhenShown(std::string name);
     void Expect(const std::string& state);
 

@@ -11,9 +11,11 @@ namespace {
 using engine::KeyCode;
 
 constexpr cli::NumberRange kWaitRange{0, 24 * 60 * 60};  // a day at most
+constexpr cli::NumberRange kDragRange{-10000, 10000};    // pixels, more than any screen
 
 const char* const kExpectedSteps =
-    "expected tap:NAME, play[:perfect|miss|sloppy:P], wait:SECONDS, key:NAME or expect:STATE";
+    "expected tap:NAME, drag:PIXELS, play[:perfect|miss|sloppy:P], wait:SECONDS, key:NAME or "
+    "expect:STATE";
 
 std::string Lower(std::string_view text) {
     std::string lower(text);
@@ -46,6 +48,13 @@ engine::Result<FlowStep> ParseStep(std::string_view text) {
         auto seconds = cli::ParseNumber(argument, kWaitRange);
         if (!seconds) return Bad(text, seconds.error() + " of seconds");
         step.seconds = seconds.value();
+        return step;
+    }
+    if (kind == "drag") {
+        step.kind = FlowStep::Kind::Drag;
+        auto pixels = cli::ParseNumber(argument, kDragRange);
+        if (!pixels) return Bad(text, pixels.error() + " of pixels");
+        step.pixels = pixels.value();
         return step;
     }
     if (kind == "key") {

@@ -1,7 +1,9 @@
 #pragma once
 // The steps of `--flow`: a comma-separated list a script taps through the screens with.
 //   tap:NAME       press the visible, interactable control whose object name or shown text is
-//                  NAME (any letter case)
+//                  NAME (any letter case), or the gallery painting of that name in view
+//   drag:DY        press the middle of the screen, move DY pixels up (negative: down) over a
+//                  fifth of a second and let go
 //   play[:MODE]    the bot (perfect, miss, sloppy:P) plays the current run until it dies or ends
 //   wait:S         S seconds of unscaled time pass
 //   key:NAME       press a key (Escape, F11, Space, A, 7, Left, ...)
@@ -17,12 +19,13 @@
 #include <vector>
 
 struct FlowStep {
-    enum class Kind { Tap, Play, Wait, Key, Expect };
+    enum class Kind { Tap, Drag, Play, Wait, Key, Expect };
     Kind kind = Kind::Tap;
     std::string text;  // as written, for messages: "tap:Orbix"
     std::string name;  // tap: the control; expect: the state class
     AutoplayMode mode;
     double seconds = 0;
+    double pixels = 0;  // drag: up the screen
     engine::KeyCode key = engine::KeyCode::None;
 };
 

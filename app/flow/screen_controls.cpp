@@ -2,12 +2,17 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/transform.h"
+#include "platform/graphics/camera.h"
 #include "platform/ui/draw_list.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/pointer_event.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
+#include "progression/gallery/gallery_painting.h"
+#include "progression/gallery/painting_tap.h"
+#include "progression/gallery/world_image.h"
 
 #include <algorithm>
 #include <cctype>
@@ -56,6 +61,29 @@ bool OnScreen(engine::Engine& engine, engine::Vector2 point) {
            point.y < static_cast<float>(screen.height);
 }
 
+// The gallery's paintings that a tap would reach: in front of the camera and near enough to
+// tell apart, their picture's middle on screen, not under a control and not behind another
+// painting. Each is known by its painting's name.
+void AddPaintings(engine::Engine& engine, const std::vector<engine::ui::DrawItem>& items,
+                  std::vector<ScreenControl>& controls) {
+    constexpr float kReach = 30;  // world units: farther paintings are a few pixels wide
+    const engine::Camera* camera = engine::Camera::main(engine);
+    if (camera == nullptr) return;
+    for (GalleryPainting* painting : engine.FindObjectsOfType<GalleryPainting>()) {
+        if (!painting->imageToShow) continue;
+        const engine::Vector3 screen =
+            camera->WorldToScreenPoint(painting->imageToShow->transform().position());
+        const engine::Vector2 point{screen.x, screen.y};
+        if (screen.z < camera->nearClipPlane || screen.z > kReach || !OnScreen(engine, point) ||
+            engine::ui::RaycastTop(items, point) != nullptr ||
+            painting_tap::PaintingAt(engine, point) != painting) {
+            continue;
+        }
+        engine::GameObject& root = *painting->gameObject().parent()->parent();
+        controls.push_back(ScreenControl{&root, {painting->GetPictureName()}, point});
+    }
+}
+
 }  // namespace
 
 std::vector<ScreenControl> VisibleControls(engine::Engine& engine) {
@@ -87,8 +115,10 @@ std::vector<ScreenControl> VisibleControls(engine::Engine& engine) {
     std::stable_sort(found.begin(), found.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
     std::vector<ScreenControl> controls;
+    controls.reserve(found.size());
     for (auto& entry : found)
         controls.push_back(std::move(entry.second));
+    AddPaintings(engine, items, controls);
     return controls;
 }
 

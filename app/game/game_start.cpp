@@ -26,7 +26,7 @@ void StartGame(engine::Engine& engine, const std::shared_ptr<ContentLibrary>& li
     Kivomar::HarborSDK::AddConfigurationFiles<Kivomar::HarborSDK::FirebaseConfiguration>(
         engine.resources(), configs, Kivomar::HarborSDK::ParseFirebaseConfiguration);
     RegisterBootstrapScene(engine.scenes(), std::move(bootstrap));
-    RegisterScreenScenes(engine.scenes(), engine.resources());
+    RegisterScreenScenes(engine.scenes(), engine.resources(), library);
     RegisterGameScene(engine.scenes(), library);
     engine.scenes().LoadSceneAsync(scene_names::kBootstrap.name);
 }

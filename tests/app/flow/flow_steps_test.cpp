@@ -43,7 +43,7 @@ TEST(FlowStepsTest, AStepThatIsNotOneOfTheFiveIsNamedWithWhatWouldBeAccepted) {
     };
     const Case cases[] = {
         {"jump:3",
-         "step \"jump:3\": expected tap:NAME, play[:perfect|miss|sloppy:P], "
+         "step \"jump:3\": expected tap:NAME, drag:PIXELS, play[:perfect|miss|sloppy:P], "
          "wait:SECONDS, key:NAME or expect:STATE"},
         {"tap:home,,expect:StateHome", "step \"\": expected tap:NAME, ..."},
         {"tap:home,", "step \"\": expected tap:NAME, ..."},

@@ -3,12 +3,18 @@
 
 #include "app/exit_codes.h"
 #include "app/run/headless_run.h"
+#include "framework/ui/custom_event_listener.h"
+#include "ownsongs/import/song_importer.h"
 #include "platform/engine/log.h"
 #include "platform/engine/preference_store.h"
 #include "platform/sdk/ad_network.h"
+#include "progression/gallery/gallery.h"
+#include "progression/gallery/show_actual_art.h"
+#include "progression/gold/coin.h"
 #include "progression/gold/gold_manager.h"
 #include "progression/skins/items_management.h"
 #include "progression/skins/notification_manager.h"
+#include "services/ads/ad_manager.h"
 #include "tests/common/game_assets.h"
 #include "tests/common/stored_preference.h"
 #include "tests/common/temporary_directory.h"
@@ -32,6 +38,12 @@ using Kivomar::HarborSDK::VideoAdsMode;
 void NewProcess() {
     Singleton<GoldManager>::ResetStaticState();
     Singleton<NotificationManager>::ResetStaticState();
+    Singleton<SongImporter>::ResetStaticState();
+    Singleton<Gallery>::ResetStaticState();
+    Singleton<ShowActualArt>::ResetStaticState();
+    Singleton<CustomEventListener>::ResetStaticState();
+    Singleton<AdManager>::ResetStaticState();
+    Singleton<CoinBackground>::ResetStaticState();
     GoldManager::ResetStaticState();
     ItemsManagement::ResetStaticState();
     NotificationManager::UseService(nullptr);
@@ -106,85 +118,85 @@ TEST_F(FlowTest, EachRoadThroughTheScreensMakesItsTransitionsInOrder) {
     const Case cases[] = {
         {"the start-up goes home", "expect:StateHome", VideoAdsMode::reward, {}, "StateHome"},
         {"continue, video watched, resumed, finished, restart",
-         "tap:Tone One,play:miss,tap:continue,play,expect:StateResult,tap:restart",
+         "tap:DawnHills,tap:Tone One,play:miss,tap:continue,play,expect:StateResult,tap:restart",
          VideoAdsMode::reward,
          {"change StatePlay", "push StateRevive", "pop StatePlay 1", "push StateAds",
           "pop StatePlay 1000", "change StateResult", "change StatePlay"},
          "StatePlay"},
         {"declined, then home from the result",
-         "tap:Tone Two,play:miss,wait:5,tap:decline,expect:StateResult,tap:home",
+         "tap:DawnHills,tap:Tone Two,play:miss,wait:5,tap:decline,expect:StateResult,tap:home",
          VideoAdsMode::reward,
          {"change StatePlay", "push StateRevive", "pop StatePlay 2", "change StateResult",
           "change StateHome"},
          "StateHome"},
         {"continue, but the video is closed",
-         "tap:Tone One,play:miss,tap:continue",
+         "tap:DawnHills,tap:Tone One,play:miss,tap:continue",
          VideoAdsMode::close,
          {"change StatePlay", "push StateRevive", "pop StatePlay 1", "push StateAds",
           "pop StatePlay 1001", "change StateResult"},
          "StateResult"},
         {"continue, the sponsor card watched to its end pays",
-         "tap:Tone One,play:miss,tap:continue,play:miss",
+         "tap:DawnHills,tap:Tone One,play:miss,tap:continue,play:miss",
          VideoAdsMode::watch,
          {"change StatePlay", "push StateRevive", "pop StatePlay 1", "push StateAds",
           "pop StatePlay 1000", "change StateResult"},
          "StateResult"},
         // No video: the continue screen stays with its no-internet notice.
         {"continue without a video to be had",
-         "tap:Tone One,play:miss,tap:continue,expect:StateRevive",
+         "tap:DawnHills,tap:Tone One,play:miss,tap:continue,expect:StateRevive",
          VideoAdsMode::unavailable,
          {"change StatePlay", "push StateRevive"},
          "StateRevive"},
         {"continue, then a second death ends the run",
-         "tap:Tone One,play:miss,tap:continue,play:miss",
+         "tap:DawnHills,tap:Tone One,play:miss,tap:continue,play:miss",
          VideoAdsMode::reward,
          {"change StatePlay", "push StateRevive", "pop StatePlay 1", "push StateAds",
           "pop StatePlay 1000", "change StateResult"},
          "StateResult"},
         {"a finished run goes to the result",
-         "tap:Tone Two,play",
+         "tap:DawnHills,tap:Tone Two,play",
          VideoAdsMode::reward,
          {"change StatePlay", "change StateResult"},
          "StateResult"},
         {"a locked song's video is watched, claimed and played",
-         "tap:Locked Tone",
+         "tap:DawnHills,tap:Locked Tone",
          VideoAdsMode::reward,
          {"push StateAds", "pop StateHome 1000", "change StatePlay"},
          "StatePlay"},
         {"a locked song's video fails to show",
-         "tap:Locked Tone",
+         "tap:DawnHills,tap:Locked Tone",
          VideoAdsMode::fail,
          {"push StateAds", "pop StateHome 1001"},
          "StateHome"},
         {"no video to be had: a locked song stays locked",
-         "tap:Locked Tone",
+         "tap:DawnHills,tap:Locked Tone",
          VideoAdsMode::unavailable,
          {},
          "StateHome"},
         {"a preview's video, then its song plays",
-         "tap:preview",
+         "tap:DawnHills,tap:preview",
          VideoAdsMode::reward,
          {"push StatePreview", "pop StateHome 1000", "change StatePlay"},
          "StatePlay"},
         {"a closed preview video",
-         "tap:preview",
+         "tap:DawnHills,tap:preview",
          VideoAdsMode::close,
          {"push StatePreview", "pop StateHome 1001"},
          "StateHome"},
         // The entry asks for its video a second after the tap; the list of the player's songs
         // opens beneath it.
         {"the own-song entry's video",
-         "tap:Your Songs,wait:1.5",
+         "tap:DawnHills,tap:Your Songs,wait:1.5",
          VideoAdsMode::reward,
          {"push StateAds", "pop StateHome 1000"},
          "StateHome"},
         {"settings and back",
-         "tap:settings,expect:StateSetting,tap:back",
+         "tap:DawnHills,tap:settings,expect:StateSetting,tap:back",
          VideoAdsMode::reward,
          {"push StateSetting", "pop StateHome"},
          "StateHome"},
         {"the game's home button",
-         "tap:Tone One,tap:home",
+         "tap:DawnHills,tap:Tone One,tap:home",
          VideoAdsMode::reward,
          {"change StatePlay", "change StateHome"},
          "StateHome"},
@@ -201,7 +213,8 @@ TEST_F(FlowTest, EachRoadThroughTheScreensMakesItsTransitionsInOrder) {
 }
 
 TEST_F(FlowTest, ARunsReportCountsItsDeathsAndContinuesAndTheStatesSendTheirEvents) {
-    const nlohmann::json report = Run("tap:Tone One,play:miss,tap:continue,play,tap:restart,play");
+    const nlohmann::json report =
+        Run("tap:DawnHills,tap:Tone One,play:miss,tap:continue,play,tap:restart,play");
     ASSERT_EQ(code, exit_code::kSuccess) << err.str();
     ASSERT_EQ(report["runs"].size(), 2u);
     const nlohmann::json& first = report["runs"][0];
@@ -222,12 +235,13 @@ TEST_F(FlowTest, ARunsReportCountsItsDeathsAndContinuesAndTheStatesSendTheirEven
 }
 
 TEST_F(FlowTest, SettingsSwitchesAreKeptAndAResetDeletesProgress) {
-    Run("tap:settings,tap:sound,tap:music,tap:back,tap:settings,tap:music,tap:back");
+    Run("tap:DawnHills,tap:settings,tap:sound,tap:music,tap:back,tap:settings,tap:music,tap:back");
     ASSERT_EQ(code, exit_code::kSuccess) << err.str();
     EXPECT_EQ(Stored("snd_on"), "0");
     EXPECT_EQ(Stored("music_on"), "1");
 
-    const nlohmann::json report = Run("tap:Tone Two,play,tap:home,tap:settings,tap:reset");
+    const nlohmann::json report =
+        Run("tap:DawnHills,tap:Tone Two,play,tap:home,tap:DawnHills,tap:settings,tap:reset");
     ASSERT_EQ(code, exit_code::kSuccess) << err.str();
     EXPECT_EQ(report["state"], "StateHome");
     EXPECT_FALSE(report["prefs"].contains("LEVEL_2")) << "the stars are gone";
@@ -247,7 +261,7 @@ TEST_F(FlowTest, AStartSongGoesFromTheStartUpStraightIntoItsRun) {
 
 TEST_F(FlowTest, AKeyStepPressesTheKeyOnce) {
     // The game's debug key D paints one splash per press.
-    const nlohmann::json report = Run("tap:Tone One,key:d,key:D,tap:home");
+    const nlohmann::json report = Run("tap:DawnHills,tap:Tone One,key:d,key:D,tap:home");
     ASSERT_EQ(code, exit_code::kSuccess) << err.str();
     EXPECT_EQ(report["runs"][0]["splashes"], 2);
 }
@@ -258,15 +272,15 @@ TEST_F(FlowTest, AStepThatDoesNotHoldEndsTheFlowThereWithExitThree) {
         const char* message;  // the start of what stderr says
     };
     const Case cases[] = {
-        {"tap:Tone Three,expect:StateHome",
-         "tidemark: step 1 (tap:Tone Three): no control named or showing \"Tone Three\" on the "
+        {"tap:DawnHills,tap:Tone Three,expect:StateHome",
+         "tidemark: step 2 (tap:Tone Three): no control named or showing \"Tone Three\" on the "
          "screens of StateHome; there are: "},
         {"expect:StatePlay",
          "tidemark: step 1 (expect:StatePlay): the state is StateHome, not "
          "StatePlay\n"},
         {"play", "tidemark: step 1 (play): no song run is under way (the state is StateHome)\n"},
-        {"tap:Tone One,play:miss,tap:decline",
-         "tidemark: step 3 (tap:decline): no control named or showing \"decline\" on the "
+        {"tap:DawnHills,tap:Tone One,play:miss,tap:decline",
+         "tidemark: step 4 (tap:decline): no control named or showing \"decline\" on the "
          "screens of StateRevive; there are: \"Continue\" (continue)\n"},
     };
     for (const Case& c : cases) {
@@ -277,21 +291,21 @@ TEST_F(FlowTest, AStepThatDoesNotHoldEndsTheFlowThereWithExitThree) {
         EXPECT_TRUE(report.contains("transitions")) << "the report is written all the same";
     }
     options.seconds = 1;
-    Run("tap:Tone One,play");
+    Run("tap:DawnHills,tap:Tone One,play");
     EXPECT_EQ(code, exit_code::kFlowExpectationFailed);
     EXPECT_EQ(err.str(), "tidemark: --seconds 1: the flow had not ended\n");
     options.seconds.reset();
 
-    Run("tap:nothing");
+    Run("tap:DawnHills,tap:nothing");
     for (const char* control : {"\"Tone One\"", "\"Tone Two\"", "\"Locked Tone\"", "settings"})
         EXPECT_NE(err.str().find(control), std::string::npos) << control << " in " << err.str();
 }
 
 TEST_F(FlowTest, ASongWhoseAudioIsGoneFailsItsRunAtOnce) {
     fs::remove(assets() / "songs" / "tone_one.wav");
-    Run("tap:Tone One,play");
+    Run("tap:DawnHills,tap:Tone One,play");
     EXPECT_EQ(code, exit_code::kRunFailed);
-    EXPECT_NE(err.str().find("tidemark: step 2 (play): the run cannot be played: "),
+    EXPECT_NE(err.str().find("tidemark: step 3 (play): the run cannot be played: "),
               std::string::npos)
         << err.str();
     EXPECT_NE(err.str().find("tone_one.wav"), std::string::npos) << err.str();
@@ -313,7 +327,7 @@ TEST_F(FlowTest, TheShopSellsASkinForGoldAndTheRunPaysItsIncome) {
     EXPECT_EQ(report["prefs"]["CurrentSkin"], "Classic");
 
     StoreProgress(dataDir(), 300, 0);
-    report = Run("tap:shop,tap:Ember,tap:close,tap:Tone Two,play,expect:StateResult");
+    report = Run("tap:shop,tap:Ember,tap:close,tap:DawnHills,tap:Tone Two,play,expect:StateResult");
     ASSERT_EQ(code, exit_code::kSuccess) << err.str();
     EXPECT_EQ(report["prefs"]["CurrentSkin"], "Ember");
     EXPECT_EQ(report["prefs"]["UnlockedSkins"], ",Classic,Ember");
@@ -341,7 +355,7 @@ TEST_F(FlowTest, AnOwnSongIsImportedFromTheMusicFolderAndPlayedWithEveryOnsetANo
     setenv("XDG_MUSIC_DIR", (folder.Path() / "no music").c_str(), 1);
     test_common::WriteBeatWav(folder.Path() / "music" / "Beat Song.wav", 26);
     options.musicDirs = {folder.Path() / "music"};
-    const char* steps = "tap:Your Songs,wait:1.5,tap:Beat Song,play";
+    const char* steps = "tap:DawnHills,tap:Your Songs,wait:1.5,tap:Beat Song,play";
     for (bool cached : {false, true}) {
         SCOPED_TRACE(cached ? "again, from the cache" : "first import");
         const nlohmann::json report = Run(steps);
@@ -369,8 +383,8 @@ TEST_F(FlowTest, TheSongListsShowTheBannerAndTheRunGoesWithoutIt) {
     };
     const Case cases[] = {
         {"expect:StateHome,wait:1", true},
-        {"tap:Tone One,expect:StatePlay,wait:1", false},
-        {"tap:Tone Two,play:miss,wait:5,tap:decline,expect:StateResult,wait:1", true},
+        {"tap:DawnHills,tap:Tone One,expect:StatePlay,wait:1", false},
+        {"tap:DawnHills,tap:Tone Two,play:miss,wait:5,tap:decline,expect:StateResult,wait:1", true},
     };
     for (const Case& c : cases) {
         Run(c.steps);

@@ -58,7 +58,8 @@ TEST(FlowSoak, AHundredRunsFromHomeAndBackGoTheSameWayAndDoNotGrowTheProcess) {
     std::vector<double> residentAtHome;  // after each cycle
     std::string cycle;
     for (int i = 0; i < kCycles; ++i)
-        cycle += std::string(i == 0 ? "" : ",") + "tap:Tone One,play,tap:home,expect:StateHome";
+        cycle += std::string(i == 0 ? "" : ",") +
+                 "tap:DawnHills,tap:Tone One,play,tap:home,expect:StateHome";
     auto steps = ParseFlowSteps(cycle);
     ASSERT_TRUE(steps);
     flow.driver.RunSteps(steps.value());

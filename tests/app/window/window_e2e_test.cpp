@@ -249,13 +249,14 @@ TEST_F(WindowEndToEnd, AFlowTapsThroughTheScreensOnTheRealClockAndItsShotsShowTh
     test_common::StoreTutorialCompleted(data);
     const fs::path shots = directory.Path() / "shots";
     const fs::path log = directory.Path() / "flow.log";
-    ASSERT_EQ(RunTidemark("--flow tap:settings,expect:StateSetting,wait:3 --screenshot-at 2 "
-                          "--screenshot-dir '" +
-                              shots.string() + "' --data-dir '" + data.string() + "'",
-                          log),
+    ASSERT_EQ(RunTidemark(
+                  "--flow tap:DawnHills,tap:settings,expect:StateSetting,wait:4 --screenshot-at 3 "
+                  "--screenshot-dir '" +
+                      shots.string() + "' --data-dir '" + data.string() + "'",
+                  log),
               0)
         << ReadAll(log);
-    auto shot = Load(shots / "2.png");
+    auto shot = Load(shots / "3.png");
     ASSERT_TRUE(shot);
     // The settings card's reset button, red, left of its label.
     const Color reset = MeanColor(*shot, 0.355f, 0.55f, 0.40f, 0.565f);

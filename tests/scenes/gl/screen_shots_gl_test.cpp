@@ -8,11 +8,17 @@
 #include "ownsongs/import/song_importer.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/preferences.h"
+#include "platform/engine/transform.h"
+#include "platform/graphics/camera.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/render/screenshot.h"
 #include "platform/render/window.h"
 #include "platform/sdk/ad_network.h"
 #include "platform/ui/selectable.h"
+#include "progression/gallery/camera_move_to_destination.h"
+#include "progression/gallery/gallery.h"
+#include "progression/gallery/gallery_painting.h"
+#include "progression/gallery/world_image.h"
 #include "progression/gold/gold_manager.h"
 #include "progression/store/custom_user_data.h"
 #include "progression/store/packed_date.h"
@@ -20,6 +26,7 @@
 #include "scenes/game_scene.h"
 #include "scenes/gold_screens.h"
 #include "scenes/home_screen.h"
+#include "scenes/menu_scene.h"
 #include "scenes/scene_names.h"
 #include "tests/common/temporary_directory.h"
 #include "tests/common/tone_wav.h"
@@ -27,6 +34,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -303,6 +312,73 @@ TEST_P(ScreenShotsGl, TheSongListsWithTheBannerStrip) {
         UnloadScreens();
     }
     AdNetwork::ResetStaticState();
+}
+
+// The mean colour of the 9 x 9 pixels around a screen point (origin bottom-left).
+std::array<float, 3> MeanAround(const Image& image, engine::Vector2 point) {
+    std::array<float, 3> sum{0, 0, 0};
+    int count = 0;
+    for (int dy = -4; dy <= 4; ++dy) {
+        for (int dx = -4; dx <= 4; ++dx) {
+            const int x = static_cast<int>(point.x) + dx;
+            const int y = image.height - 1 - static_cast<int>(point.y) + dy;  // rows from the top
+            if (x < 0 || y < 0 || x >= image.width || y >= image.height) continue;
+            const uint8_t* p = &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4];
+            for (int c = 0; c < 3; ++c)
+                sum[static_cast<size_t>(c)] += p[c];
+            ++count;
+        }
+    }
+    for (float& channel : sum)
+        channel /= static_cast<float>(std::max(count, 1));
+    return sum;
+}
+
+// The gallery as a returning player finds it: three paintings done, one half painted.
+TEST_P(ScreenShotsGl, TheGalleryIsDrawnAtItsStartAtAnEntranceAndUnderTheMenu) {
+    auto library = LoadContentLibrary(TIDEMARK_SOURCE_ASSETS);
+    ASSERT_TRUE(library.ok());
+    for (const char* done : {"DawnHills", "HarborGlow", "WheatWind"}) {
+        CustomUserData::UnlockPainting(done, nullptr);
+        CustomUserData::AddCompletedArt(done);
+        engine::Preferences::SetFloat(done, 100);
+    }
+    engine::Preferences::SetFloat("BauhausBloom", 55);
+    CustomUserData::AddStarsNumber(7);
+    engine.scenes().Register("gallery", 90, [lib = library.value()](engine::Scene& scene) {
+        menu_scene::BuildMenuScene(scene, *lib);
+    });
+    Load("gallery", 10);
+    engine.RunFor(2.5);
+    const std::filesystem::path folder = TIDEMARK_SCREEN_SHOTS;
+    std::filesystem::create_directories(folder);
+    auto shoot = [&](const char* what) {
+        Image frame = Draw();
+        const std::string file = std::string("gallery_") + what + "_" + GetParam().name + ".png";
+        EXPECT_TRUE(engine::render::WritePng((folder / file).string(), frame).ok());
+        return frame;
+    };
+    // The first painting, finished, shows its picture, not the near-white cover.
+    const Image start = shoot("start");
+    engine::GameObject* first = nullptr;
+    for (GalleryPainting* painting : engine.FindObjectsOfType<GalleryPainting>()) {
+        if (painting->GetPictureName() == "DawnHills") first = &painting->imageToShow->gameObject();
+    }
+    ASSERT_NE(first, nullptr);
+    const engine::Vector3 at =
+        engine::Camera::main(engine)->WorldToScreenPoint(first->transform().position());
+    const std::array<float, 3> mean = MeanAround(start, {at.x, at.y});
+    EXPECT_LT(std::min({mean[0], mean[1], mean[2]}), 215)
+        << mean[0] << ", " << mean[1] << ", " << mean[2];
+    auto* jumps = engine.FindObjectOfType<CameraMoveToDestination>();
+    ASSERT_NE(jumps, nullptr);
+    jumps->MoveCameraUp();  // seven stars open the first entrance
+    engine.RunFor(jumps->animationTime + 0.5);
+    EXPECT_NEAR(jumps->transform().position().z, menu_scene::EntranceZ(0) - 8, 0.1f);
+    shoot("entrance");
+    engine.FindObjectOfType<Gallery>()->ShowMainMenu();
+    engine.RunFor(0.5);
+    EXPECT_GT(LightShare(shoot("menu"), 0.0f, 1.0f, 200), 0.001f) << "the song list's texts";
 }
 
 // The own-song list with a few found songs, then the import overlay part-way through a song's

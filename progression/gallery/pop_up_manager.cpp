@@ -1,0 +1,42 @@
+#include "progression/gallery/pop_up_manager.h"
+
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "progression/gallery/gallery_layer_changer.h"
+#include "progression/gallery/show_actual_art.h"
+#include "progression/store/custom_user_data.h"
+
+void PopUpManager::Awake() {
+    unlocked_ = CustomUserData::paintingUnlocked.Subscribe(
+        *this, [this](const std::shared_ptr<engine::Texture2D>& art) { ShowePopUp(art); });
+}
+
+void PopUpManager::Start() {
+    galleryLayerChanger = engine().FindObjectOfType<GalleryLayerChanger>(true);
+    showActualArt = engine().FindObjectOfType<ShowActualArt>(true);
+}
+
+void PopUpManager::OnDestroy() {
+    CustomUserData::paintingUnlocked.Unsubscribe(unlocked_);
+}
+
+void PopUpManager::ShowePopUp(const std::shared_ptr<engine::Texture2D>& artTexture) {
+    if (popUp) popUp->SetActive(true);
+    if (!unlockImage) return;
+    auto sprite = artTexture ? engine::Sprite::Create(artTexture) : nullptr;
+    if (sprite) sprite->name = artTexture->name;
+    unlockImage->sprite = sprite;
+}
+
+void PopUpManager::HaidPopUp() {
+    if (popUp) popUp->SetActive(false);
+}
+
+void PopUpManager::SelectImage() {
+    const std::string name =
+        unlockImage && unlockImage->sprite ? unlockImage->sprite->name : std::string();
+    engine::Log("name :" + name);
+    if (galleryLayerChanger) galleryLayerChanger->HideGallery();
+    HaidPopUp();
+    if (showActualArt && !name.empty()) showActualArt->FindAndSetUpArt(name);
+}

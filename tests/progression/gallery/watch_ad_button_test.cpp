@@ -1,0 +1,67 @@
+// The watch-ad button unlocks its painting for a watched video only.
+
+#include "progression/gallery/watch_ad_button.h"
+
+#include "gameplay/global_infos.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "progression/gallery/gallery_painting.h"
+#include "progression/store/custom_user_data.h"
+#include "services/ads/iron_source_rewarded_video.h"
+#include "services/ads/iron_source_service.h"
+#include "services/ads/video_ads_mode.h"
+#include "services/registry/bootstrap.h"
+#include "services/registry/configuration_service.h"
+#include "services/registry/do_on_main_thread.h"
+#include "tests/common/scoped_test_preferences.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Kivomar::HarborSDK;
+
+TEST(WatchAdButtonTest, OnlyARewardedVideoUnlocksThePainting) {
+    struct Case {
+        VideoAdsMode mode;
+        bool unlocked;
+    };
+    const Case cases[] = {{VideoAdsMode::reward, true},
+                          {VideoAdsMode::close, false},
+                          {VideoAdsMode::fail, false},
+                          {VideoAdsMode::unavailable, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        engine::LogCapture log;
+        engine::ScopedTestPreferences prefs;
+        CustomUserData::ResetStaticState();
+        GlobalInfos::Reset();
+        engine::sdk::AdNetwork::ResetStaticState();
+        engine::sdk::AdNetwork::SetOutcome(c.mode);
+        engine::Engine engine;
+        engine.resources().Add("ironsource", std::make_shared<IronSourceConfiguration>(
+                                                 IronSourceConfiguration{"", "key", true}));
+        engine.CreateGameObject("Bootstrap").AddComponent<Bootstrap>().registeredServices = {
+            RegisterService<DoOnMainThread>({.Order = -10000}),
+            RegisterService<IronSourceRewardedVideo>(),
+            RegisterService<IronSourceService>({}, true), RegisterService<ConfigurationService>()};
+        engine.RunFor(1);  // the network loads its first video
+        engine::GameObject& painting = engine.CreateGameObject("Painting");
+        auto& gallery = painting.AddComponent<GalleryPainting>();
+        gallery.picture = std::make_shared<engine::Sprite>();
+        gallery.picture->name = "AdArt";
+        auto& button = painting.AddComponent<WatchAdButton>();
+        button.galleryPainting = gallery;
+        engine.Step();
+
+        button.OnClick();
+        EXPECT_FALSE(CustomUserData::CheckIfArtUnlocked("AdArt")) << "not at the click";
+        engine.RunFor(2);
+        EXPECT_EQ(CustomUserData::CheckIfArtUnlocked("AdArt"), c.unlocked);
+        engine::sdk::AdNetwork::ResetStaticState();
+        CustomUserData::ResetStaticState();
+        GlobalInfos::Reset();
+    }
+}
+
+}  // namespace
