@@ -1,6 +1,7 @@
 #include "gameplay/camera_menager.h"
 
 #include "gameplay/paddle_controller.h"
+#include "gameplay/player_settings.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/transform.h"
@@ -30,6 +31,7 @@ void CameraMenager::Update() {
 }
 
 void CameraMenager::ShakeCamera() {
+    if (player_settings::ReducedFlash()) return;
     const float now = static_cast<float>(engine().time().time);
     engine::Log("shake " + std::to_string(now - lastTimeHit));
     auto& tweens = engine().GetSubsystem<engine::tween::TweenManager>();

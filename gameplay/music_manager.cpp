@@ -6,8 +6,10 @@
 #include "gameplay/global_infos.h"
 #include "gameplay/paint_on_canvas.h"
 #include "gameplay/painting_drops_spawner.h"
+#include "gameplay/player_settings.h"
 #include "gameplay/rhytmization_manager.h"
 #include "gameplay/song_audio_output.h"
+#include "gameplay/timing_offsets.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/preferences.h"
@@ -24,6 +26,7 @@ void MusicManager::Awake() {
 void MusicManager::UseClip(std::shared_ptr<const engine::audio::AudioClip> clip) {
     if (clip) engine().GetSubsystem<SongAudioOutput>().PrepareFor(clip->frequency);
     delayedAudioSource->SetClip(std::move(clip));
+    delayedAudioSource->SetVolume(player_settings::MusicVolume());
     songClock_->ResetAudio();
 }
 
@@ -38,6 +41,7 @@ void MusicManager::UpdateSongDatas(std::shared_ptr<SongsData> songData,
                                    const Kivomar::Framework::SongData&) {
     assert(songData && "UpdateSongDatas needs a song asset: songDatas must not be empty");
     songsData = std::move(songData);
+    StopAllCoroutines();  // a start still under way belongs to the last run
     paintOnCanvas->ClearTheCanvas();
     paintingDropsSpawner->ClearAllTheBalls();
     songsData->texture = ShowNextPainting();
@@ -55,6 +59,7 @@ void MusicManager::SongAudioReady() {
 
 void MusicManager::UpdateSongDataForPlayerLocalSong() {
     engine::Log("MUSIC MANAGER LOCAL SONGS 0");
+    StopAllCoroutines();  // a start still under way belongs to the last run
     paintOnCanvas->ClearTheCanvas();
     paintingDropsSpawner->ClearAllTheBalls();
     ShowNextPainting();
@@ -83,6 +88,8 @@ void MusicManager::StartMusic() {
 
 engine::Routine MusicManager::StartMusicRoutine() {
     co_await engine::WaitForSeconds{kClockStartDelay};
+    // Read at each start, so a change in the settings holds from the next run.
+    songClock_->SetAudioOffset(timing_offsets::AudioMs() / 1000.0);
     rhytmizationManager->SetupSongTrack(songsData);
     co_await engine::WaitForSeconds{SongClock::kLeadTime};
     songClock_->StartAudio();

@@ -6,6 +6,7 @@
 #include "gameplay/music_manager.h"
 #include "gameplay/paint_on_canvas.h"
 #include "gameplay/painting_drops_spawner.h"
+#include "gameplay/timing_offsets.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
 
@@ -66,6 +67,7 @@ void RhytmizationManager::SetupSongTrack(std::shared_ptr<const SongsData> songDa
     songsData = std::move(songData);
     onsetsId = 0;
     chromasId = 0;
+    visualOffset_ = static_cast<float>(timing_offsets::VisualMs()) / 1000.0f;
     clock().Start();
 }
 
@@ -97,8 +99,10 @@ void RhytmizationManager::SpawnBalls() {
 
 void RhytmizationManager::Spawn(float flightTime) {
     const int lane = CheckAndSetupFinalXDestinationAccordingly(currentTime);
-    PaintDrop* drop =
-        paintingDropsSpawner->SpawnPaintDropAtSpawner(static_cast<float>(lane), flightTime);
+    // A picture seen late: the drop meets the paddle that much before its note is heard, so the
+    // player sees the two together.
+    PaintDrop* drop = paintingDropsSpawner->SpawnPaintDropAtSpawner(static_cast<float>(lane),
+                                                                    flightTime - visualOffset_);
     const int noteIndex = onsetsId;
     onsetsId += 1;
     if (songsData && chromasId < static_cast<int>(songsData->chromas.size()) &&

@@ -78,4 +78,5 @@ class RhytmizationManager : public engine::Component {
     void InstallTimeline();
 
     std::shared_ptr<const engine::analysis::AnalysisTracks> localSongTracks_;
+    float visualOffset_ = 0;  // seconds, read when the clock starts
 };

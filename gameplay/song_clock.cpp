@@ -41,7 +41,7 @@ float SongClock::SongTime() const {
 }
 
 void SongClock::MoveAudioTo(double position) {
-    audio_.SetTime(audio_.isPlaying() ? position + StepLag(time_) : position);
+    audio_.SetTime(audio_.isPlaying() ? position + StepLag(time_) + OutputDelay() : position);
 }
 
 void SongClock::StartAudio() {
@@ -78,7 +78,7 @@ void SongClock::ResetAudio() {
 }
 
 double SongClock::AudioPositionNow() const {
-    return audio_.isPlaying() ? audio_.time() - StepLag(time_) : audio_.time();
+    return audio_.isPlaying() ? audio_.time() - StepLag(time_) - OutputDelay() : audio_.time();
 }
 
 void SongClock::RealignAudio() {

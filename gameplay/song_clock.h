@@ -14,6 +14,11 @@
 // The step lag: the sound output moves once a frame, at the frame's start, to where the frame
 // ends, so inside a fixed step the audio reads ahead of the step's moment. Every reading and
 // every move of the audio here is at the moment of the step (or frame) it happens in.
+//
+// The output delay: the source is ahead of what the player hears by the device's latency (its
+// buffers) and the player's audio offset (what the device cannot know: the audio server, a
+// wireless headset). Every audio position here is the one heard; the source is set ahead by
+// the delay.
 
 #include "platform/audio/audio_source.h"
 #include "platform/engine/time.h"
@@ -34,6 +39,12 @@ class SongClock {
     static bool RealignmentDue(bool setupSong, double audioPosition) {
         return !setupSong && audioPosition > kLeadTime;
     }
+
+    // The player's audio offset (seconds; positive: the sound is heard later than the device
+    // says), added to the device's latency.
+    void SetAudioOffset(double seconds) { audioOffset_ = seconds; }
+    // How far the source plays ahead of what is heard.
+    double OutputDelay() const { return audio_.outputLatency() + audioOffset_; }
 
     // The song time.
     void Start();  // reads 0 now
@@ -80,4 +91,5 @@ class SongClock {
     bool musicStart_ = false;
     bool audioHeld_ = false;  // paused by PauseAudio, not yet resumed
     float musicPausedTime_ = 0;
+    double audioOffset_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "gameplay/sound_manager.h"
 
+#include "gameplay/player_settings.h"
 #include "gameplay/song_audio_output.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/preferences.h"
@@ -38,6 +39,7 @@ void SoundManager::playSfx(int id) {
     if (id < 0 || id >= static_cast<int>(m_clips.size()) || !m_audioSource) return;
     m_audioSource->Stop();
     m_audioSource->SetClip(m_clips[static_cast<size_t>(id)]);
+    m_audioSource->SetVolume(player_settings::EffectsVolume());
     m_audioSource->Play();
 }
 

@@ -4,14 +4,21 @@
 #include "gameplay/paddle_contacts.h"
 #include "gameplay/paint_drop.h"
 #include "gameplay/path_manager.h"
+#include "gameplay/player_settings.h"
 #include "platform/engine/log.h"
 #include "platform/graphics/particle_system.h"
 #include "platform/physics/collider.h"
 #include "platform/tween/tween_manager.h"
+#include "platform/ui/image.h"
+
+#include <algorithm>
 
 namespace {
 
 constexpr float kDeathDelay = 0.1f;
+// Reduced flash: a miss's paint grows to three fifths of its size and half its opacity.
+constexpr float kReducedScale = 0.6f;
+constexpr float kReducedAlpha = 0.45f;
 
 }  // namespace
 
@@ -25,9 +32,17 @@ void SplashManager::Start() {
 
 void SplashManager::Show(engine::GameObject& overlay) {
     overlay.SetActive(true);
+    // Reduced flash: the paint covers a smaller part of the screen, half as opaque.
+    const bool reduced = player_settings::ReducedFlash();
+    if (auto* image = overlay.GetComponent<engine::ui::Image>(); image != nullptr && reduced) {
+        engine::Color colour = image->color;
+        colour.a = std::min(colour.a, kReducedAlpha);
+        image->color = colour;
+    }
+    const float shown = reduced ? kShownScale * kReducedScale : kShownScale;
     engine()
         .GetSubsystem<engine::tween::TweenManager>()
-        .Scale(overlay.transform(), kShownScale, kShowTime)
+        .Scale(overlay.transform(), shown, kShowTime)
         .SetUpdate(true);
 }
 

@@ -12,6 +12,7 @@
 #include "gameplay/painting_drops_spawner.h"
 #include "gameplay/progres_bar.h"
 #include "gameplay/rhytmization_manager.h"
+#include "gameplay/run_timing.h"
 #include "gameplay/splash_manager.h"
 #include "gameplay/tut_manager.h"
 #include "platform/engine/scene_manager.h"
@@ -73,6 +74,7 @@ void Wire(game_scene::Wiring& w) {
     w.missShotCather->restart = w.splashManager;
     w.progresBar->musicManager = music;
     w.paddle->gameStateManager = gsm;
+    gsm.gameObject().AddComponent<RunTiming>().Watch(driver, *w.pathManager);
 }
 
 // The play state finds the run through the object named "Game".

@@ -88,6 +88,7 @@ void AddMusicEffects(engine::Scene& scene, const Wiring& wiring);
 // Parts of the run's overlay, built by BuildScreens.
 void BuildTouchHint(engine::GameObject& overlay, Wiring& wiring,
                     const engine::ui::kit::Theme& theme);
+void BuildPausePanel(engine::Scene& scene, Wiring& wiring, const engine::ui::kit::Theme& theme);
 void BuildRunHud(engine::GameObject& overlay, Wiring& wiring, const engine::ui::kit::Theme& theme,
                  engine::Color missPaint);
 

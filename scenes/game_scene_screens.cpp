@@ -283,6 +283,7 @@ void BuildScreens(engine::Scene& scene, const GameSceneContent& content, Wiring&
 
     BuildRunHud(overlay, wiring, theme, kSplashPaint);
     BuildTouchHint(overlay, wiring, theme);
+    BuildPausePanel(scene, wiring, theme);
 
     kit::ButtonStyle homeStyle = theme.secondaryButton;
     homeStyle.label = homeStyle.label.Sized(18);

@@ -2,6 +2,7 @@
 
 #include "framework/ui/custom_event_listener.h"
 #include "framework/ui/result_screen_controller.h"
+#include "framework/ui/run_timing_label.h"
 #include "framework/ui/song_list.h"
 #include "framework/ui/star_list.h"
 #include "gameplay/ending_info.h"
@@ -51,6 +52,10 @@ void AddOutcome(GameObject& card, ResultScreenController& result, const ScreenLo
     kit::TextStyle score = look.theme.title.Sized(42).WithColor(look.starLit);
     score.alignment = ui::TextAnchor::MiddleLeft;
     result.m_ScoreText = kit::AddLabel(card, "Score", At(84, {200, 56}, 60), "+0", score);
+    // The run's median early or late, read from the game scene beneath when the screen starts.
+    ui::Text& timing =
+        kit::AddLabel(card, "Timing", At(44, {600, 22}), "", look.theme.caption.Sized(16));
+    timing.gameObject().AddComponent<RunTimingLabel>().label = timing;
 }
 
 void AddChoices(GameObject& card, ResultScreenController& result, const ScreenLook& look) {

@@ -23,8 +23,10 @@ constexpr std::uint64_t kMaxWindowSide = 16384;  // beyond any display and most 
 
 const std::string kFooter = std::string(R"(Playing:
   Drag the mouse (or a finger) to swing the paddle; the first press starts the run.
-  Esc leaves, F11 toggles fullscreen. --autoplay lets the bot play, in the window as well as
-  with --headless.
+  Esc pauses a run (so does leaving its window) and leaves elsewhere; F11 toggles
+  fullscreen. --autoplay lets the bot play, in the window as well as with --headless.
+  The settings (on the home screen) keep volumes, timing offsets and their calibration, the
+  window's size, fullscreen, vsync, a frame cap and reduced flashes.
 
 Flows:
   --flow STEPS taps through the screens as a player would, headless on the virtual clock or in
@@ -107,6 +109,7 @@ void AddWindowSize(CLI::App& app, tidemark::WindowRunOptions& window) {
                 }
                 window.width = static_cast<int>(width.value());
                 window.height = static_cast<int>(height.value());
+                window.sizeGiven = true;
                 return std::nullopt;
             })
         ->type_size(2)
@@ -235,6 +238,12 @@ void AddPlayOptions(CLI::App& app, CommandLine& line) {
            "Where the preference store and the log live")
         ->type_name("DIR");
     app.add_option_function<std::string>(
+           "--assets-dir", [&run](const std::string& directory) { run.assetsDir = directory; },
+           "Where the built-in songs and paintings are (default: share/tidemark/assets of the "
+           "installed game, else the source tree's)")
+        ->type_name("DIR")
+        ->check(CLI::ExistingDirectory);
+    app.add_option_function<std::string>(
            "--music-dir",
            [&run](const std::string& directory) { run.musicDirs.emplace_back(directory); },
            "Also search this folder for your own songs (repeatable)")
@@ -351,6 +360,8 @@ std::variant<CommandLine, int> ReadCommandLine(int argc, const char* const* argv
     CLI::App app{"Tidemark: bat paint drops onto a canvas in time with the music.", "tidemark"};
     app.require_subcommand(0, 1);
     app.footer(kFooter);
+    app.set_version_flag("--version", std::string("tidemark ") + TIDEMARK_VERSION,
+                         "Print the version and exit");
     AddPlayOptions(app, line);
     CLI::App* notes = AddNotes(app, line);
     CLI::App* analyze = AddAnalyze(app, line);

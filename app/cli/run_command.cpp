@@ -24,9 +24,11 @@ bool HasDisplay() {
 
 // A song the catalogue does not have is a bad value, told before anything opens. Nothing when
 // the song is known (or none was asked for), else the exit code.
-std::optional<int> CheckSong(const std::string& song, std::ostream& err) {
+std::optional<int> CheckSong(const CommandLine& line, std::ostream& err) {
+    const std::string& song = line.songRun.song;
     if (song.empty()) return std::nullopt;
-    auto catalogue = ReadCatalogue(FindAssetsDirectory() / "data" / "catalogue.json");
+    auto catalogue =
+        ReadCatalogue(FindAssetsDirectory(line.songRun.assetsDir) / "data" / "catalogue.json");
     if (!catalogue) return exit_code::kRunFailed;  // the reader logged why
     auto chosen = ChooseSong(catalogue.value(), song);
     if (chosen) return std::nullopt;
@@ -57,6 +59,7 @@ std::optional<int> RunInWindow(const CommandLine& line, std::ostream& err) {
     game.decision = line.songRun.decision;
     game.seed = line.songRun.seed;
     game.dataDir = line.songRun.dataDir;
+    game.assetsDir = line.songRun.assetsDir;
     game.musicDirs = line.songRun.musicDirs;
     game.flow = line.songRun.flow;
     game.ads = line.songRun.ads;
@@ -81,7 +84,7 @@ int Play(const CommandLine& line, std::ostream& out, std::ostream& err) {
             return RunHeadlessGame(line, out, err);
         }
         if (!line.demo) {
-            if (std::optional<int> failed = CheckSong(line.songRun.song, err)) return *failed;
+            if (std::optional<int> failed = CheckSong(line, err)) return *failed;
         }
         err << noDisplay << "running the headless demo instead\n";
     } else if (!line.headless) {

@@ -46,8 +46,10 @@ engine::Result<AutoplayMode> AutoplayMode::Parse(const std::string& text) {
 }
 
 // After the frame's tweens, so it sees the positions this frame draws.
+// On the game's scaled time, as the drops fly: a paused run's drops stand still, and so do the
+// moments the bot expects them.
 void AutoplayBot::LateUpdate() {
-    const double now = time().unscaledTime;
+    const double now = time().time;
     Observe(now);
     if (GameStateManager::die || GameStateManager::finish) return;
     if (HintWaiting()) {
@@ -86,7 +88,7 @@ void AutoplayBot::Observe(double now) {
         Seen& seen = entry->second;
         if (added) {
             // Launched at a physics step of this frame, on average half a frame ago.
-            seen.arrival = now - time().unscaledDeltaTime / 2 + kTypicalFlight;
+            seen.arrival = now - time().deltaTime / 2 + kTypicalFlight;
             seen.arrivalX = feel.paddleLine.x + kLaunchReach * (position.x - feel.paddleLine.x);
             seen.letPass = mode.kind == AutoplayMode::Kind::Sloppy &&
                            random_.NextRange(0.0f, 1.0f) < mode.passShare;

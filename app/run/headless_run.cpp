@@ -94,8 +94,8 @@ int RunHeadless(const HeadlessRunOptions& options, std::ostream& out, std::ostre
         return exit_code::kBadInput;
     }
     // Read before anything opens: a bad song or assets folder leaves the data directory alone.
-    auto launch = PrepareLaunch(options.assetsDir ? *options.assetsDir : FindAssetsDirectory(),
-                                options.song, !options.flow, options.ads, err);
+    auto launch = PrepareLaunch(FindAssetsDirectory(options.assetsDir), options.song, !options.flow,
+                                options.ads, err);
     if (const int* code = std::get_if<int>(&launch)) return *code;
     return WithPreferenceStore(options.dataDir, [&] {
         return Play(options, mode.value(), std::get<GameLaunch>(launch), out, err);

@@ -4,6 +4,7 @@
 #include "app/game/assets_directory.h"
 #include "app/game/game_launch.h"
 #include "app/game/game_start.h"
+#include "gameplay/player_settings.h"
 #include "gameplay/song_audio_output.h"
 #include "platform/audio/output_device.h"
 #include "platform/engine/engine.h"
@@ -50,6 +51,19 @@ struct GameSetup {
     }
 };
 
+// The player's display settings, as stored; a size on the command line wins over the stored one.
+tidemark::WindowRunOptions WithPlayerSettings(tidemark::WindowRunOptions window) {
+    if (!window.sizeGiven) {
+        const player_settings::WindowSize size = player_settings::Window();
+        window.width = size.width;
+        window.height = size.height;
+    }
+    window.fullscreen = player_settings::Fullscreen();
+    window.vsync = player_settings::VSync();
+    window.frameCap = player_settings::FrameCap();
+    return window;
+}
+
 // Opening the sound card takes a tenth of a second where there is none to find; nothing sounds
 // before the first frame, and a song's audio starts seconds after the first touch.
 void OpenSound(engine::Engine& engine) {
@@ -57,8 +71,9 @@ void OpenSound(engine::Engine& engine) {
     output.UseDevice(engine::audio::OpenOutputDevice(output.mixer()));
 }
 
-int Play(GameSetup& setup, const tidemark::WindowRunOptions& window, std::ostream& err,
+int Play(GameSetup& setup, const tidemark::WindowRunOptions& given, std::ostream& err,
          bool& opened) {
+    const tidemark::WindowRunOptions window = WithPlayerSettings(given);
     const std::optional<int> code = tidemark::RunWindow(window, std::ref(setup), err, OpenSound);
     opened = code.has_value();
     if (setup.failure) {
@@ -82,8 +97,8 @@ std::optional<int> RunWindowGame(const WindowGameOptions& options,
         bot = mode.value();
     }
     // Read before anything opens: a bad song or assets folder leaves the data directory alone.
-    auto launch =
-        PrepareLaunch(FindAssetsDirectory(), options.song, bot.has_value(), options.ads, err);
+    auto launch = PrepareLaunch(FindAssetsDirectory(options.assetsDir), options.song,
+                                bot.has_value(), options.ads, err);
     if (const int* code = std::get_if<int>(&launch)) return *code;
     GameSetup setup{options, std::move(std::get<GameLaunch>(launch)), bot,
                     std::async(std::launch::async, screen_parts::DrawIcons), std::nullopt};

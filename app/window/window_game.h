@@ -25,6 +25,7 @@ struct WindowGameOptions {
     DeathDecision decision = DeathDecision::Decline;
     std::uint64_t seed = 1;
     std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> assetsDir;  // --assets-dir
     std::vector<std::filesystem::path> musicDirs;
     std::optional<std::vector<FlowStep>> flow;
     Kivomar::HarborSDK::VideoAdsMode ads = Kivomar::HarborSDK::VideoAdsMode::watch;

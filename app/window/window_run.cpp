@@ -53,12 +53,14 @@ class WindowRun {
         windowOptions.width = options_.width;
         windowOptions.height = options_.height;
         windowOptions.forwardKeys = options_.debugKeys;
+        windowOptions.vsync = options_.vsync;
         auto window = engine::render::Window::Open(windowOptions);
         if (!window) {
             err_ << "tidemark: cannot open the window (" << window.error() << ")\n";
             return std::nullopt;
         }
         window_ = std::move(window).value();
+        if (options_.fullscreen) window_->ToggleFullscreen();
         auto renderer = engine::render::SceneRenderer::Create();
         if (!renderer) {
             err_ << "tidemark: cannot draw in this window (" << renderer.error() << ")\n";
@@ -96,6 +98,8 @@ class WindowRun {
             engine::render::ApplyCameraFraming(*engine_);
             engine_->Step(frameStart - previous);
             previous = frameStart;
+            // Esc leaves unless the game took it (a run's pause).
+            if (engine_->input().GetKeyDown(engine::KeyCode::Escape)) break;
             stats_.Add(SecondsSince(start) - frameStart);
 
             const double runTime = engine_->time().unscaledTime;
@@ -114,8 +118,8 @@ class WindowRun {
                 engine::Log("window: the first frame is on screen");
                 if (afterFirstFrame_) std::exchange(afterFirstFrame_, {})(*engine_);
             }
-            engine::render::SleepFor(
-                pacer.WaitBefore(SecondsSince(start), engine_->time().targetFrameRate));
+            engine::render::SleepFor(pacer.WaitBefore(
+                SecondsSince(start), options_.frameCap.value_or(engine_->time().targetFrameRate)));
         }
         // Components get their OnApplicationQuit (a last save) however the run ended.
         engine_->Quit();

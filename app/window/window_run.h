@@ -25,6 +25,11 @@ struct WindowRunOptions {
     bool debugKeys = false;  // the game's debug shortcuts answer
     int width = 1280;
     int height = 720;
+    bool sizeGiven = false;  // --window-size: the player's stored size does not apply
+    bool fullscreen = false;
+    bool vsync = true;
+    // Frames per second at most, over what the game asks for; 0: no cap; empty: the game's.
+    std::optional<int> frameCap;
 };
 
 // Builds the scene to run into the engine; false when it cannot, having logged why. The window

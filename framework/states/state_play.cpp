@@ -8,6 +8,7 @@
 #include "framework/states/state_revive.h"
 #include "framework/states/state_services.h"
 #include "gameplay/game_state_manager.h"
+#include "gameplay/run_pause.h"
 #include "platform/engine/engine.h"
 #include "progression/store/custom_user_data.h"
 #include "services/registry/bootstrap.h"
@@ -39,6 +40,13 @@ void StatePlay::OnSceneLoaded(engine::Scene& scene, engine::LoadSceneMode mode) 
     if (holder == nullptr) return;
     auto* found = holder->GetComponentInChildren<IGame>();
     game_ = dynamic_cast<engine::Component*>(found);
+    if (auto* pause = scene.FindObjectOfType<RunPause>(true))
+        restart_.Bind(*pause, pause->restartRequested, *this, [this] { Restart(); });
+    if (IGame* running = game()) running->Play(intent_);
+}
+
+void StatePlay::Restart() {
+    // The run's scene stays: the game prepares the song afresh, as for a new run.
     if (IGame* running = game()) running->Play(intent_);
 }
 
@@ -115,6 +123,7 @@ void StatePlay::Resume(IntentPtr result) {
 }
 
 void StatePlay::Exit() {
+    restart_.Unbind();
     SceneBaseState::Exit();
     game_ = nullptr;
 }

@@ -8,6 +8,7 @@
 #include "framework/catalogue/song_data.h"
 #include "framework/statemachine/intent_keys.h"
 #include "framework/statemachine/scene_base_state.h"
+#include "framework/states/event_binding.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 
@@ -33,11 +34,14 @@ class StatePlay : public SceneBaseState {
     // Records the run's stars (only a better result is kept) and changes to the result state
     // with the run's performance.
     virtual void ChangeResultState();
+    // The song again from its start, from the pause panel.
+    void Restart();
 
   private:
     void OnDie();
     void RecordStars(const SongPtr& song, std::int32_t stars);
 
+    EventBinding<> restart_;
     engine::Ref<engine::Component> game_;  // the component that implements IGame
     IntentPtr intent_;
     SongPtr songData_;

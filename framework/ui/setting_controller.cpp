@@ -7,3 +7,7 @@ void SettingController::Reset() {
 void SettingController::Back() {
     OnBackClick.Invoke();
 }
+
+void SettingController::Calibrate() {
+    OnCalibrateClick.Invoke();
+}

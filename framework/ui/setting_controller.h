@@ -8,7 +8,9 @@ class SettingController : public engine::Component {
   public:
     engine::Event<> OnResetClick;
     engine::Event<> OnBackClick;
+    engine::Event<> OnCalibrateClick;
 
-    void Reset();  // the reset control
-    void Back();   // the back control
+    void Reset();      // the reset control
+    void Back();       // the back control
+    void Calibrate();  // the timing calibration control
 };

@@ -39,6 +39,10 @@ class AudioSource {
     int64_t timeSamples() const;
     void SetTimeSamples(int64_t frame);
 
+    // Seconds between the mixer moving this source on and the sound leaving the speaker, as the
+    // output device reports it (0 for the null device).
+    double outputLatency() const { return mixer_.LatencySeconds(); }
+
     float volume() const { return voice_->volume; }
     void SetVolume(float volume);  // clamped to [0, 1]
     bool loop() const { return voice_->loop; }

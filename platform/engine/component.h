@@ -11,8 +11,8 @@
 // Destroying an object ends its whole subtree: OnDisable of every component, then OnDestroy of
 // every one. Components those callbacks add to the dying tree get the same, in a further
 // round, before the tree is freed. A dying object cannot be moved out of the tree.
-// OnApplicationPause and OnApplicationQuit reach every enabled component. Routines and delayed
-// calls end when the component is destroyed or its object is deactivated.
+// OnApplicationPause, OnApplicationFocus and OnApplicationQuit reach every enabled component.
+// Routines and delayed calls end when the component is destroyed or its object is deactivated.
 
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
@@ -76,6 +76,7 @@ class Component : public Object {
     virtual void OnTriggerExit(Collider&) {}
     virtual void OnCollisionEnter(Collider&) {}
     virtual void OnApplicationPause(bool) {}
+    virtual void OnApplicationFocus(bool) {}  // the window gained (true) or lost its focus
     virtual void OnApplicationQuit() {}
 
   private:

@@ -330,6 +330,10 @@ void Engine::SetApplicationPaused(bool paused) {
     ForEachLive([paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
+void Engine::SetApplicationFocused(bool focused) {
+    ForEachLive([focused](Component& c) { c.OnApplicationFocus(focused); });
+}
+
 void Engine::Quit() {
     if (quitRequested_) return;
     quitRequested_ = true;

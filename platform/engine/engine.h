@@ -102,6 +102,7 @@ class Engine {
     T& GetSubsystem();
 
     void SetApplicationPaused(bool paused);
+    void SetApplicationFocused(bool focused);
     void Quit();
     bool quitRequested() const { return quitRequested_; }
 

@@ -119,6 +119,9 @@ class Input {
     bool GetKey(KeyCode key) const { return held_.contains(key); }
     bool GetKeyDown(KeyCode key) const { return down_.contains(key); }
     bool GetKeyUp(KeyCode key) const { return up_.contains(key); }
+    // The game has acted on this frame's press of `key`: GetKeyDown reads false for it from now
+    // on, so the window's own use of the key (Esc leaves) does not follow.
+    void TakeKeyDown(KeyCode key) { down_.erase(key); }
     bool anyKeyDown() const { return !down_.empty() || mouseDown_; }
     Vector2 mouseScrollDelta() const { return scrollDelta_; }
     // The files dropped onto the window this frame, in the order they came.

@@ -87,13 +87,18 @@ void Window::PollEvents(Engine& engine) {
         if (!translated) continue;
         const bool isKeyEvent = translated->type == InputEvent::Type::KeyDown ||
                                 translated->type == InputEvent::Type::KeyUp;
-        if (isKeyEvent && !options_.forwardKeys) continue;
+        // Esc pauses and Space taps the calibration's beat; other keys are debug shortcuts.
+        const bool alwaysForwarded =
+            translated->key == KeyCode::Escape || translated->key == KeyCode::Space;
+        if (isKeyEvent && !options_.forwardKeys && !alwaysForwarded) continue;
         engine.input().Push(*translated);
     }
 }
 
 void Window::HandleWindowEvent(uint8_t what, Engine& engine) {
     if (what == SDL_WINDOWEVENT_SIZE_CHANGED) RefreshSizes(&engine);
+    if (what == SDL_WINDOWEVENT_FOCUS_LOST || what == SDL_WINDOWEVENT_FOCUS_GAINED)
+        engine.SetApplicationFocused(what == SDL_WINDOWEVENT_FOCUS_GAINED);
     // A minimised window is the desktop's version of an app sent to the background.
     const bool minimised = what == SDL_WINDOWEVENT_MINIMIZED;
     if ((minimised || what == SDL_WINDOWEVENT_RESTORED) && minimised != minimised_) {
@@ -104,7 +109,6 @@ void Window::HandleWindowEvent(uint8_t what, Engine& engine) {
 
 void Window::HandleKey(const SDL_KeyboardEvent& key) {
     if (key.type != SDL_KEYDOWN || key.repeat != 0) return;
-    if (key.keysym.sym == SDLK_ESCAPE) closeRequested_ = true;
     if (key.keysym.sym == SDLK_F11) ToggleFullscreen();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The desktop window with its OpenGL 3.3 core context. It keeps the engine's Screen equal to the
 // drawable size in pixels (and the display's dpi) and feeds the engine's input from SDL's
-// events. F11 toggles fullscreen; closing the window or Esc asks to leave; minimising it pauses
-// the application (OnApplicationPause) until it is restored.
+// events. F11 toggles fullscreen; closing the window asks to leave, and so does an Esc the game
+// does not take (the shell checks after the frame); minimising it pauses the application
+// (OnApplicationPause) until it is restored; focus changes reach OnApplicationFocus.
 
 #include "platform/engine/engine.h"
 #include "platform/engine/result.h"
@@ -25,7 +26,8 @@ struct WindowOptions {
     int height = 720;
     bool vsync = true;
     int samples = 2;  // multisampling per pixel; 0 for none
-    // Keys other than Esc and F11 reach the game only when set (debug shortcuts).
+    // Keys other than Esc, Space and F11 reach the game only when set (debug shortcuts); Esc
+    // and Space always do.
     bool forwardKeys = false;
 };
 
@@ -43,7 +45,7 @@ class Window {
 
     void ToggleFullscreen();
     // A key going down or up as if typed on the keyboard: the next PollEvents handles it with
-    // the real ones (Esc asks to leave, F11 toggles fullscreen, others reach the game as set).
+    // the real ones (Esc reaches the game, F11 toggles fullscreen, others reach the game as set).
     void PressKey(KeyCode key, bool down);
     // Drawable size in pixels.
     int width() const { return drawableWidth_; }

@@ -5,6 +5,7 @@
 #include "gameplay/game_state_manager.h"
 #include "gameplay/music_manager.h"
 #include "gameplay/paddle_controller.h"
+#include "gameplay/player_settings.h"
 #include "gameplay/tut_manager.h"
 #include "progression/store/custom_user_data.h"
 #include "song_run_fixture.h"
@@ -46,6 +47,24 @@ TEST_F(SceneRunTest, QuickStrikesPullTheCameraInUntilASecondAndAHalfAfterTheLast
     EXPECT_NEAR(camera->transform().localPosition().z, -8, 1e-3);
     engine.RunFor(1.5);
     EXPECT_NEAR(camera->transform().localPosition().z, -10, 1e-3);
+}
+
+TEST_F(SceneRunTest, WithReducedFlashesStrikesDoNotMoveTheCamera) {
+    player_settings::SetReducedFlash(true);
+    auto* camera = engine.FindObjectOfType<CameraMenager>();
+    engine.SetTimeScale(1);
+    const float z = camera->transform().localPosition().z;
+    for (int i = 0; i < 3; ++i) {
+        camera->ShakeCamera();
+        engine.RunFor(0.1);
+    }
+    EXPECT_NEAR(camera->transform().localPosition().z, z, 1e-4);
+}
+
+TEST_F(SceneRunTest, TheSongPlaysAtTheStoredMusicVolume) {
+    player_settings::SetMusicVolume(0.35f);
+    handles.controller->PlayingOwnSong();
+    EXPECT_FLOAT_EQ(handles.music->delayedAudioSource->volume(), 0.35f);
 }
 
 TEST_F(SceneRunTest, SongDataByTitleTakesTheLastMatchOrElseTheFirst) {

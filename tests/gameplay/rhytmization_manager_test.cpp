@@ -5,6 +5,7 @@
 #include "gameplay/paint_drop.h"
 #include "gameplay/path_manager.h"
 #include "gameplay/tut_manager.h"
+#include "platform/engine/preferences.h"
 #include "song_run_fixture.h"
 
 #include <algorithm>
@@ -97,6 +98,44 @@ TEST_F(WalkTest, EarlyNotesFlyTheLeadTimeAndLaterOnesMeetTheAudio) {
     EXPECT_EQ(GlobalInfos::note_midi, 3);
     EXPECT_EQ(GlobalInfos::playtime_midi, 5);
 }
+
+// The player's offsets move the meeting, not the notes: a visual offset shortens every flight,
+// an audio offset sets the source ahead of what is heard. Stored values past 300 ms count as 300.
+struct OffsetCase {
+    int audioMs, visualMs;
+    float flight;
+    double sourceAhead;
+};
+class OffsetWalkTest : public WalkTest, public ::testing::WithParamInterface<OffsetCase> {};
+
+TEST_P(OffsetWalkTest, TheOffsetsMoveTheDropsMeetingWithTheHeardNote) {
+    const OffsetCase& c = GetParam();
+    engine::Preferences::SetInt("AudioOffsetMs", c.audioMs);
+    engine::Preferences::SetInt("VisualOffsetMs", c.visualMs);
+    Start({0.5f, 6.0f, 7.0f});
+    double worstHeard = 0, worstAhead = 0;
+    engine.AddHook(engine::FramePhase::FixedStep, [&] {
+        if (!driver->setupSong() || !RhytmizationManager::kivoRhythmInitialized) return;
+        const SongClock& clock = handles.music->songClock();
+        const double heard = clock.AudioPositionNow();
+        worstHeard = std::max(worstHeard, std::abs(heard - (driver->currentTime - 2.3f)));
+        const double source =
+            handles.music->delayedAudioSource->time() - SongClock::StepLag(engine.time());
+        worstAhead = std::max(worstAhead, std::abs(source - heard - c.sourceAhead));
+    });
+    engine.RunFor(9.0);
+    ASSERT_EQ(launches.size(), 3u);
+    for (const Launch& launch : launches)
+        EXPECT_NEAR(launch.flightTime, c.flight, 0.02f) << "note " << launch.note;
+    EXPECT_LT(worstHeard, 2 * kOneSample);
+    EXPECT_LT(worstAhead, 2 * kOneSample);
+}
+
+INSTANTIATE_TEST_SUITE_P(Offsets, OffsetWalkTest,
+                         ::testing::Values(OffsetCase{0, 0, 2.3f, 0},
+                                           OffsetCase{40, 25, 2.275f, 0.04},
+                                           OffsetCase{-30, -120, 2.42f, -0.03},
+                                           OffsetCase{500, -900, 2.6f, 0.3}));
 
 TEST_F(WalkTest, TheAudioReadInAFixedStepIsAtTheStepsMoment) {
     Start({0.5f, 6.0f, 9.0f});

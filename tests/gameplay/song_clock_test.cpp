@@ -189,6 +189,40 @@ TEST_P(SongClockPacingTest, AfterTheAudioHasPlayedToItsEndItsPositionFollowsTheS
     }
 }
 
+// What the player hears is the source less the device's latency and the player's audio offset:
+// the song time meets the heard audio, through a start, a realignment, a pause and a resume.
+TEST(SongClockOutputDelay, TheHeardAudioIsOneLeadTimeBehindTheSongTime) {
+    struct Case {
+        double latency, offset;
+    };
+    for (const Case& c :
+         {Case{0, 0}, Case{0.0427, 0}, Case{0.0427, 0.025}, Case{0.02, -0.03}, Case{0, 0.3}}) {
+        ClockRig rig{10.0};
+        rig.engine.GetSubsystem<SongAudioOutput>().mixer().SetLatencySeconds(c.latency);
+        SongClock& clock = *rig.clock;
+        clock.SetAudioOffset(c.offset);
+        rig.engine.AddHook(engine::FramePhase::FixedStep, [&] { clock.RealignAudio(); });
+        clock.Start();
+        while (clock.SongTime() < SongClock::kLeadTime)
+            rig.engine.Step();
+        clock.StartAudio();
+        while (clock.SongTime() < 5)
+            rig.engine.Step();
+        const double delay = c.latency + c.offset;
+        EXPECT_NEAR(rig.Offset(), 0, kTwoSamples) << c.latency << " " << c.offset;
+        EXPECT_NEAR(rig.audio->time() - clock.AudioPositionNow(), delay, kTwoSamples)
+            << "the source plays ahead by the delay";
+        rig.engine.SetTimeScale(0);
+        clock.PauseAudio();
+        rig.engine.RunFor(1);
+        rig.engine.SetTimeScale(1);
+        clock.ResumeAudio();
+        while (clock.SongTime() < 6)
+            rig.engine.Step();
+        EXPECT_NEAR(rig.Offset(), 0, kTwoSamples) << "after a pause, " << c.latency;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Paces, SongClockPacingTest,
                          ::testing::Values(ClockPacing{"Fps10", {100, 100}, 1},
                                            ClockPacing{"Fps30", {1000.0 / 30, 1000.0 / 30}, 1},

@@ -16,13 +16,20 @@
 #include "framework/ui/star_list.h"
 #include "framework/ui/tutorial.h"
 #include "gameplay/ads_controller.h"
+#include "gameplay/calibration_metronome.h"
 #include "gameplay/ending_info.h"
+#include "gameplay/player_settings.h"
+#include "gameplay/timing_offsets.h"
+#include "platform/engine/preferences.h"
 #include "platform/engine/scene.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "platform/ui/toggle.h"
 #include "scenes/result_screen.h"
 #include "scenes/scene_names.h"
 #include "tests/scenes/screen_scene_fixture.h"
@@ -150,7 +157,8 @@ const NamedControls kNamed[] = {
     {names::kHome.name, {"settings", "skin", "Your Songs", "orbix", "Harbor Lights", "preview"}},
     {names::kResult.name, {"restart", "home", "preview"}},
     {names::kContinue.name, {"continue"}},
-    {names::kSettings.name, {"sound", "music", "reset", "back"}},
+    {names::kSettings.name,
+     {"sound", "music", "reset", "back", "fullscreen", "vsync", "reducedflash", "calibrate"}},
     {names::kTutorial.name, {"next"}},
 };
 
@@ -164,6 +172,79 @@ TEST_F(ScreenSceneTest, EachScreenOffersTheControlsThePlayerLooksFor) {
         engine.scenes().UnloadSceneAsync(screen.scene);
         engine.RunFrames(1);
     }
+}
+
+// Each setting is stored at its change and shown as stored when the screen comes back.
+TEST_F(ScreenSceneTest, SettingsAreStoredAtTheirChangeAndShownAgainLater) {
+    auto find = [this](const std::string& name) -> engine::GameObject& {
+        engine::GameObject* object = engine.Find(name);
+        EXPECT_NE(object, nullptr) << name;
+        return *object;
+    };
+    auto slider = [&](const char* name) -> engine::ui::Slider& {
+        return *find(name).GetComponentInChildren<engine::ui::Slider>();
+    };
+    Load(names::kSettings.name);
+    slider("AudioOffset").SetValue(37);
+    slider("VisualOffset").SetValue(-300);
+    slider("MusicVolume").SetValue(40);
+    find("fullscreen").GetComponent<engine::ui::Toggle>()->SetIsOn(true);
+    find("reducedflash").GetComponent<engine::ui::Toggle>()->SetIsOn(true);
+    find("WindowSize").GetComponent<engine::ui::Button>()->onClick.Invoke();
+    for (int i = 0; i < 4; ++i)  // 60 -> 120 -> 144 -> 240 -> none
+        find("FrameCap").GetComponent<engine::ui::Button>()->onClick.Invoke();
+    EXPECT_TRUE(engine::Preferences::UnsavedKeys().empty()) << "each change is saved at once";
+    EXPECT_EQ(timing_offsets::AudioMs(), 37);
+    EXPECT_EQ(timing_offsets::VisualMs(), -300);
+    EXPECT_FLOAT_EQ(player_settings::MusicVolume(), 0.4f);
+    EXPECT_TRUE(player_settings::Fullscreen());
+    EXPECT_TRUE(player_settings::ReducedFlash());
+    EXPECT_EQ(player_settings::Window(), (player_settings::WindowSize{1600, 900}));
+    EXPECT_EQ(player_settings::FrameCap(), 0);
+
+    engine.scenes().UnloadSceneAsync(names::kSettings.name);
+    engine.RunFrames(1);
+    Load(names::kSettings.name);
+    EXPECT_FLOAT_EQ(slider("AudioOffset").value(), 37);
+    EXPECT_EQ(find("AudioOffsetValue").GetComponent<engine::ui::Text>()->text,
+              "Audio offset  +37 ms");
+    EXPECT_EQ(find("WindowSize").GetComponentInChildren<engine::ui::Text>()->text,
+              "Window 1600 x 900");
+    EXPECT_EQ(find("FrameCap").GetComponentInChildren<engine::ui::Text>()->text, "Frame cap  none");
+    EXPECT_TRUE(find("fullscreen").GetComponent<engine::ui::Toggle>()->isOn());
+}
+
+// The calibration opens over the settings, proposes an offset after twenty taps and stores it
+// only when kept; the settings' slider then shows it.
+TEST_F(ScreenSceneTest, TheCalibrationsOffsetIsKeptOnlyWhenThePlayerSaysSo) {
+    Load(names::kSettings.name);
+    auto* settings = engine.FindObjectOfType<SettingController>();
+    ASSERT_NE(settings, nullptr);
+    settings->Calibrate();
+    engine::GameObject* panel = engine.Find("CalibrationPanel");
+    ASSERT_NE(panel, nullptr);
+    auto* metronome = engine.FindObjectOfType<CalibrationMetronome>();
+    ASSERT_TRUE(metronome->running());
+    engine.RunFor(1.0 + 0.05);  // 50 ms after the first click
+    for (int i = 0; i < 20; ++i) {
+        metronome->Tap();
+        engine.RunFor(0.6);
+    }
+    EXPECT_FALSE(metronome->running());
+    EXPECT_EQ(timing_offsets::AudioMs(), 0) << "not before it is kept";
+    engine::GameObject* keep = engine.Find("keep");
+    ASSERT_NE(keep, nullptr) << "offered once the taps are in";
+    EXPECT_EQ(engine.Find("Proposal")
+                  ->GetComponent<engine::ui::Text>()
+                  ->text.rfind("Your audio offset: +", 0),
+              0u);
+    keep->GetComponent<engine::ui::Button>()->onClick.Invoke();
+    const int kept = timing_offsets::AudioMs();
+    EXPECT_NEAR(kept, 50, 20) << "taps at frame times, 60 a second";
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_FLOAT_EQ(
+        engine.Find("AudioOffset")->GetComponentInChildren<engine::ui::Slider>()->value(),
+        static_cast<float>(kept));
 }
 
 TEST_F(ScreenSceneTest, ASongRowIsOneControlFoundByTheSongsName) {

@@ -227,14 +227,28 @@ TEST_F(Tidemark, HelpTellsTheKeysTheBotTheLogAndTheExitCodes) {
     const Ran ran = Run("--help");
     EXPECT_EQ(ran.code, 0);
     for (const char* part :
-         {"Esc leaves, F11 toggles fullscreen", "--autoplay lets the bot play, in the window",
-          "tidemark.log in the data directory", "--verbose or TIDEMARK_LOG=debug",
+         {"Esc pauses a run", "F11 toggles\n  fullscreen",
+          "--autoplay lets the bot play, in the window", "--assets-dir DIR", "--version",
+          "timing offsets and their calibration", "tidemark.log in the data directory",
+          "--verbose or TIDEMARK_LOG=debug",
           "Exit codes:\n  0  success\n  1  the run or a save failed",
           "  2  bad input: a file or a value", "  3  a flow expectation failed",
           "--flow STEPS taps through the screens", "expect:STATE"}) {
         EXPECT_NE(ran.out.find(part), std::string::npos) << part;
     }
     EXPECT_EQ(ran.err, "");
+}
+
+TEST_F(Tidemark, VersionPrintsTheProgramsNameAndVersion) {
+    const Ran ran = Run("--version");
+    EXPECT_EQ(ran.code, 0);
+    EXPECT_EQ(ran.out, std::string("tidemark ") + TIDEMARK_VERSION + "\n");
+}
+
+TEST_F(Tidemark, AnAssetsDirThatIsNotAFolderIsABadValue) {
+    const Ran ran = Run("--headless --autoplay --assets-dir /no/such/folder");
+    EXPECT_EQ(ran.code, 2);
+    EXPECT_NE(ran.err.find("/no/such/folder"), std::string::npos) << ran.err;
 }
 
 TEST_F(Tidemark, DebugLinesGoToTheLogFileAndToTheTerminalOnlyWhenAsked) {

@@ -2,6 +2,7 @@
 // judged by its screenshots.
 
 #include "app/window/sandbox_scene.h"
+#include "platform/engine/preference_store.h"
 #include "platform/graphics/texture2d.h"
 #include "tests/common/game_assets.h"
 #include "tests/common/temporary_directory.h"
@@ -244,6 +245,35 @@ TEST_F(WindowEndToEnd, EndingFlightBringsThePaintingToFillTheView) {
     }
 }
 
+// The window opens at the size kept in the settings; a size on the command line wins.
+TEST_F(WindowEndToEnd, TheWindowOpensAtTheStoredSizeUnlessTheCommandLineGivesOne) {
+    const fs::path data = directory.Path() / "data";
+    test_common::StoreTutorialCompleted(data);
+    {
+        auto store = engine::PreferenceStore::Open(data);
+        ASSERT_TRUE(store.ok()) << store.error();
+        store.value().SetInt("WindowWidth", 1600);
+        store.value().SetInt("WindowHeight", 900);
+    }
+    struct Case {
+        std::string arguments;
+        int width, height;
+    };
+    for (const Case& c : {Case{"", 1600, 900}, Case{"--window-size 1280 720", 1280, 720}}) {
+        const fs::path shot = directory.Path() / "size.png";
+        const fs::path log = directory.Path() / "size.log";
+        ASSERT_EQ(RunTidemark("--flow expect:StateHome " + c.arguments + " --screenshot '" +
+                                  shot.string() + "' --data-dir '" + data.string() + "'",
+                              log),
+                  0)
+            << ReadAll(log);
+        auto image = Load(shot);
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->width(), c.width) << c.arguments;
+        EXPECT_EQ(image->height(), c.height) << c.arguments;
+    }
+}
+
 TEST_F(WindowEndToEnd, AFlowTapsThroughTheScreensOnTheRealClockAndItsShotsShowThem) {
     const fs::path data = directory.Path() / "data";
     test_common::StoreTutorialCompleted(data);
@@ -259,7 +289,7 @@ TEST_F(WindowEndToEnd, AFlowTapsThroughTheScreensOnTheRealClockAndItsShotsShowTh
     auto shot = Load(shots / "3.png");
     ASSERT_TRUE(shot);
     // The settings card's reset button, red, left of its label.
-    const Color reset = MeanColor(*shot, 0.355f, 0.55f, 0.40f, 0.565f);
+    const Color reset = MeanColor(*shot, 0.516f, 0.757f, 0.547f, 0.772f);
     EXPECT_GT(reset.r, 0.7f) << reset.r << ", " << reset.g << ", " << reset.b;
     EXPECT_LT(reset.g, 0.4f) << reset.r << ", " << reset.g << ", " << reset.b;
 

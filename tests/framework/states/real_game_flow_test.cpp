@@ -5,6 +5,7 @@
 
 #include "gameplay/game_state_manager.h"
 #include "gameplay/kivo_game_framework_listener.h"
+#include "gameplay/run_pause.h"
 #include "gameplay/run_state_reset.h"
 #include "gameplay/tut_manager.h"
 #include "platform/engine/preferences.h"
@@ -88,6 +89,26 @@ TEST_F(RealGameFlowTest, TheRunsHomeButtonGoesHome) {
     EXPECT_EQ(Current(), "StateHome");
     Settle();
     EXPECT_EQ(engine.scenes().GetSceneByName("game"), nullptr);
+}
+
+// The pause panel's restart prepares the song afresh under the play state, frozen under the
+// hint until the first press; its home goes home.
+TEST_F(RealGameFlowTest, ThePausePanelRestartsTheSongOrGoesHome) {
+    StartOwnSongRun();
+    auto& pause = Screen<RunPause>();
+    pause.Pause();
+    ASSERT_TRUE(pause.paused());
+    pause.Restart();
+    Settle();
+    EXPECT_EQ(Current(), "StatePlay");
+    EXPECT_FALSE(GameStateManager::gameStarted) << "a new run waits for its first press";
+    EXPECT_TRUE(Screen<TutManager>().adShowed);
+    Screen<TutManager>().OnButtonDown();
+    engine.RunFor(1);
+    EXPECT_TRUE(GameStateManager::gameStarted);
+    pause.Pause();
+    pause.Home();
+    EXPECT_EQ(Current(), "StateHome");
 }
 
 }  // namespace

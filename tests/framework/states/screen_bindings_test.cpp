@@ -5,6 +5,8 @@
 #include "framework/catalogue/level_stars.h"
 #include "framework/ui/skin_loader.h"
 #include "framework/ui/skin_manager.h"
+#include "gameplay/player_settings.h"
+#include "gameplay/timing_offsets.h"
 #include "platform/engine/preferences.h"
 
 namespace states_test {
@@ -49,6 +51,22 @@ TEST_F(ScreenBindingsTest, ResettingInTheSettingsDeletesAllProgressAndGoesBack) 
     EXPECT_EQ(Preferences::GetString(UserData::KEY_SKIN, ""), "pack01") << "saved with defaults";
     Settle();
     EXPECT_EQ(engine.scenes().GetSceneByName("settings"), nullptr);
+}
+
+TEST_F(ScreenBindingsTest, ResettingTheProgressKeepsThePlayersSettings) {
+    CustomUserData::AddStarsNumber(5);
+    timing_offsets::SetAudioMs(42);
+    player_settings::SetMusicVolume(0.3f);
+    player_settings::SetWindow({1920, 1080});
+    userData().Save();
+    Screen<HomeUI>().UI_SettingClick();
+    Settle();
+    Screen<SettingController>().Reset();
+    EXPECT_EQ(CustomUserData::GetStarsNumber(), 0);
+    EXPECT_EQ(timing_offsets::AudioMs(), 42);
+    EXPECT_FLOAT_EQ(player_settings::MusicVolume(), 0.3f);
+    EXPECT_EQ(player_settings::Window(), (player_settings::WindowSize{1920, 1080}));
+    EXPECT_TRUE(Preferences::UnsavedKeys().empty());
 }
 
 TEST_F(ScreenBindingsTest, ATutorialStepIsSavedAndTheCompletedTutorialGoesHome) {

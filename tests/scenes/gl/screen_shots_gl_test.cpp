@@ -2,7 +2,10 @@
 // sizes a player uses: landscape 16:9 at two sizes and an upright phone-like window. Each frame
 // is written as a PNG (to look at) and must show the screen: mostly drawn, with light text.
 
+#include "framework/ui/setting_controller.h"
+#include "gameplay/game_state_manager.h"
 #include "gameplay/global_infos.h"
+#include "gameplay/run_pause.h"
 #include "ownsongs/import/local_songs_listener.h"
 #include "ownsongs/import/own_song_places.h"
 #include "ownsongs/import/song_importer.h"
@@ -176,6 +179,31 @@ TEST_P(ScreenShotsGl, ContinuingWithoutAVideoShowsTheNoInternetNotice) {
     const std::string file = std::string("continue_nointernet_") + GetParam().name + ".png";
     ASSERT_TRUE(engine::render::WritePng((folder / file).string(), frame).ok());
     EXPECT_GT(OrangeShare(frame, 0, 0.2f), 0.05f) << file;
+}
+
+// The panels over a screen: the calibration just after a click (its target lit) over the
+// settings, and the pause panel over the game scene.
+TEST_P(ScreenShotsGl, TheCalibrationAndPausePanelsAreDrawn) {
+    const std::filesystem::path folder = TIDEMARK_SCREEN_SHOTS;
+    std::filesystem::create_directories(folder);
+    auto save = [&](const std::string& name) {
+        const Image frame = Draw();
+        const std::string file = name + "_" + GetParam().name + ".png";
+        ASSERT_TRUE(engine::render::WritePng((folder / file).string(), frame).ok());
+        EXPECT_GT(LightShare(frame, 0.0f, 1.0f, 200), 0.001f) << file;
+    };
+    Load(names::kHome.name);
+    Load(names::kSettings.name);
+    engine.FindObjectOfType<SettingController>()->Calibrate();
+    engine.RunFor(1.02);
+    save("calibration");
+    UnloadScreens();
+
+    Load(names::kGame.name, 10);
+    engine.FindObjectOfType<Kivomar::Framework::GameStateManager>(true)->HideLoading();
+    engine.FindObjectOfType<RunPause>(true)->panel->SetActive(true);
+    engine.RunFrames(2);
+    save("pause");
 }
 
 // The skin shop open on a player's third day with 1250 gold: prices, the days badges, the claim

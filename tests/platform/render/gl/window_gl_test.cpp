@@ -65,7 +65,8 @@ TEST_F(WindowEvents, APressIsTheFirstTouchAndTheScreenIsTheDrawable) {
     EXPECT_FALSE(window->closeRequested());
 }
 
-TEST_F(WindowEvents, GameKeysNeedTheDebugFlagButEscapeAlwaysLeaves) {
+// Esc reaches the game, which may take it (a pause); the shell leaves on one it did not take.
+TEST_F(WindowEvents, GameKeysNeedTheDebugFlagButEscapeAlwaysReachesTheGame) {
     Open(false);
     if (!window) return;
     PushKey(SDLK_d);
@@ -74,7 +75,11 @@ TEST_F(WindowEvents, GameKeysNeedTheDebugFlagButEscapeAlwaysLeaves) {
     EXPECT_FALSE(engine.input().GetKeyDown(KeyCode::D));
     PushKey(SDLK_ESCAPE);
     window->PollEvents(engine);
-    EXPECT_TRUE(window->closeRequested());
+    engine.Step();
+    EXPECT_TRUE(engine.input().GetKeyDown(KeyCode::Escape));
+    EXPECT_FALSE(window->closeRequested());
+    engine.input().TakeKeyDown(KeyCode::Escape);
+    EXPECT_FALSE(engine.input().GetKeyDown(KeyCode::Escape));
 }
 
 TEST_F(WindowEvents, WithDebugKeysTheGameSeesItsKeys) {
@@ -88,8 +93,9 @@ TEST_F(WindowEvents, WithDebugKeysTheGameSeesItsKeys) {
 
 class PauseProbe : public Component {
   public:
-    std::vector<bool> calls;
+    std::vector<bool> calls, focus;
     void OnApplicationPause(bool paused) override { calls.push_back(paused); }
+    void OnApplicationFocus(bool focused) override { focus.push_back(focused); }
 };
 
 TEST_F(WindowEvents, MinimisingPausesTheApplicationOnceAndRestoringResumesIt) {
@@ -105,6 +111,21 @@ TEST_F(WindowEvents, MinimisingPausesTheApplicationOnceAndRestoringResumesIt) {
     }
     window->PollEvents(engine);
     EXPECT_EQ(probe.calls, (std::vector<bool>{true, false}));
+}
+
+TEST_F(WindowEvents, FocusChangesReachTheGame) {
+    Open(false);
+    if (!window) return;
+    window->PollEvents(engine);  // what opening the window brought
+    auto& probe = engine.CreateGameObject("Probe").AddComponent<PauseProbe>();
+    for (Uint8 what : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = what;
+        SDL_PushEvent(&event);
+    }
+    window->PollEvents(engine);
+    EXPECT_EQ(probe.focus, (std::vector<bool>{false, true}));
 }
 
 }  // namespace
