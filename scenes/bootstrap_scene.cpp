@@ -19,6 +19,7 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/sdk/ad_network.h"
+#include "scenes/banner_strip_screen.h"
 #include "scenes/interface_templates.h"
 #include "scenes/scene_names.h"
 #include "services/ads/iron_source_interstitial.h"
@@ -86,8 +87,6 @@ State& AddState(engine::GameObject& machine, const char* sceneName,
     auto& state = machine.CreateChild(ShortTypeName<State>()).template AddComponent<State>();
     state.m_sceneName = sceneName;
     state.m_LoadSceneMode = mode;
-    // No banner service exists yet: a state that asked for one would only warn at every entry.
-    state.m_IsShowBannerAds = false;
     return state;
 }
 
@@ -100,8 +99,9 @@ State& AddState(engine::GameObject& machine, const scene_names::SceneSetting& sc
 // subclass it is, so that a push of the ads state finds the ads state itself.
 void AddStates(engine::GameObject& machine, const BootstrapSettings& settings) {
     AddState<CustomStateInit>(machine, "").startSong = settings.startSong;
-    AddState<StateHome>(machine, scene_names::kHome);
-    AddState<StateResult>(machine, scene_names::kResult);
+    // The song lists carry the banner; the run, its continue offer and the videos stay clear.
+    AddState<StateHome>(machine, scene_names::kHome).m_IsShowBannerAds = true;
+    AddState<StateResult>(machine, scene_names::kResult).m_IsShowBannerAds = true;
     // The result screen drives the game scene's ending: the scene stays until a single load.
     AddState<StatePlay>(machine, scene_names::kGame).m_UnloadSceneOnExit = false;
     AddState<StateRevive>(machine, scene_names::kContinue);
@@ -121,6 +121,7 @@ void BuildBootstrapScene(engine::Scene& scene, const BootstrapSettings& settings
     registry.registeredServices = Services();
     engine::sdk::AdNetwork::SetOutcome(settings.videoAds);
     engine::sdk::AdNetwork::SetOverlayScene(scene_names::kSponsor.name);
+    banner_strip_screen::AddBannerStrip(root);
     registry.runningPlatform = Platform::kRunning;
 
     auto& catalogue = root.CreateChild("SongRepository").AddComponent<SongRepository>();

@@ -2,6 +2,7 @@
 
 #include "platform/sdk/remote_config.h"
 
+#include "app/cli/ads_setting.h"
 #include "app/cli/bad_value.h"
 #include "app/cli/number_text.h"
 #include "app/exit_codes.h"
@@ -11,6 +12,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -386,6 +388,8 @@ std::variant<CommandLine, int> ReadCommandLine(int argc, const char* const* argv
     } else if (std::optional<std::string> problem = CheckPlay(app, line)) {
         err << "tidemark: " << *problem << '\n';
         return exit_code::kBadInput;
+    } else if (app.count("--ads") == 0) {
+        line.songRun.ads = cli::VideoAdsFromSetting(std::getenv(cli::kAdsSettingName), err);
     }
     return line;
 }

@@ -87,6 +87,11 @@ void SceneBaseState::Resume(IntentPtr result) {
 
 void SceneBaseState::Exit() {
     Unsubscribe();
+    // The banner belongs to the screen that asked for it; the next one asks anew.
+    if (m_IsShowBannerAds) {
+        if (auto* banner = HarborSDK::Bootstrap::GetService<HarborSDK::IBannerAds>())
+            banner->HideBanner();
+    }
     if (!m_sceneName.empty() && m_UnloadSceneOnExit)
         engine().scenes().UnloadSceneAsync(m_sceneName);
     m_scene = nullptr;

@@ -41,6 +41,8 @@ struct AdNetworkState {
     std::optional<AdPlacementInfo> watched;
     bool interstitialReady = false;
     bool bannerShown = false;
+    bool bannerWanted =
+        false;  // loaded and not hidden since: a load that ends after a hide shows nothing
     int bannerPosition = 2;
     RewardedVideoEvents rewarded;
     InterstitialEvents interstitial;
@@ -165,6 +167,7 @@ Routine AdNetworkAgent::BannerLoad() {
         State().banner.loadFailed.Invoke({AdNetwork::kNoFillCode, "No ads to show"});
         co_return;
     }
+    if (!State().bannerWanted) co_return;
     State().bannerShown = true;
     State().banner.loaded.Invoke();
 }
@@ -216,6 +219,7 @@ void AdNetwork::Init(Engine& engine, std::string_view appKey, const std::vector<
     state.watched.reset();
     state.interstitialReady = false;
     state.bannerShown = false;
+    state.bannerWanted = false;
     GameObject& object = engine.CreateGameObject("AdNetworkAgent");
     engine.DontDestroyOnLoad(object);
     State().agent = object.AddComponent<AdNetworkAgent>();
@@ -301,6 +305,7 @@ void AdNetwork::ShowInterstitial(const std::string&) {
 
 void AdNetwork::LoadBanner(int position) {
     State().bannerPosition = position;
+    State().bannerWanted = true;
     if (AdNetworkAgent* agent = Agent()) agent->LoadBannerUnit();
 }
 
@@ -310,6 +315,7 @@ void AdNetwork::DisplayBanner() {
 
 void AdNetwork::HideBanner() {
     State().bannerShown = false;
+    State().bannerWanted = false;
 }
 
 bool AdNetwork::IsBannerShown() {

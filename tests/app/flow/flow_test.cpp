@@ -7,6 +7,7 @@
 #include "ownsongs/import/song_importer.h"
 #include "platform/engine/log.h"
 #include "platform/engine/preference_store.h"
+#include "platform/sdk/ad_network.h"
 #include "progression/gallery/gallery.h"
 #include "progression/gallery/show_actual_art.h"
 #include "progression/gold/coin.h"
@@ -371,6 +372,25 @@ TEST_F(FlowTest, AnOwnSongIsImportedFromTheMusicFolderAndPlayedWithEveryOnsetANo
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(dataDir() / "analysis-cache"), {}), 1);
     unsetenv("XDG_MUSIC_DIR");
+}
+
+// The home screen asks for the banner; the run, which does not, goes without it; the result
+// screen asks again.
+TEST_F(FlowTest, TheSongListsShowTheBannerAndTheRunGoesWithoutIt) {
+    struct Case {
+        const char* steps;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"expect:StateHome,wait:1", true},
+        {"tap:DawnHills,tap:Tone One,expect:StatePlay,wait:1", false},
+        {"tap:DawnHills,tap:Tone Two,play:miss,wait:5,tap:decline,expect:StateResult,wait:1", true},
+    };
+    for (const Case& c : cases) {
+        Run(c.steps);
+        EXPECT_EQ(code, 0) << err.str();
+        EXPECT_EQ(engine::sdk::AdNetwork::IsBannerShown(), c.shown) << c.steps;
+    }
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ struct Banner : engine::Component, Kivomar::HarborSDK::IBannerAds {
     void LoadBanner(Kivomar::HarborSDK::BannerPosition position) override {
         loads.push_back(position);
     }
-    void HideBanner() override {}
+    int hides = 0;
+    void HideBanner() override { ++hides; }
     void ShowBanner() override {}
 };
 
@@ -265,6 +266,22 @@ TEST_F(SceneBaseStateTest, ABannerStateAsksTheBannerServiceOrWarns) {
     ASSERT_NE(banner, nullptr);
     EXPECT_EQ(banner->loads, std::vector<Kivomar::HarborSDK::BannerPosition>{
                                  Kivomar::HarborSDK::BannerPosition::BOTTOM});
+}
+
+// The banner is the asking screen's: leaving it hides it; a screen that did not ask hides none.
+TEST_F(SceneBaseStateTest, LeavingABannerStateHidesTheBanner) {
+    engine.scenes().LoadSceneAsync("services", engine::LoadSceneMode::Additive);
+    engine.RunFrames(2);
+    auto* banner = Kivomar::HarborSDK::Bootstrap::GetService<Banner>();
+    ASSERT_NE(banner, nullptr);
+    menu->m_IsShowBannerAds = true;
+    machine->ChangeState<MenuState>();
+    EXPECT_EQ(banner->hides, 0);
+    machine->ChangeState<OtherState>();
+    EXPECT_EQ(banner->hides, 1);
+    machine->ChangeState<AdsState>();
+    EXPECT_EQ(banner->hides, 1);
+    EXPECT_EQ(banner->loads.size(), 1u);
 }
 
 }  // namespace

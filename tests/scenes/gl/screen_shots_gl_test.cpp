@@ -25,6 +25,7 @@
 #include "progression/gold/gold_manager.h"
 #include "progression/store/custom_user_data.h"
 #include "progression/store/packed_date.h"
+#include "scenes/banner_strip_screen.h"
 #include "scenes/game_scene.h"
 #include "scenes/gold_screens.h"
 #include "scenes/home_screen.h"
@@ -317,6 +318,34 @@ TEST_P(ScreenShotsGl, TheSponsorCardCountsDownAndClosesEarly) {
     engine.RunFor(0.2);
     EXPECT_FALSE(AdNetwork::IsShowing());
     EXPECT_FALSE(rewarded);
+    AdNetwork::ResetStaticState();
+}
+
+// The home and result screens with the ad network's banner: the game's sponsor strip along the
+// bottom, under the footers' controls, which a player still reaches.
+TEST_P(ScreenShotsGl, TheSongListsWithTheBannerStrip) {
+    using engine::sdk::AdNetwork;
+    AdNetwork::ResetStaticState();
+    engine::GameObject& kept = engine.CreateGameObject("Kept");
+    engine.DontDestroyOnLoad(kept);
+    banner_strip_screen::AddBannerStrip(kept);
+    AdNetwork::Init(engine, "key", {engine::sdk::AdUnit::Banner});
+    AdNetwork::LoadBanner(2);
+    const std::filesystem::path folder = TIDEMARK_SCREEN_SHOTS;
+    std::filesystem::create_directories(folder);
+    for (const Shot& shot :
+         {Shot{names::kHome.name}, Shot{names::kResult.name, names::kGame.name}}) {
+        if (shot.under != nullptr) Load(shot.under);
+        Load(shot.scene, 10);
+        engine.RunFor(AdNetwork::kLoadSeconds + 0.1);
+        ASSERT_TRUE(AdNetwork::IsBannerShown());
+        const Image frame = Draw();
+        const std::string file = std::string(shot.scene) + "_banner_" + GetParam().name + ".png";
+        ASSERT_TRUE(engine::render::WritePng((folder / file).string(), frame).ok());
+        // The strip's tag and line are light on the dark strip.
+        EXPECT_GT(LightShare(frame, 0.985f, 1.0f, 150), 0.005f) << file;
+        UnloadScreens();
+    }
     AdNetwork::ResetStaticState();
 }
 

@@ -189,4 +189,17 @@ TEST_F(AdServicesTest, AdManagerAsksForAVideoOnlyWhenOneIsThere) {
     }
 }
 
+// A screen left before its banner came in: the late banner must not show over the next one.
+TEST_F(AdServicesTest, ABannerHiddenWhileLoadingStaysHidden) {
+    Start(AdOutcome::watch);
+    AdNetwork::LoadBanner(2);
+    RunSeconds(0.5);
+    EXPECT_TRUE(AdNetwork::IsBannerShown());
+    AdNetwork::HideBanner();
+    AdNetwork::LoadBanner(2);
+    AdNetwork::HideBanner();
+    RunSeconds(0.5);
+    EXPECT_FALSE(AdNetwork::IsBannerShown());
+}
+
 }  // namespace
