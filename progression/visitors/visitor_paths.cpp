@@ -41,22 +41,22 @@ engine::GameObject& BuildNetwork(engine::GameObject& parent,
     engine::GameObject& managerObject = parent.CreateChild("HumanoidPathManager");
     managerObject.AddComponent<HumanoidPathManager>(seed);
     std::map<std::string, DestinationWaypoint*> byName;
-    for (const WaypointSpec& spec : waypoints) {
-        engine::GameObject& waypoint = managerObject.CreateChild(spec.name);
-        waypoint.transform().SetPosition(spec.position);
-        assert(!byName.contains(spec.name) && "waypoint names must be unique");
-        byName[spec.name] = &waypoint.AddComponent<DestinationWaypoint>();
-        if (spec.facing) waypoint.AddComponent<StopFacing>().facing = *spec.facing;
+    for (const WaypointSpec& place : waypoints) {
+        engine::GameObject& waypoint = managerObject.CreateChild(place.name);
+        waypoint.transform().SetPosition(place.position);
+        assert(!byName.contains(place.name) && "waypoint names must be unique");
+        byName[place.name] = &waypoint.AddComponent<DestinationWaypoint>();
+        if (place.facing) waypoint.AddComponent<StopFacing>().facing = *place.facing;
     }
-    for (const PathSpec& spec : paths) {
-        assert(byName.contains(spec.from) && "a path starts at a waypoint that is not there");
-        engine::GameObject& from = byName.at(spec.from)->gameObject();
-        engine::GameObject& pathObject = from.CreateChild(spec.from + " to " + spec.to.front());
+    for (const PathSpec& route : paths) {
+        assert(byName.contains(route.from) && "a path starts at a waypoint that is not there");
+        engine::GameObject& from = byName.at(route.from)->gameObject();
+        engine::GameObject& pathObject = from.CreateChild(route.from + " to " + route.to.front());
         auto& authored = pathObject.AddComponent<engine::tween::AuthoredPath>();
-        authored.waypoints = spec.via;
-        authored.duration = spec.duration;
+        authored.waypoints = route.via;
+        authored.duration = route.duration;
         auto& path = pathObject.AddComponent<VariableHumanoidPath>();
-        for (const std::string& end : spec.to) {
+        for (const std::string& end : route.to) {
             assert(byName.contains(end) && "a path ends at a waypoint that is not there");
             path.lastWaypoints.emplace_back(byName.at(end));
         }
