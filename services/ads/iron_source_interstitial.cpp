@@ -1,23 +1,13 @@
 #include "services/ads/iron_source_interstitial.h"
 
 #include "platform/engine/log.h"
+#include "services/ads/event_watch.h"
 #include "services/registry/analytics.h"
 #include "services/registry/bootstrap.h"
 
 namespace Kivomar::HarborSDK {
 
 using engine::sdk::AdNetwork;
-
-namespace {
-
-template <class... Args, class Handler>
-std::function<void()> Watch(engine::Event<Args...>& event, const engine::Object& owner,
-                            Handler handler) {
-    const int id = event.Subscribe(owner, std::move(handler));
-    return [&event, id] { event.Unsubscribe(id); };
-}
-
-}  // namespace
 
 const char* InterstitialShowFailedEventName(int errorCode) {
     return errorCode == AdNetwork::kNoFillCode ? "fullads_show_notready" : "fullads_show_failed";

@@ -1,6 +1,7 @@
 #include "services/ads/ironsource_banner.h"
 
 #include "platform/sdk/ad_network.h"
+#include "services/ads/event_watch.h"
 #include "services/registry/analytics.h"
 #include "services/registry/bootstrap.h"
 #include "services/registry/development.h"
@@ -10,13 +11,6 @@ namespace Kivomar::HarborSDK {
 using engine::sdk::AdNetwork;
 
 namespace {
-
-template <class... Args, class Handler>
-std::function<void()> Watch(engine::Event<Args...>& event, const engine::Object& owner,
-                            Handler handler) {
-    const int id = event.Subscribe(owner, std::move(handler));
-    return [&event, id] { event.Unsubscribe(id); };
-}
 
 void Note(const char* line) {
     Development::Log(line);
