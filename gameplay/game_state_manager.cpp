@@ -1,5 +1,6 @@
 #include "gameplay/game_state_manager.h"
 
+#include "content/library/painting_table.h"
 #include "framework/statemachine/cstate_machine.h"
 #include "gameplay/analitics_manager.h"
 #include "gameplay/global_infos.h"
@@ -16,6 +17,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/tween/shortcuts.h"
+#include "platform/ui/text.h"
 #include "progression/store/custom_user_data.h"
 #include "services/registry/bootstrap.h"
 
@@ -203,6 +205,7 @@ void GameStateManager::DalayedFinish() {
 
 void GameStateManager::ShowSparkyAnimations() {
     if (!animCanvasGroup) return;
+    if (celebrationTitle) celebrationTitle->text = PaintingTitle(GlobalInfos::artFileName);
     animCanvasGroup->gameObject().SetActive(true);
     auto& tweens = engine().GetSubsystem<engine::tween::TweenManager>();
     engine::tween::Fade(tweens, *animCanvasGroup, 1, kCelebrationFade).SetUpdate(true);

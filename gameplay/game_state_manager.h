@@ -30,7 +30,8 @@ struct Sprite;
 }
 namespace engine::ui {
 class CanvasGroup;
-}
+class Text;
+}  // namespace engine::ui
 
 namespace Kivomar::Framework {
 
@@ -60,6 +61,7 @@ class GameStateManager : public engine::Component {
     engine::Ref<TutManager> tutManager;
     std::function<void()> songEnded;
     engine::Ref<engine::ui::CanvasGroup> animCanvasGroup;
+    engine::Ref<engine::ui::Text> celebrationTitle;  // the finished painting's name
     // Watches the game-side events when set (the flow's run report, tests).
     RunAnalytics* analytics = nullptr;
     // Raised by GoBackHome when no state machine takes the player home (a run without the

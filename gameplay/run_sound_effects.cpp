@@ -1,7 +1,9 @@
 #include "gameplay/run_sound_effects.h"
 
+#include "gameplay/combo_counter.h"
 #include "gameplay/miss_shot_cather.h"
 #include "gameplay/path_manager.h"
+#include "gameplay/run_tally.h"
 #include "gameplay/sound_manager.h"
 #include "gameplay/stars_animation.h"
 #include "platform/engine/engine.h"
@@ -22,6 +24,11 @@ void RunSoundEffects::Start() {
     // Counted misses, not drops reaching the paddle line untouched: the drop the spawner sends
     // far outside the lanes at scene start would splash too.
     missShotCather = engine().FindObjectOfType<MissShotCather>(true);
+    if (auto* tally = engine().FindObjectOfType<RunTally>(true)) {
+        tally->comboBroken.Subscribe(*this, [this](int broken) {
+            if (broken >= ComboCounter::kShownFrom) Play(comboBreak);
+        });
+    }
     for (engine::ui::Button* button : engine().FindObjectsOfType<engine::ui::Button>(true))
         button->onClick.Subscribe(*this, [this] { Play(click); });
 }

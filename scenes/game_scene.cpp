@@ -12,6 +12,7 @@
 #include "gameplay/painting_drops_spawner.h"
 #include "gameplay/progres_bar.h"
 #include "gameplay/rhytmization_manager.h"
+#include "gameplay/run_tally.h"
 #include "gameplay/run_timing.h"
 #include "gameplay/splash_manager.h"
 #include "gameplay/tut_manager.h"
@@ -53,6 +54,7 @@ void Wire(game_scene::Wiring& w) {
     gsm.homeButton = w.homeButton;
     gsm.tutManager = w.tutManager;
     gsm.animCanvasGroup = w.celebration;
+    gsm.celebrationTitle = w.celebrationTitle;
 
     RhytmizationManager& driver = *w.rhytmizationManager;
     driver.paintingDropsSpawner = w.spawner;
@@ -75,6 +77,7 @@ void Wire(game_scene::Wiring& w) {
     w.progresBar->musicManager = music;
     w.paddle->gameStateManager = gsm;
     gsm.gameObject().AddComponent<RunTiming>().Watch(driver, *w.pathManager);
+    gsm.gameObject().AddComponent<RunTally>().Watch(driver, *w.pathManager, *w.missShotCather);
 }
 
 // The play state finds the run through the object named "Game".

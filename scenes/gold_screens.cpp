@@ -113,10 +113,12 @@ void AddEconomy(engine::Scene& scene) {
 }
 
 GoldEarningObject& AttachEarning(GameObject& painting, std::function<std::string()> pictureName,
-                                 int income) {
+                                 int income, float period) {
     auto& earner = painting.AddComponent<GoldEarningObject>();
     earner.paintingPrefab = std::move(pictureName);
     earner.incomeValue = income;
+    // The earning adds one second of its own to the base period.
+    earner.alternateGoldTimeGeneration = period - 1;
     earner.coinAnimation = CoinAnimation();
     return earner;
 }

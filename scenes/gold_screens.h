@@ -20,9 +20,10 @@ inline constexpr int kCoinsPopupSortingOrder = 45;
 // notification manager, the shop, the gold button and the coins popup, into a menu scene.
 void AddEconomy(engine::Scene& scene);
 
-// Makes `painting` earn `income` gold a cycle once the painting named by `pictureName` is
-// completed, with a coin rising from it at each payment.
+// Makes `painting` earn `income` gold every `period` seconds (and up to one more) once the
+// painting named by `pictureName` is completed, with a coin rising from it at each payment.
 GoldEarningObject& AttachEarning(engine::GameObject& painting,
-                                 std::function<std::string()> pictureName, int income);
+                                 std::function<std::string()> pictureName, int income,
+                                 float period = 4);
 
 }  // namespace gold_screens

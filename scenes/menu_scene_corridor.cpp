@@ -11,6 +11,7 @@
 #include "progression/gallery/camera_move_to_destination.h"
 #include "progression/gallery/camera_stop_on_entrance.h"
 #include "progression/gallery/painting_tap.h"
+#include "progression/menu_camera/corridor_framing.h"
 #include "progression/menu_camera/menu_camera_controller.h"
 #include "scenes/menu_scene_parts.h"
 #include "scenes/screen_sprites.h"
@@ -122,6 +123,10 @@ void BuildCamera(MenuBuild& build) {
     auto& camera = object.AddComponent<engine::Camera>();
     camera.fieldOfView = 62;
     camera.backgroundColor = {0.12f, 0.1f, 0.09f, 1};
+    camera.framedByScene = true;
+    auto& framing = object.AddComponent<CorridorFraming>();
+    framing.camera = camera;
+    framing.designFieldOfView = camera.fieldOfView;
     // The stops and the arrow checks are trigger volumes the camera walks into.
     auto& body = object.AddComponent<engine::SphereCollider>();
     body.isTrigger = true;

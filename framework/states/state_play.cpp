@@ -1,5 +1,6 @@
 #include "framework/states/state_play.h"
 
+#include "framework/catalogue/best_scores.h"
 #include "framework/catalogue/level_stars.h"
 #include "framework/catalogue/song_repository.h"
 #include "framework/statemachine/cstate_machine.h"
@@ -8,6 +9,7 @@
 #include "framework/states/state_revive.h"
 #include "framework/states/state_services.h"
 #include "gameplay/game_state_manager.h"
+#include "gameplay/global_infos.h"
 #include "gameplay/run_pause.h"
 #include "platform/engine/engine.h"
 #include "progression/store/custom_user_data.h"
@@ -83,6 +85,10 @@ void StatePlay::ChangeResultState() {
     }
     auto result = std::make_shared<StateIntentData>();
     result->putData(SONG_PERF, std::make_shared<SongPerformance>(perf));
+    if (song) {
+        result->putData(IntentKeys::RUN_SCORE, std::make_shared<ScoreRecord>(RecordBestScore(
+                                                   song->Id(), GlobalInfos::score)));
+    }
     StateMachine->ChangeState<StateResult>(result);
 }
 

@@ -44,13 +44,14 @@ std::string SongDisplayName(const std::string& path) {
 }
 
 std::string SongFileProblem(const fs::path& path) {
-    if (!HasSongExtension(path)) return "not a song file (mp3, ogg, opus, flac or wav)";
+    if (!HasSongExtension(path)) return "is not a song file (mp3, ogg, opus, flac or wav)";
     std::error_code error;
-    if (!fs::is_regular_file(path, error)) return "no such file";
+    if (!fs::exists(path, error)) return "is no longer there";
+    if (!fs::is_regular_file(path, error)) return "is not a file";
     const std::uintmax_t bytes = fs::file_size(path, error);
-    if (error) return "cannot be read: " + error.message();
-    if (bytes <= kSmallestSongBytes) return "too small for a song (1 MB or less)";
-    if (bytes > kLargestSongBytes) return "too large (over 6,999,999 bytes)";
+    if (error) return "cannot be opened (" + error.message() + ")";
+    if (bytes <= kSmallestSongBytes) return "is too small for a song (1 MB or less)";
+    if (bytes > kLargestSongBytes) return "is too large (over 6,999,999 bytes)";
     return {};
 }
 

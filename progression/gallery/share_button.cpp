@@ -1,6 +1,7 @@
 #include "progression/gallery/share_button.h"
 
 #include "platform/engine/engine.h"
+#include "platform/engine/log.h"
 #include "platform/render/frame_capture.h"
 #include "platform/sdk/share_sheet.h"
 #include "progression/gallery/painting_progres_share.h"
@@ -44,9 +45,20 @@ void ShareButton::ShareOnClick() {
             if (!shared) return self->Say("The picture could not be shared");
             if (!CustomUserData::CheckIfAppGeneralInfoContains(PaintingProgresShare::kSharedEntry))
                 CustomUserData::AddEntryToAppGeneralInformation(PaintingProgresShare::kSharedEntry);
-            self->Say("Saved to " + shared.value().string());
+            engine::Log("Shared picture saved to " + shared.value().string());
+            self->Say(SavedText(shared.value()));
         });
     if (!asked) Say("Nothing on screen to share");
+}
+
+// Lines that break between words: the folder as the player knows it, then the file's name; the
+// whole path is in the log.
+std::string ShareButton::SavedText(const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.parent_path();
+    const std::string place = folder.parent_path().filename().empty()
+                                  ? folder.filename().string()
+                                  : (folder.parent_path().filename() / folder.filename()).string();
+    return "Saved to " + place + "\n" + file.filename().string();
 }
 
 std::string ShareButton::PaintingName() const {

@@ -7,6 +7,7 @@
 #include "platform/engine/component.h"
 #include "platform/ui/text.h"
 
+#include <filesystem>
 #include <string>
 
 class ShowActualArt;
@@ -23,4 +24,6 @@ class ShareButton : public engine::Component {
   private:
     std::string PaintingName() const;
     void Say(const std::string& text);
+    // "Saved to Pictures/Tidemark" and the file's name under it.
+    static std::string SavedText(const std::filesystem::path& file);
 };

@@ -59,9 +59,9 @@ TEST(SongFileRules, AFileToImportIsCheckedAgainWhenItIsImported) {
     EXPECT_NE(SongFileProblem(file("small.mp3", 1000)).find("too small"), std::string::npos);
     EXPECT_NE(SongFileProblem(file("huge.wav", 80'000'000)).find("too large"), std::string::npos);
     EXPECT_NE(SongFileProblem(file("notes.txt", 2'000'000)).find("not a song"), std::string::npos);
-    EXPECT_EQ(SongFileProblem(folder.Path() / "gone.mp3"), "no such file");
+    EXPECT_EQ(SongFileProblem(folder.Path() / "gone.mp3"), "is no longer there");
     fs::create_directory(folder.Path() / "folder.mp3");
-    EXPECT_EQ(SongFileProblem(folder.Path() / "folder.mp3"), "no such file");
+    EXPECT_EQ(SongFileProblem(folder.Path() / "folder.mp3"), "is not a file");
 }
 
 }  // namespace

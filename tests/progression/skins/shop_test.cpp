@@ -190,9 +190,10 @@ TEST_P(DailySkinTest, CountsDownItsDaysThenIsClaimedFree) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Days, DailySkinTest,
-                         ::testing::Values(DailyCase{1, "2 Days", false},
-                                           DailyCase{3, "0 Days", true},
-                                           DailyCase{5, "0 Days", true}));
+                         ::testing::Values(DailyCase{1, "2 days", false},
+                                           DailyCase{2, "1 day", false},
+                                           DailyCase{3, "Ready", true},
+                                           DailyCase{5, "Ready", true}));
 
 TEST_F(ShopTest, TappingAnOwnedSkinOnlyPutsItInUse) {
     CustomUserData::UnlockSkin("Ember");
