@@ -4,6 +4,10 @@
 
 namespace engine {
 
+namespace {
+constexpr double kJustAfterStart = 1e-6;  // seconds; far below a physics step
+}  // namespace
+
 InputDevice DeviceOf(KeyCode key) {
     return key >= KeyCode::GamepadA && key <= KeyCode::GamepadDown ? InputDevice::Gamepad
                                                                    : InputDevice::Keyboard;
@@ -79,9 +83,13 @@ void Input::BeginFrame(double unscaledTime) {
 
 void Input::Track(const InputEvent& event) {
     using Type = InputEvent::Type;
-    const double at = std::max(event.time, frameStart_);
+    // Stamped before this frame (or not at all): it happened as the frame began, just after the
+    // moment the last frame was read up to.
+    const double at = event.time > frameStart_ ? event.time : frameStart_ + kJustAfterStart;
     if (event.type == Type::KeyDown || event.type == Type::KeyUp) {
+        // Only changes count: a second down of a held key is no press.
         const bool down = event.type == Type::KeyDown;
+        if (down == heldOnTimeline_.contains(event.key)) return;
         keyTrack_.push_back({event.key, at, down});
         if (down) {
             heldOnTimeline_.insert(event.key);
@@ -98,7 +106,6 @@ void Input::Track(const InputEvent& event) {
         event.type != Type::PointerUp) {
         return;
     }
-    // Stamped before this frame (or not at all): it counts from the frame's start.
     track_.push_back({event.pointerId, at, event.position, event.type == Type::PointerDown});
 }
 

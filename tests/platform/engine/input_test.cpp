@@ -64,6 +64,21 @@ TEST(InputTimeline, TapsInsideOneFrameAreEachOnItsMoment) {
     EXPECT_FALSE(input.KeyHeldAt(KeyCode::RightArrow, 0.15));
 }
 
+// A reader that took the last frame's presses up to its end takes an unstamped press (or one
+// stamped before the frame) as this frame's.
+TEST(InputTimeline, AnUnstampedPressCountsAfterTheLastFramesEnd) {
+    Input input;
+    input.BeginFrame(0.1);
+    InputEvent press{InputEvent::Type::KeyDown};
+    press.key = KeyCode::RightArrow;
+    input.Push(press);
+    input.Push(Tap(true, 0.05));  // stamped within the last frame, polled late
+    input.BeginFrame(0.2);
+    EXPECT_EQ(input.KeyPressesBetween(KeyCode::RightArrow, 0.1, 0.2), 1)
+        << "one press: the second down of a held key is no press";
+    EXPECT_TRUE(input.KeyHeldAt(KeyCode::RightArrow, 0.1 + 1e-3));
+}
+
 TEST(InputTimeline, EventsStampedLaterWaitAndAForgottenPlanNeverComes) {
     Input input;
     input.Push(Stamped(InputEvent::Type::PointerMove, 0.25, 1));
