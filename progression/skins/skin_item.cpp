@@ -18,6 +18,11 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
+// A damaged negative day count waits the whole cost, and the sum cannot overflow.
+std::int64_t DaysLeft(std::int32_t cost, std::int32_t days) {
+    return std::max<std::int64_t>(std::int64_t{cost} - std::max(days, 0), 0);
+}
+
 }  // namespace
 
 void SkinItem::OnEnable() {
@@ -97,7 +102,7 @@ void SkinItem::CheckIfSkinIsUnlockedAndDisableCostIfAble() {
     Show(daily, false);
 }
 
-std::string SkinItem::DaysLeftText(std::int32_t daysLeft) {
+std::string SkinItem::DaysLeftText(std::int64_t daysLeft) {
     if (daysLeft <= 0) return "Ready";
     return std::to_string(daysLeft) + (daysLeft == 1 ? " day" : " days");
 }
@@ -110,7 +115,7 @@ void SkinItem::UpdateSkinInfo(const SkinInfo& skinInfo) {
         Show(cost, false);
         Show(daily, true);
         const std::int32_t days = CustomUserData::GetDaysNumber();
-        if (dailyCostTxt) dailyCostTxt->text = DaysLeftText(itemCost - days);
+        if (dailyCostTxt) dailyCostTxt->text = DaysLeftText(DaysLeft(itemCost, days));
         if (days >= itemCost && !CheckIfItemIsUnlocked()) {
             ItemsManagement::PushNewSkinNotification(engine());
             DailyUnlockShow();
