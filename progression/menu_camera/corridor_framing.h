@@ -1,8 +1,8 @@
 #pragma once
 // Frames the gallery camera for the window's shape. A landscape window sees the corridor as laid
-// out at 16:9; a narrower one widens the view to keep the 16:9 width, but only up to
-// kWidestFieldOfView: an upright window would otherwise spend half its height on ceiling and
-// floor. There it sees less of the corridor's width and the walls fill the picture.
+// out at 16:9; a narrower one widens the view to keep the 16:9 width. An upright one would then
+// spend half its height on ceiling and floor: below a square its view narrows again, to
+// kWidestFieldOfView at 9:16 and taller, so the walls fill the picture.
 
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
@@ -11,7 +11,8 @@
 class CorridorFraming : public engine::Component {
   public:
     static constexpr float kDesignAspect = 16.0f / 9;
-    static constexpr float kWidestFieldOfView = 84;
+    static constexpr float kUprightAspect = 9.0f / 16;
+    static constexpr float kWidestFieldOfView = 70;
     engine::Ref<engine::Camera> camera;
     float designFieldOfView = 62;  // vertical, at kDesignAspect and wider
 
