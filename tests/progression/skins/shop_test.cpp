@@ -199,7 +199,7 @@ TEST_P(DailySkinTest, CountsDownItsDaysThenIsClaimedFree) {
     OpenMenu();
     EXPECT_EQ(static_cast<bool>(aurora->currentDailyUnlock), false);
     EXPECT_EQ(NotificationManager::Service().scheduled().size(), 0u);
-    EXPECT_EQ(aurora->dailyCostTxt->text, c.claimable ? "0 Days" : c.badge);
+    EXPECT_EQ(aurora->dailyCostTxt->text, c.claimable ? "Ready" : c.badge);
 }
 
 INSTANTIATE_TEST_SUITE_P(Days, DailySkinTest,
