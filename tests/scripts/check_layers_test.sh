@@ -86,6 +86,20 @@ CHECK="$work/check-loop" run_case "a loop between neighbours" fail "loop" \
   'framework/states/a.cpp=#include "framework/ui/b.h"' \
   'framework/ui/b.h=#include "framework/states/c.h"'
 
+# --counts: includes between top folders, counted per pair; own-folder and system includes not.
+rm -rf "$work/tree"
+mkdir -p "$work/tree/gameplay" "$work/tree/scenes"
+printf '#include "gameplay/b.h"\n#include "gameplay/b.h"\n#include "scenes/c.h"\n#include <vector>\n' \
+  >"$work/tree/scenes/a.cpp"
+printf '#pragma once\n' >"$work/tree/gameplay/b.h"
+printf '#pragma once\n' >"$work/tree/scenes/c.h"
+counted=$("$check" --counts "$work/tree" 2>&1)
+if [[ $counted != "scenes (6) -> gameplay (4): 2" ]]; then
+  echo "FAIL: --counts on a small tree"
+  echo "$counted" | sed 's/^/    /'
+  failures=$((failures + 1))
+fi
+
 if ! "$check" "$repo" >"$work/repo.txt" 2>&1; then
   echo "FAIL: the repository breaks its own level table"
   sed 's/^/    /' "$work/repo.txt"
