@@ -2,14 +2,14 @@
 
 #include "app/cli/bad_value.h"
 
-#include "gameplay/game_state_manager.h"
-#include "gameplay/paddle_controller.h"
-#include "gameplay/painting_drops_spawner.h"
-#include "gameplay/tut_manager.h"
+#include "gameplay/drops/painting_drops_spawner.h"
+#include "gameplay/hud/tut_manager.h"
+#include "gameplay/paddle/paddle_controller.h"
+#include "gameplay/run/game_state_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
-#include "scenes/game_scene_layout.h"
+#include "scenes/game/game_scene_layout.h"
 
 #include <charconv>
 #include <limits>

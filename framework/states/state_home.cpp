@@ -1,6 +1,7 @@
 #include "framework/states/state_home.h"
 
-#include "framework/statemachine/cstate_machine.h"
+#include "core/registry/bootstrap.h"
+#include "core/statemachine/cstate_machine.h"
 #include "framework/states/state_preview.h"
 #include "framework/states/state_services.h"
 #include "framework/states/state_setting.h"
@@ -8,9 +9,8 @@
 #include "framework/ui/home_ui.h"
 #include "framework/ui/skin_loader.h"
 #include "framework/ui/skin_manager.h"
-#include "gameplay/global_infos.h"
+#include "gameplay/run/global_infos.h"
 #include "platform/engine/engine.h"
-#include "services/registry/bootstrap.h"
 
 namespace Kivomar::Framework {
 

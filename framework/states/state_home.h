@@ -2,8 +2,8 @@
 // The home screen with the song list: play or preview a song, open the settings, switch the
 // interface template. Any in-scene home button brings the machine here.
 
-#include "framework/catalogue/song_data.h"
-#include "framework/statemachine/intent_keys.h"
+#include "core/catalogue/song_data.h"
+#include "core/statemachine/intent_keys.h"
 #include "framework/states/event_binding.h"
 #include "framework/states/state_song_list.h"
 #include "platform/engine/ref.h"

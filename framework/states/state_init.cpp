@@ -1,14 +1,14 @@
 #include "framework/states/state_init.h"
 
-#include "framework/catalogue/song_repository.h"
-#include "framework/statemachine/cstate_machine.h"
+#include "core/catalogue/song_repository.h"
+#include "core/registry/bootstrap.h"
+#include "core/statemachine/cstate_machine.h"
 #include "framework/states/state_home.h"
 #include "framework/states/state_play.h"
 #include "framework/states/state_services.h"
 #include "framework/states/state_tutorial.h"
 #include "framework/ui/skin_manager.h"
 #include "platform/engine/log.h"
-#include "services/registry/bootstrap.h"
 
 namespace Kivomar::Framework {
 

@@ -4,7 +4,7 @@
 // of the subclasses, which fetch the song catalogue first; a catalogue that cannot be read
 // stops the start-up there (its error is logged) and the home state is not entered.
 
-#include "framework/statemachine/scene_base_state.h"
+#include "core/statemachine/scene_base_state.h"
 #include "platform/engine/routine.h"
 
 #include <string>

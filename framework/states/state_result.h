@@ -2,8 +2,8 @@
 // The result screen after a run, with two other songs to play: home, restart, preview or start
 // a suggested song.
 
-#include "framework/catalogue/song_data.h"
-#include "framework/statemachine/intent_keys.h"
+#include "core/catalogue/song_data.h"
+#include "core/statemachine/intent_keys.h"
 #include "framework/states/event_binding.h"
 #include "framework/states/state_song_list.h"
 #include "platform/engine/ref.h"

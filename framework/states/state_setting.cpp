@@ -1,9 +1,9 @@
 #include "framework/states/state_setting.h"
 
-#include "framework/statemachine/cstate_machine.h"
+#include "core/statemachine/cstate_machine.h"
 #include "framework/states/state_services.h"
 #include "framework/ui/setting_controller.h"
-#include "gameplay/player_settings.h"
+#include "gameplay/settings/player_settings.h"
 #include "platform/engine/preferences.h"
 
 #include <type_traits>

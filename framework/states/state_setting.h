@@ -1,7 +1,7 @@
 #pragma once
 // The settings screen, pushed over the home state: back, or reset every stored value and back.
 
-#include "framework/statemachine/scene_base_state.h"
+#include "core/statemachine/scene_base_state.h"
 #include "framework/states/event_binding.h"
 #include "platform/engine/ref.h"
 

@@ -1,15 +1,15 @@
 #include "framework/states/state_song_list.h"
 
-#include "framework/catalogue/user_data.h"
-#include "framework/statemachine/cstate_machine.h"
-#include "framework/statemachine/intent_keys.h"
+#include "core/catalogue/user_data.h"
+#include "core/statemachine/cstate_machine.h"
+#include "core/statemachine/intent_keys.h"
+#include "core/store/custom_user_data.h"
 #include "framework/states/state_ads.h"
 #include "framework/states/state_play.h"
 #include "framework/states/state_preview.h"
 #include "framework/states/state_services.h"
-#include "gameplay/global_infos.h"
+#include "gameplay/run/global_infos.h"
 #include "platform/engine/log.h"
-#include "progression/store/custom_user_data.h"
 
 namespace Kivomar::Framework {
 

@@ -5,9 +5,9 @@
 // when the video state pops back with it, starts the song; the own-song entry starts the
 // own-song import 1 s of real time later, over a video.
 
-#include "framework/catalogue/song_data.h"
-#include "framework/statemachine/scene_base_state.h"
-#include "framework/statemachine/state_intent_data.h"
+#include "core/catalogue/song_data.h"
+#include "core/statemachine/scene_base_state.h"
+#include "core/statemachine/state_intent_data.h"
 #include "platform/engine/routine.h"
 
 #include <cstdint>

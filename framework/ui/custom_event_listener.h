@@ -7,11 +7,11 @@
 // song clicked while a video was ready and records it when the user data holds its claim (the
 // song list state claims it after the reward). A closed or failed video unlocks nothing.
 
-#include "framework/catalogue/song_data.h"
+#include "core/catalogue/song_data.h"
+#include "core/registry/singleton.h"
 #include "platform/anim/animator.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ref.h"
-#include "services/registry/singleton.h"
 
 class HomeUI;
 class ResultScreenController;

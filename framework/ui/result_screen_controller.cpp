@@ -1,18 +1,18 @@
 #include "framework/ui/result_screen_controller.h"
 
-#include "framework/catalogue/song_performance.h"
-#include "framework/catalogue/song_repository.h"
-#include "framework/statemachine/cstate_machine.h"
-#include "framework/statemachine/intent_keys.h"
+#include "core/catalogue/song_performance.h"
+#include "core/catalogue/song_repository.h"
+#include "core/registry/bootstrap.h"
+#include "core/statemachine/cstate_machine.h"
+#include "core/statemachine/intent_keys.h"
+#include "core/store/custom_user_data.h"
 #include "framework/ui/screen_engagement.h"
 #include "framework/ui/song_list.h"
 #include "framework/ui/star_list.h"
-#include "gameplay/ending_info.h"
-#include "gameplay/game_state_manager.h"
-#include "gameplay/global_infos.h"
+#include "gameplay/ending/ending_info.h"
+#include "gameplay/run/game_state_manager.h"
+#include "gameplay/run/global_infos.h"
 #include "platform/engine/engine.h"
-#include "progression/store/custom_user_data.h"
-#include "services/registry/bootstrap.h"
 
 #include <string>
 

@@ -3,9 +3,9 @@
 // next. The player's choices go out through the events; the result state decides what they
 // lead to. Scene references are set by the scene builder before the scene starts.
 
-#include "framework/catalogue/song_data.h"
-#include "framework/catalogue/user_data.h"
-#include "framework/statemachine/state_intent_data.h"
+#include "core/catalogue/song_data.h"
+#include "core/catalogue/user_data.h"
+#include "core/statemachine/state_intent_data.h"
 #include "platform/engine/component.h"
 #include "platform/engine/event.h"
 #include "platform/engine/ref.h"

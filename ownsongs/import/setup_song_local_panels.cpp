@@ -1,6 +1,6 @@
 #include "ownsongs/import/setup_song_local_panels.h"
 
-#include "gameplay/global_infos.h"
+#include "gameplay/run/global_infos.h"
 #include "ownsongs/import/local_songs_listener.h"
 #include "ownsongs/import/own_song_places.h"
 #include "ownsongs/import/song_drives.h"

@@ -1,11 +1,11 @@
 #include "ownsongs/import/song_importer.h"
 
-#include "framework/statemachine/cstate_machine.h"
+#include "core/registry/bootstrap.h"
+#include "core/statemachine/cstate_machine.h"
 #include "framework/states/state_play.h"
-#include "gameplay/global_infos.h"
+#include "gameplay/run/global_infos.h"
 #include "ownsongs/import/own_song_places.h"
 #include "platform/engine/log.h"
-#include "services/registry/bootstrap.h"
 
 namespace fs = std::filesystem;
 using engine::audio::AudioClip;

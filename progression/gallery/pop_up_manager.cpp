@@ -1,10 +1,10 @@
 #include "progression/gallery/pop_up_manager.h"
 
+#include "core/store/custom_user_data.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "progression/gallery/gallery_layer_changer.h"
 #include "progression/gallery/show_actual_art.h"
-#include "progression/store/custom_user_data.h"
 
 void PopUpManager::Awake() {
     unlocked_ = CustomUserData::paintingUnlocked.Subscribe(

@@ -3,10 +3,10 @@
 // alpha as the run paints it.
 
 #include "app/run/song_choice.h"
-#include "framework/catalogue/content_library.h"
-#include "gameplay/paint_on_canvas.h"
-#include "gameplay/rhytmization_manager.h"
-#include "gameplay/run_state_reset.h"
+#include "core/catalogue/content_library.h"
+#include "gameplay/canvas/paint_on_canvas.h"
+#include "gameplay/drops/rhytmization_manager.h"
+#include "gameplay/run/run_state_reset.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"

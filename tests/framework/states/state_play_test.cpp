@@ -3,7 +3,7 @@
 
 #include "flow_fixture.h"
 
-#include "framework/catalogue/level_stars.h"
+#include "core/catalogue/level_stars.h"
 #include "platform/engine/preferences.h"
 
 namespace states_test {

@@ -1,9 +1,9 @@
 #include "framework/ui/result_screen_controller.h"
 
-#include "framework/catalogue/song_performance.h"
-#include "framework/statemachine/intent_keys.h"
-#include "framework/statemachine/state_intent_data.h"
-#include "gameplay/ending_info.h"
+#include "core/catalogue/song_performance.h"
+#include "core/statemachine/intent_keys.h"
+#include "core/statemachine/state_intent_data.h"
+#include "gameplay/ending/ending_info.h"
 #include "platform/engine/preferences.h"
 #include "tests/framework/ui/screen_fixture.h"
 

@@ -3,7 +3,7 @@
 
 #include "ownsongs/import/song_importer.h"
 
-#include "gameplay/global_infos.h"
+#include "gameplay/run/global_infos.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "tests/common/temporary_directory.h"

@@ -3,12 +3,12 @@
 
 #include "progression/gallery/share_button.h"
 
+#include "core/store/custom_user_data.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/render/frame_capture.h"
 #include "progression/gallery/painting_progres_share.h"
 #include "progression/gallery/show_actual_art.h"
-#include "progression/store/custom_user_data.h"
 #include "tests/common/scoped_test_preferences.h"
 #include "tests/common/temporary_directory.h"
 

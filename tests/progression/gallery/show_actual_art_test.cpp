@@ -3,10 +3,10 @@
 
 #include "progression/gallery/show_actual_art.h"
 
-#include "gameplay/global_infos.h"
+#include "core/store/custom_user_data.h"
+#include "gameplay/run/global_infos.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/preferences.h"
-#include "progression/store/custom_user_data.h"
 #include "tests/common/scoped_test_preferences.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 
 #include "progression/skins/items_management.h"
 
+#include "core/store/custom_user_data.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/ui/canvas_group.h"
@@ -11,7 +12,6 @@
 #include "progression/gold/gold_manager.h"
 #include "progression/skins/notification_manager.h"
 #include "progression/skins/skin_item.h"
-#include "progression/store/custom_user_data.h"
 #include "tests/common/scoped_test_preferences.h"
 
 #include <gtest/gtest.h>

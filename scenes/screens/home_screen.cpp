@@ -1,0 +1,120 @@
+#include "scenes/screens/home_screen.h"
+
+#include "framework/ui/custom_event_listener.h"
+#include "framework/ui/home_ui.h"
+#include "framework/ui/scroller.h"
+#include "framework/ui/song_info_ui.h"
+#include "framework/ui/song_list.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/scene.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_kit.h"
+#include "scenes/menu/menu_music.h"
+#include "scenes/screens/gold_screens.h"
+#include "scenes/screens/interface_templates.h"
+#include "scenes/screens/own_song_screen.h"
+#include "scenes/screens/screen_parts.h"
+#include "scenes/screens/song_list_view.h"
+#include "services/remote_config/change_color_from_remote_config.h"
+#include "services/remote_config/remote_config_menager.h"
+
+namespace home_screen {
+
+using engine::GameObject;
+using screen_look::ScreenLook;
+using screen_parts::ScreenIcons;
+namespace kit = engine::ui::kit;
+namespace ui = engine::ui;
+
+namespace {
+
+// The reference screen is 1280 × 720, or 720 × 1280 standing upright. The header and footer
+// keep fixed heights; the list takes the height between them, one column 660 wide (rows and
+// scrollbar), which fits the upright screen's width with a margin.
+constexpr float kHeaderHeight = 150;
+constexpr float kFooterHeight = 92;
+constexpr float kListWidth = 660;
+constexpr float kRowHeight = 96;
+constexpr float kRowSpacing = 12;
+constexpr float kCornerButton = 64;
+constexpr float kEdge = 24;
+
+void AddHeader(GameObject& view, HomeUI& home, const ScreenLook& look, const ScreenIcons& icons) {
+    // 520 wide: clear of the corner buttons on an upright screen (720 - 2 × (24 + 64 + 12)).
+    kit::AddLabel(view, "Title", kit::Centered({0.5f, 1}, {0, -64}, {520, 72}), "Tidemark",
+                  look.theme.title);
+    kit::AddLabel(view, "Subtitle", kit::Centered({0.5f, 1}, {0, -114}, {520, 30}),
+                  "Pick a song and paint it", look.theme.caption);
+    screen_parts::AddAction(
+        view, "skin", kit::Pinned({0, 1}, {kEdge, -kEdge}, {kCornerButton, kCornerButton}), "",
+        look.roundButton, icons.palette, home, [&home] { home.NextSkin(); });
+    screen_parts::AddAction(
+        view, "settings", kit::Pinned({1, 1}, {-kEdge, -kEdge}, {kCornerButton, kCornerButton}), "",
+        look.roundButton, icons.gear, home, [&home] { home.UI_SettingClick(); });
+}
+
+// 380 wide: the gold button fits beside it in the footer of an upright screen.
+SongInfoUI& AddSongInfo(GameObject& view, const ScreenLook& look) {
+    ui::Image& pill =
+        kit::AddPanel(view, "SongInfo", kit::Centered({0.5f, 0}, {0, kFooterHeight / 2}, {380, 48}),
+                      {engine::Color{1, 1, 1, 0.08f}, look.theme.panel.shape});
+    auto& info = pill.gameObject().AddComponent<SongInfoUI>();
+    info.songNameText = kit::AddLabel(pill.gameObject(), "SongName", kit::Filling(6), "---",
+                                      look.theme.body.WithColor(look.accent));
+    return info;
+}
+
+// The song nearest the list's position is the one the footer names.
+void ShowSelectionIn(SongList& list, HomeUI& home) {
+    list.GetScroller().OnSelectionChanged(
+        [list = engine::Ref<SongList>(list), home = engine::Ref<HomeUI>(home)](int index) {
+            if (!list || !home || index < 0 || index >= list->DataCount()) return;
+            home->showSongInfo(list->ItemsSource()[static_cast<size_t>(index)]);
+        });
+}
+
+// The remote configuration's "menu_color" recolours the footer's song pill.
+void AddRemoteColour(GameObject& view, HomeUI& home) {
+    auto& remote = view.AddComponent<RemoteConfigMenager>();
+    if (home.songInfoUI) {
+        auto& change = home.songInfoUI->gameObject().AddComponent<ChangeColorFromRemoteConfig>();
+        change.matchPanel = home.songInfoUI->gameObject().GetComponent<ui::Image>();
+        remote.configUpdate = change;
+    }
+}
+
+}  // namespace
+
+void BuildHomeView(GameObject& view, const ScreenLook& look) {
+    const screen_parts::ScreenIcons& icons = screen_parts::Icons(view.engine());
+    screen_parts::BindCanvasGroupAlpha(view.engine());
+    screen_parts::MakeScreen(view, 0, look);
+    screen_parts::AddBackdrop(view, look, icons);
+    auto& home = view.AddComponent<HomeUI>();
+    AddHeader(view, home, look, icons);
+    SongList& list = song_list_view::AddSongList(
+        view,
+        kit::Stretched({0.5f, 0}, {0.5f, 1}, {kListWidth, -(kHeaderHeight + kFooterHeight)},
+                       {0, (kFooterHeight - kHeaderHeight) / 2}),
+        {.cellSize = kRowHeight, .spacing = kRowSpacing, .scrollbar = true}, look, icons);
+    home.m_SongList = list;
+    home.songInfoUI = AddSongInfo(view, look);
+    ShowSelectionIn(list, home);
+
+    auto& listener = view.AddComponent<CustomEventListener>();
+    listener.homeUI = home;
+    listener.noInternetAnimation = screen_parts::AddNoInternetNotice(
+        view, kit::Centered({0.5f, 0}, {0, kFooterHeight + 60}, {560, 84}), look);
+    listener.loadingScreen = screen_parts::AddLoadingOverlay(view, look, icons);
+    AddRemoteColour(view, home);
+}
+
+void BuildHomeScene(engine::Scene& scene) {
+    interface_templates::AddSkinnedView(scene, interface_templates::kHomeView, BuildHomeView);
+    own_song_screen::AddOwnSongs(scene, screen_look::Tide());
+    menu_music::AddMenuMusic(scene);
+    gold_screens::AddEconomy(scene);
+}
+
+}  // namespace home_screen
