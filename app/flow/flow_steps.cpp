@@ -14,8 +14,8 @@ constexpr cli::NumberRange kWaitRange{0, 24 * 60 * 60};  // a day at most
 constexpr cli::NumberRange kDragRange{-10000, 10000};    // pixels, more than any screen
 
 const char* const kExpectedSteps =
-    "expected tap:NAME, drag:PIXELS, play[:perfect|miss|sloppy:P], wait:SECONDS, key:NAME, "
-    "expect:STATE, see:TEXT or unseen:TEXT";
+    "expected tap:NAME, drag:PIXELS, play[:perfect|miss|sloppy:P|keys|pad], wait:SECONDS, "
+    "key:NAME, expect:STATE, see:TEXT or unseen:TEXT";
 
 std::string Lower(std::string_view text) {
     std::string lower(text);
@@ -39,7 +39,7 @@ engine::Result<FlowStep> ParseStep(std::string_view text) {
         step.kind = FlowStep::Kind::Play;
         if (!hasArgument) return step;
         auto mode = AutoplayMode::Parse(argument);
-        if (!mode) return Bad(text, "expected play, or play: perfect, miss or sloppy:P");
+        if (!mode) return Bad(text, "expected play, or play: perfect, miss, sloppy:P, keys or pad");
         step.mode = mode.value();
         return step;
     }
