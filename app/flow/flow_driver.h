@@ -3,9 +3,9 @@
 // steps the engine: a headless loop or the window's frames. Every step first waits until the
 // screens are settled (no scene load or unload pending, no state change for a moment, the
 // current state's scene loaded, no start-up or video under way), then acts: taps a control,
-// lets the bot play the run, waits, presses a key or checks the state. The first step that
-// does not hold ends the flow with its reason; after the last one the flow waits until the
-// screens are settled once more, so that what it set going has come to rest.
+// lets the bot play the run, waits, presses a key or checks the state or the texts shown. The first
+// step that does not hold ends the flow with its reason; after the last one the flow waits until
+// the screens are settled once more, so that what it set going has come to rest.
 
 #include "app/flow/flow_steps.h"
 #include "app/run/autoplay_bot.h"
@@ -65,6 +65,8 @@ class FlowDriver : public engine::Component {
     engine::Routine Drag(double pixels);
     engine::Routine TapWhenShown(std::string name);
     void Expect(const std::string& state);
+    // A text holding `part` is shown, or (`shown` false) none is.
+    void ExpectText(const std::string& part, bool shown);
 
     bool SettledNow() const;
     std::string Unsettled() const;

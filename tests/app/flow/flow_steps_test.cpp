@@ -15,10 +15,10 @@ using Kind = FlowStep::Kind;
 TEST(FlowStepsTest, EveryKindOfStepIsReadWithItsValue) {
     auto steps = ParseFlowSteps(
         "tap:Harbor Lights,play,play:sloppy:0.25,wait:2.5,key:f11,KEY:Escape,expect:StateHome,"
-        "Tap:settings,play:miss");
+        "Tap:settings,play:miss,see:Run over: the video,unseen:SCORE");
     ASSERT_TRUE(steps) << steps.error();
     const std::vector<FlowStep>& s = steps.value();
-    ASSERT_EQ(s.size(), 9u);
+    ASSERT_EQ(s.size(), 11u);
     EXPECT_EQ(s[0].kind, Kind::Tap);
     EXPECT_EQ(s[0].name, "Harbor Lights");
     EXPECT_EQ(s[0].text, "tap:Harbor Lights");
@@ -34,6 +34,10 @@ TEST(FlowStepsTest, EveryKindOfStepIsReadWithItsValue) {
     EXPECT_EQ(s[6].name, "StateHome");
     EXPECT_EQ(s[7].kind, Kind::Tap);
     EXPECT_EQ(s[8].mode.kind, AutoplayMode::Kind::Miss);
+    EXPECT_EQ(s[9].kind, Kind::See);
+    EXPECT_EQ(s[9].name, "Run over: the video") << "a text may hold a colon";
+    EXPECT_EQ(s[10].kind, Kind::Unseen);
+    EXPECT_EQ(s[10].name, "SCORE");
 }
 
 TEST(FlowStepsTest, AStepThatIsNotOneOfTheFiveIsNamedWithWhatWouldBeAccepted) {
@@ -43,13 +47,15 @@ TEST(FlowStepsTest, AStepThatIsNotOneOfTheFiveIsNamedWithWhatWouldBeAccepted) {
     };
     const Case cases[] = {
         {"jump:3",
-         "step \"jump:3\": expected tap:NAME, drag:PIXELS, play[:perfect|miss|sloppy:P], "
-         "wait:SECONDS, key:NAME or expect:STATE"},
+         "step \"jump:3\": expected tap:NAME, drag:PIXELS, play[:perfect|miss|sloppy:P|keys|pad], "
+         "wait:SECONDS, key:NAME, expect:STATE, see:TEXT or unseen:TEXT"},
         {"tap:home,,expect:StateHome", "step \"\": expected tap:NAME, ..."},
         {"tap:home,", "step \"\": expected tap:NAME, ..."},
         {"tap", "step \"tap\": expected tap:NAME"},
         {"expect:", "step \"expect:\": expected expect:NAME"},
-        {"play:lazy", "step \"play:lazy\": expected play, or play: perfect, miss or sloppy:P"},
+        {"see:", "step \"see:\": expected see:NAME"},
+        {"play:lazy",
+         "step \"play:lazy\": expected play, or play: perfect, miss, sloppy:P, keys or pad"},
         {"play:sloppy:2", "step \"play:sloppy:2\": expected play, or play: ..."},
         {"wait:soon", "step \"wait:soon\": expected a number from 0 to 86400 of seconds"},
         {"wait:nan", "step \"wait:nan\": expected a number from 0 to 86400 of seconds"},
