@@ -3,19 +3,11 @@
 
 #include "app/exit_codes.h"
 #include "app/run/headless_run.h"
-#include "framework/ui/custom_event_listener.h"
-#include "ownsongs/import/song_importer.h"
 #include "platform/engine/log.h"
 #include "platform/engine/preference_store.h"
 #include "platform/sdk/ad_network.h"
-#include "progression/gallery/gallery.h"
-#include "progression/gallery/show_actual_art.h"
-#include "progression/gold/coin.h"
-#include "progression/gold/gold_manager.h"
-#include "progression/skins/items_management.h"
-#include "progression/skins/notification_manager.h"
-#include "services/ads/ad_manager.h"
 #include "tests/common/game_assets.h"
+#include "tests/common/game_process.h"
 #include "tests/common/stored_preference.h"
 #include "tests/common/temporary_directory.h"
 #include "tests/common/tone_wav.h"
@@ -36,17 +28,7 @@ using Kivomar::HarborSDK::VideoAdsMode;
 
 // Each run as a process of its own: the single instances of the last one quit with it.
 void NewProcess() {
-    Singleton<GoldManager>::ResetStaticState();
-    Singleton<NotificationManager>::ResetStaticState();
-    Singleton<SongImporter>::ResetStaticState();
-    Singleton<Gallery>::ResetStaticState();
-    Singleton<ShowActualArt>::ResetStaticState();
-    Singleton<CustomEventListener>::ResetStaticState();
-    Singleton<AdManager>::ResetStaticState();
-    Singleton<CoinBackground>::ResetStaticState();
-    GoldManager::ResetStaticState();
-    ItemsManagement::ResetStaticState();
-    NotificationManager::UseService(nullptr);
+    test_common::ResetGameProcess();
 }
 
 class FlowTest : public ::testing::Test {
