@@ -1,6 +1,7 @@
 #include "scenes/settings_screen.h"
 
 #include "framework/catalogue/user_data.h"
+#include "framework/ui/last_input_label.h"
 #include "framework/ui/setting_controller.h"
 #include "gameplay/calibration_metronome.h"
 #include "gameplay/player_settings.h"
@@ -228,6 +229,9 @@ void BuildSettingsScene(engine::Scene& scene) {
     });
     screen_parts::AddAction(card, "back", At(0, -276, {260, 56}), "Back", look.theme.primaryButton,
                             nullptr, settings, [&settings] { settings.Back(); });
+    ui::Text& lastInput =
+        kit::AddLabel(card, "LastInput", At(0, -231, {560, 24}), "", look.theme.caption.Sized(14));
+    card.AddComponent<LastInputLabel>().label = lastInput;
 }
 
 }  // namespace settings_screen

@@ -33,7 +33,8 @@ Flows:
   the window; each step waits until the screens are settled, then acts. STEPS, comma-separated:
     tap:NAME      press the control whose object name or shown text is NAME (any case): a
                   song row by its song's name, continue, decline, home, restart, settings, ...
-    play[:MODE]   the bot (perfect, miss, sloppy:P) plays the run until it dies or ends
+    play[:MODE]   the bot (perfect, miss, sloppy:P; keys or pad: perfect with key or gamepad
+                  events only) plays the run until it dies or ends
     wait:S        let S seconds pass;  key:NAME  press a key (Escape, F11, ...)
     expect:STATE  the current state is STATE (a state class: StateHome, StatePlay, ...)
     drag:DY       press the middle and drag DY pixels up (negative: down the gallery)
@@ -210,8 +211,9 @@ void AddPlayOptions(CLI::App& app, CommandLine& line) {
     HeadlessRunOptions& run = line.songRun;
     CLI::Option* autoplay =
         app.add_flag("--autoplay{perfect}", run.autoplay,
-                     "The bot plays, in the window or with --headless: perfect, miss, or sloppy:P "
-                     "(a share P of the drops passes)");
+                     "The bot plays, in the window or with --headless: perfect, miss, sloppy:P "
+                     "(a share P of the drops passes), or keys or pad (perfect, with key or "
+                     "gamepad events only)");
     app.add_option("--song", run.song,
                    "Song to play: its catalogue name or id, in any case (default: the first)")
         ->type_name("NAME");

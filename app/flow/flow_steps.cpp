@@ -16,8 +16,8 @@ constexpr cli::NumberRange kDragRange{-10000, 10000};    // pixels, more than an
 constexpr std::uint64_t kMostMonkeyActions = 1000000;
 
 const char* const kExpectedSteps =
-    "expected tap:NAME, drag:PIXELS, play[:perfect|miss|sloppy:P], wait:SECONDS, key:NAME, "
-    "expect:STATE or monkey:ACTIONS";
+    "expected tap:NAME, drag:PIXELS, play[:perfect|miss|sloppy:P|keys|pad], wait:SECONDS, "
+    "key:NAME, expect:STATE or monkey:ACTIONS";
 
 std::string Lower(std::string_view text) {
     std::string lower(text);
@@ -41,7 +41,7 @@ engine::Result<FlowStep> ParseStep(std::string_view text) {
         step.kind = FlowStep::Kind::Play;
         if (!hasArgument) return step;
         auto mode = AutoplayMode::Parse(argument);
-        if (!mode) return Bad(text, "expected play, or play: perfect, miss or sloppy:P");
+        if (!mode) return Bad(text, "expected play, or play: perfect, miss, sloppy:P, keys or pad");
         step.mode = mode.value();
         return step;
     }

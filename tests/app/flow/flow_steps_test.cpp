@@ -45,13 +45,14 @@ TEST(FlowStepsTest, AStepThatIsNotOneOfTheFiveIsNamedWithWhatWouldBeAccepted) {
     };
     const Case cases[] = {
         {"jump:3",
-         "step \"jump:3\": expected tap:NAME, drag:PIXELS, play[:perfect|miss|sloppy:P], "
+         "step \"jump:3\": expected tap:NAME, drag:PIXELS, play[:perfect|miss|sloppy:P|keys|pad], "
          "wait:SECONDS, key:NAME, expect:STATE or monkey:ACTIONS"},
         {"tap:home,,expect:StateHome", "step \"\": expected tap:NAME, ..."},
         {"tap:home,", "step \"\": expected tap:NAME, ..."},
         {"tap", "step \"tap\": expected tap:NAME"},
         {"expect:", "step \"expect:\": expected expect:NAME"},
-        {"play:lazy", "step \"play:lazy\": expected play, or play: perfect, miss or sloppy:P"},
+        {"play:lazy",
+         "step \"play:lazy\": expected play, or play: perfect, miss, sloppy:P, keys or pad"},
         {"play:sloppy:2", "step \"play:sloppy:2\": expected play, or play: ..."},
         {"wait:soon", "step \"wait:soon\": expected a number from 0 to 86400 of seconds"},
         {"wait:nan", "step \"wait:nan\": expected a number from 0 to 86400 of seconds"},
