@@ -11,6 +11,7 @@
 #include "platform/engine/log.h"
 #include "services/registry/bootstrap.h"
 
+#include <algorithm>
 #include <cassert>
 #include <string>
 
@@ -101,6 +102,11 @@ SongPerformance KivoGameFrameworkListener::GetPerformance() {
     perf.Reward = SongReward{};
     perf.FailedReason = SongFailedReason{};
     perf.Stars = StarsFor(p);
+    // Whole percent reached. 100 means a completed song to the play state: a death ends the
+    // run short of it, even when the last note was already on its way.
+    const auto reached = static_cast<std::int32_t>(100 * p);
+    const bool completed = gameStateManager && gameStateManager->songCompleted;
+    perf.Progress = completed ? 100 : std::min(reached, 99);
     for (std::int32_t star = 1; star <= perf.Stars; ++star)
         engine::Log(std::to_string(star));
     return perf;

@@ -14,6 +14,7 @@
 
 #include <cstdlib>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -251,9 +252,12 @@ void AddPlayOptions(CLI::App& app, CommandLine& line) {
            "installed game, else the source tree's)")
         ->type_name("DIR")
         ->check(CLI::ExistingDirectory);
-    app.add_option_function<std::string>(
+    // The function is handed every occurrence at once: a one-value callback sees only the first.
+    app.add_option_function<std::vector<std::string>>(
            "--music-dir",
-           [&run](const std::string& directory) { run.musicDirs.emplace_back(directory); },
+           [&run](const std::vector<std::string>& directories) {
+               run.musicDirs.assign(directories.begin(), directories.end());
+           },
            "Also search this folder for your own songs (repeatable)")
         ->type_name("DIR")
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);

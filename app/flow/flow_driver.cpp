@@ -129,6 +129,9 @@ engine::Routine FlowDriver::Step(const FlowStep& step) {
         case FlowStep::Kind::Expect:
             Expect(step.name);
             break;
+        case FlowStep::Kind::See:
+        case FlowStep::Kind::Unseen:
+            ExpectText(step.name, step.kind == FlowStep::Kind::See);
         case FlowStep::Kind::Monkey:
             co_await Monkey(step.actions);
             break;
@@ -282,5 +285,23 @@ void FlowDriver::Expect(const std::string& state) {
     const std::string current = CurrentStateName();
     if (!SameInAnyCase(current, state)) {
         Fail(exit_code::kFlowExpectationFailed, "the state is " + current + ", not " + state);
+    }
+}
+
+void FlowDriver::ExpectText(const std::string& part, bool shown) {
+    const std::vector<std::string> texts = ShownTexts(engine());
+    const auto found = std::find_if(texts.begin(), texts.end(), [&part](const std::string& text) {
+        return ContainsInAnyCase(text, part);
+    });
+    if (shown && found == texts.end()) {
+        std::string list;
+        for (const std::string& text : texts)
+            list += (list.empty() ? "\"" : ", \"") + text + "\"";
+        Fail(exit_code::kFlowExpectationFailed,
+             "no text on the screens of " + CurrentStateName() + " holds \"" + part +
+                 "\"; they show: " + (list.empty() ? "none" : list));
+    } else if (!shown && found != texts.end()) {
+        Fail(exit_code::kFlowExpectationFailed,
+             "the screens of " + CurrentStateName() + " show \"" + *found + "\"");
     }
 }

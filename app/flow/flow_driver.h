@@ -3,8 +3,8 @@
 // steps the engine: a headless loop or the window's frames. Every step first waits until the
 // screens are settled (no scene load or unload pending, no state change for a moment, the
 // current state's scene loaded, no start-up or video under way), then acts: taps a control,
-// lets the bot play the run, waits, presses a key, checks the state or hands the screens to a
-// random player for a number of actions (flow_monkey.cpp). The first step that
+// lets the bot play the run, waits, presses a key, checks the state or the texts shown, or hands
+// the screens to a random player for a number of actions (flow_monkey.cpp). The first step that
 // does not hold ends the flow with its reason; after the last one the flow waits until the
 // screens are settled once more, so that what it set going has come to rest.
 
@@ -72,6 +72,8 @@ class FlowDriver : public engine::Component {
     engine::Routine DragFrom(engine::Vector2 start, double pixels);
     engine::Routine TapWhenShown(std::string name);
     void Expect(const std::string& state);
+    // A text holding `part` is shown, or (`shown` false) none is.
+    void ExpectText(const std::string& part, bool shown);
 
     // The random player (flow_monkey.cpp).
     struct MonkeyLook;

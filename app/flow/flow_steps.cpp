@@ -17,7 +17,7 @@ constexpr std::uint64_t kMostMonkeyActions = 1000000;
 
 const char* const kExpectedSteps =
     "expected tap:NAME, drag:PIXELS, play[:perfect|miss|sloppy:P|keys|pad], wait:SECONDS, "
-    "key:NAME, expect:STATE or monkey:ACTIONS";
+    "key:NAME, expect:STATE, see:TEXT, unseen:TEXT or monkey:ACTIONS";
 
 std::string Lower(std::string_view text) {
     std::string lower(text);
@@ -74,7 +74,9 @@ engine::Result<FlowStep> ParseStep(std::string_view text) {
         return step;
     }
     const std::pair<const char*, FlowStep::Kind> named[] = {{"tap", FlowStep::Kind::Tap},
-                                                            {"expect", FlowStep::Kind::Expect}};
+                                                            {"expect", FlowStep::Kind::Expect},
+                                                            {"see", FlowStep::Kind::See},
+                                                            {"unseen", FlowStep::Kind::Unseen}};
     for (const auto& [word, namedKind] : named) {
         if (kind != word) continue;
         if (argument.empty()) return Bad(text, std::string("expected ") + word + ":NAME");

@@ -175,6 +175,30 @@ std::vector<engine::Vector2> DragPlaces(engine::Engine& engine) {
     return places;
 }
 
+std::vector<std::string> ShownTexts(engine::Engine& engine) {
+    const engine::Screen& screen = engine.screen();
+    std::vector<std::string> texts;
+    for (const engine::ui::DrawItem& item : engine::ui::CollectDrawItems(engine)) {
+        const auto* label = dynamic_cast<const engine::ui::Text*>(item.graphic);
+        if (label == nullptr || label->text.empty() || item.group.alpha <= 0 ||
+            label->color.a <= 0) {
+            continue;
+        }
+        const auto corners = label->rectTransform().GetWorldCorners();
+        const bool onScreen = corners[2].x > 0 && corners[2].y > 0 &&
+                              corners[0].x < static_cast<float>(screen.width) &&
+                              corners[0].y < static_cast<float>(screen.height);
+        if (onScreen) texts.push_back(label->text);
+    }
+    return texts;
+}
+
+bool ContainsInAnyCase(std::string_view text, std::string_view part) {
+    const auto lower = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
+    return std::search(text.begin(), text.end(), part.begin(), part.end(),
+                       [&lower](char x, char y) { return lower(x) == lower(y); }) != text.end();
+}
+
 bool SameInAnyCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) ==

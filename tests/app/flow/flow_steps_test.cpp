@@ -15,10 +15,10 @@ using Kind = FlowStep::Kind;
 TEST(FlowStepsTest, EveryKindOfStepIsReadWithItsValue) {
     auto steps = ParseFlowSteps(
         "tap:Harbor Lights,play,play:sloppy:0.25,wait:2.5,key:f11,KEY:Escape,expect:StateHome,"
-        "Tap:settings,play:miss,monkey:150");
+        "Tap:settings,play:miss,see:Run over: the video,unseen:SCORE,monkey:150");
     ASSERT_TRUE(steps) << steps.error();
     const std::vector<FlowStep>& s = steps.value();
-    ASSERT_EQ(s.size(), 10u);
+    ASSERT_EQ(s.size(), 12u);
     EXPECT_EQ(s[0].kind, Kind::Tap);
     EXPECT_EQ(s[0].name, "Harbor Lights");
     EXPECT_EQ(s[0].text, "tap:Harbor Lights");
@@ -34,8 +34,12 @@ TEST(FlowStepsTest, EveryKindOfStepIsReadWithItsValue) {
     EXPECT_EQ(s[6].name, "StateHome");
     EXPECT_EQ(s[7].kind, Kind::Tap);
     EXPECT_EQ(s[8].mode.kind, AutoplayMode::Kind::Miss);
-    EXPECT_EQ(s[9].kind, Kind::Monkey);
-    EXPECT_EQ(s[9].actions, 150);
+    EXPECT_EQ(s[9].kind, Kind::See);
+    EXPECT_EQ(s[9].name, "Run over: the video") << "a text may hold a colon";
+    EXPECT_EQ(s[10].kind, Kind::Unseen);
+    EXPECT_EQ(s[10].name, "SCORE");
+    EXPECT_EQ(s[11].kind, Kind::Monkey);
+    EXPECT_EQ(s[11].actions, 150);
 }
 
 TEST(FlowStepsTest, AStepThatIsNotOneOfTheFiveIsNamedWithWhatWouldBeAccepted) {
@@ -46,11 +50,12 @@ TEST(FlowStepsTest, AStepThatIsNotOneOfTheFiveIsNamedWithWhatWouldBeAccepted) {
     const Case cases[] = {
         {"jump:3",
          "step \"jump:3\": expected tap:NAME, drag:PIXELS, play[:perfect|miss|sloppy:P|keys|pad], "
-         "wait:SECONDS, key:NAME, expect:STATE or monkey:ACTIONS"},
+         "wait:SECONDS, key:NAME, expect:STATE, see:TEXT, unseen:TEXT or monkey:ACTIONS"},
         {"tap:home,,expect:StateHome", "step \"\": expected tap:NAME, ..."},
         {"tap:home,", "step \"\": expected tap:NAME, ..."},
         {"tap", "step \"tap\": expected tap:NAME"},
         {"expect:", "step \"expect:\": expected expect:NAME"},
+        {"see:", "step \"see:\": expected see:NAME"},
         {"play:lazy",
          "step \"play:lazy\": expected play, or play: perfect, miss, sloppy:P, keys or pad"},
         {"play:sloppy:2", "step \"play:sloppy:2\": expected play, or play: ..."},
