@@ -38,6 +38,12 @@ Flows:
                   events only) plays the run until it dies or ends
     wait:S        let S seconds pass;  key:NAME  press a key (Escape, F11, ...)
     expect:STATE  the current state is STATE (a state class: StateHome, StatePlay, ...)
+    drag:DY       press the middle and drag DY pixels up (negative: down the gallery)
+    monkey:N      N random actions (drawn with --seed) among the visible controls, drags over
+                  the gallery and lists and Esc in a run; the sloppy bot plays the runs that
+                  start. It fails when settled screens offer no control for 10 s outside a
+                  run, or when earned stars, paintings, songs, skins or gold are lost other
+                  than by the reset, the day tick or a purchase
   A step that does not hold ends the program with exit code 3. Headless, the report (JSON:
   transitions, state, events, prefs, runs) goes to stdout and to --report FILE. --ads MODE sets
   what every rewarded video ends in.

@@ -16,8 +16,8 @@
 #include "progression/menu_camera/menu_camera_controller.h"
 #include "progression/store/custom_user_data.h"
 #include "services/registry/bootstrap.h"
-#include "tests/app/flow/new_process.h"
 #include "tests/common/game_assets.h"
+#include "tests/common/game_process.h"
 #include "tests/common/scoped_test_preferences.h"
 #include "tests/common/temporary_directory.h"
 #include "tests/common/tone_wav.h"
@@ -61,7 +61,7 @@ class AstrayFlowTest : public ::testing::Test {
                 if (store) store.value().SetString(key, value);
             }
         }
-        flow_test::NewProcess();
+        test_common::ResetGameProcess();
         auto parsed = ParseFlowSteps(steps);
         EXPECT_TRUE(parsed) << parsed.error();
         options.flow = parsed.value();
@@ -233,7 +233,7 @@ class FirstLaunchTest : public ::testing::Test {
     FirstLaunchTest() {
         CustomUserData::ResetStaticState();
         MenuCameraController::ResetStaticState();
-        flow_test::NewProcess();
+        test_common::ResetGameProcess();
         test_common::WriteGameAssets(folder.Path(), {{"Orbix", "orbix", 1, 0}});
     }
     ~FirstLaunchTest() override {

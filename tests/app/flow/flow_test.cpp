@@ -9,8 +9,8 @@
 #include "platform/sdk/ad_network.h"
 #include "progression/store/packed_date.h"
 #include "scenes/home_screen.h"
-#include "tests/app/flow/new_process.h"
 #include "tests/common/game_assets.h"
+#include "tests/common/game_process.h"
 #include "tests/common/stored_preference.h"
 #include "tests/common/temporary_directory.h"
 #include "tests/common/tone_wav.h"
@@ -32,7 +32,10 @@ namespace {
 namespace fs = std::filesystem;
 using Kivomar::HarborSDK::VideoAdsMode;
 
-using flow_test::NewProcess;
+// Each run as a process of its own: the single instances of the last one quit with it.
+void NewProcess() {
+    test_common::ResetGameProcess();
+}
 
 class FlowTest : public ::testing::Test {
   protected:

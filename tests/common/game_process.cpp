@@ -1,6 +1,4 @@
-#pragma once
-// Each headless run of a flow test as a process of its own: the single instances of the last
-// run quit with it.
+#include "tests/common/game_process.h"
 
 #include "framework/ui/custom_event_listener.h"
 #include "ownsongs/import/song_importer.h"
@@ -12,9 +10,9 @@
 #include "progression/skins/notification_manager.h"
 #include "services/ads/ad_manager.h"
 
-namespace flow_test {
+namespace test_common {
 
-inline void NewProcess() {
+void ResetGameProcess() {
     Singleton<GoldManager>::ResetStaticState();
     Singleton<NotificationManager>::ResetStaticState();
     Singleton<SongImporter>::ResetStaticState();
@@ -28,4 +26,4 @@ inline void NewProcess() {
     NotificationManager::UseService(nullptr);
 }
 
-}  // namespace flow_test
+}  // namespace test_common
