@@ -72,5 +72,6 @@ void SaveTime::CheckDailyTimers() {
         CustomUserData::AddDaysNumber(1);
         ResetSongStars();
         SaveCurrentTimeForDailyRewards();
+        if (songStarsReset) songStarsReset();
     }
 }

@@ -9,6 +9,9 @@ void ResetRunState() {
     Kivomar::Framework::GameStateManager::ResetRunFlags();
     RhytmizationManager::ResetStaticState();
     PaintOnCanvas::splashId = 0;
+    // The completion is read from the last note reached: the last run's must not count for
+    // this one before it reaches its own.
+    GlobalInfos::note_midi = 0;
 }
 
 void ResetRunStaticState() {

@@ -11,9 +11,11 @@
 #include "gameplay/drops/rhytmization_manager.h"
 #include "gameplay/ending/ending_info.h"
 #include "gameplay/ending/painting_animation_controler.h"
+#include "gameplay/hud/tut_manager.h"
 #include "gameplay/paddle/miss_shot_cather.h"
 #include "gameplay/paddle/paddle_contacts.h"
 #include "gameplay/paddle/paddle_controller.h"
+#include "gameplay/paddle/paddle_keys.h"
 #include "gameplay/paddle/strike_controller.h"
 #include "gameplay/run/game_state_manager.h"
 #include "gameplay/stage/camera_aspect_framing.h"
@@ -191,6 +193,9 @@ void BuildPaddle(engine::Scene& scene, const GameSceneContent& content, Wiring& 
     controller.min = layout::kPaddleMin;
     controller.max = layout::kPaddleMax;
     controller.paddleSpeed = layout::kPaddleSpeed;
+    auto& keys = paddle.AddComponent<PaddleKeys>();
+    keys.paddle = controller;
+    keys.tutManager = wiring.tutManager;
     // The skin is what is seen; the strike animations swing it, not the pose. Its model is put
     // on at scene start in the current paddle skin's colours.
     GameObject& skin = paddle.CreateChild("PaddleInGameSkin");
