@@ -21,8 +21,10 @@ inline constexpr int kCoinsPopupSortingOrder = 45;
 void AddEconomy(engine::Scene& scene);
 
 // Makes `painting` earn `income` gold a cycle once the painting named by `pictureName` is
-// completed, with a coin rising from it at each payment.
+// completed, with a coin rising from it at each payment and its "+ income" over it on the
+// screen canvas `labels`.
 GoldEarningObject& AttachEarning(engine::GameObject& painting,
-                                 std::function<std::string()> pictureName, int income);
+                                 std::function<std::string()> pictureName, int income,
+                                 engine::GameObject& labels);
 
 }  // namespace gold_screens
