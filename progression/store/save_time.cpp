@@ -77,5 +77,6 @@ void SaveTime::CheckDailyTimers() {
         CustomUserData::AddDaysNumber(1);
         ResetSongStars();
         SaveCurrentTimeForDailyRewards();
+        if (songStarsReset) songStarsReset();
     }
 }
