@@ -16,6 +16,8 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/tween/shortcuts.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/text.h"
 #include "progression/store/custom_user_data.h"
 #include "services/registry/bootstrap.h"
 
@@ -68,6 +70,10 @@ void GameStateManager::StartClean() {
     StopAllCoroutines();  // the last run's dead reset would end this run's first death early
     if (rhytmizationManager) rhytmizationManager->StopWalk();
     alreadyDiedThisGame = false;
+    songCompleted = false;
+    // A restart keeps the scene, and with it the last run's bar and ending words.
+    if (progres) progres->ResetForRun();
+    HideEndingLine();
 }
 
 void GameStateManager::SetHomeButton(bool shown) {
@@ -122,6 +128,7 @@ void GameStateManager::GameStart() {
 void GameStateManager::StartTutorial() {
     SetHomeButton(true);
     alreadyDiedThisGame = false;
+    songCompleted = false;
     finish = false;
     die = false;
     HideLoading();
@@ -171,12 +178,21 @@ void GameStateManager::ResultAfterFirstDie() {
     if (missShotCather) missShotCather->RestarScalSplash();
 }
 
+void GameStateManager::ResultAfterVideoStopped() {
+    ResultAfterFirstDie();
+    ShowEndingLine(kVideoStoppedLine);
+}
+
 void GameStateManager::GameFinish(bool finished) {
     GlobalInfos::screenType = GlobalEnumInfos::ScreenType::result_game;
     GlobalInfos::itemSource = GlobalEnumInfos::ItemSource::ResultSceneSuggestion;
     // Recorded before the progress bar saves the painting's completion, so that both land in
     // its one flush: a kill keeps the painting completed at 100, or neither.
-    if (finished) CustomUserData::AddCompletedArt(GlobalInfos::artFileName);
+    // A painting played again after its completion is not counted twice.
+    const std::string& art = GlobalInfos::artFileName;
+    if (finished && paintCanvasManager->CanPaint(art) && !CustomUserData::CheckIfArtCompleted(art))
+        CustomUserData::AddCompletedArt(art);
+    songCompleted = finished;
     DalayedFinish();
     if (!finished) return;
     paintCanvasManager->FillWholeImage();
@@ -202,10 +218,22 @@ void GameStateManager::DalayedFinish() {
 }
 
 void GameStateManager::ShowSparkyAnimations() {
+    ShowEndingLine(kPaintingCompleteLine);
+}
+
+void GameStateManager::ShowEndingLine(const char* line) {
     if (!animCanvasGroup) return;
+    if (endingLine) endingLine->text = line;
     animCanvasGroup->gameObject().SetActive(true);
     auto& tweens = engine().GetSubsystem<engine::tween::TweenManager>();
     engine::tween::Fade(tweens, *animCanvasGroup, 1, kCelebrationFade).SetUpdate(true);
+}
+
+void GameStateManager::HideEndingLine() {
+    if (!animCanvasGroup) return;
+    engine().GetSubsystem<engine::tween::TweenManager>().Kill(*animCanvasGroup);
+    animCanvasGroup->SetAlpha(0);
+    animCanvasGroup->gameObject().SetActive(false);
 }
 
 void GameStateManager::ShowLoading() {

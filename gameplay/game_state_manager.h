@@ -30,7 +30,8 @@ struct Sprite;
 }
 namespace engine::ui {
 class CanvasGroup;
-}
+class Text;
+}  // namespace engine::ui
 
 namespace Kivomar::Framework {
 
@@ -48,6 +49,8 @@ class GameStateManager : public engine::Component {
     static void ResetStaticState();
 
     bool alreadyDiedThisGame = false;
+    // The run played the song to its end (set at its finish, cleared at the next preparation).
+    bool songCompleted = false;
     engine::Ref<MusicManager> musicManager;
     engine::Ref<PaintingDropsSpawner> paintingDropsSpawner;
     engine::Ref<RhytmizationManager> rhytmizationManager;
@@ -60,6 +63,12 @@ class GameStateManager : public engine::Component {
     engine::Ref<TutManager> tutManager;
     std::function<void()> songEnded;
     engine::Ref<engine::ui::CanvasGroup> animCanvasGroup;
+    // The line the ending shows above the result: why the run ended (its celebration, for a
+    // finished song). Inside animCanvasGroup.
+    engine::Ref<engine::ui::Text> endingLine;
+    static constexpr const char* kPaintingCompleteLine = "Painting complete!";
+    static constexpr const char* kVideoStoppedLine =
+        "The video stopped before its end: no continue";
     // Watches the game-side events when set (the flow's run report, tests).
     RunAnalytics* analytics = nullptr;
     // Raised by GoBackHome when no state machine takes the player home (a run without the
@@ -75,6 +84,9 @@ class GameStateManager : public engine::Component {
     void GameDie();
     void GameResume();
     void ResultAfterFirstDie();
+    // The continue's video ended without its reward (closed early, or it failed): the run ends
+    // as a declined continue does, and the ending says why.
+    void ResultAfterVideoStopped();
     void GameFinish(bool finished);
     void DalayedFinish();
     void ShowSparkyAnimations();
@@ -89,6 +101,8 @@ class GameStateManager : public engine::Component {
     void UpdateAllInfos(const SongData& songData);
     void StartClean();
     void SetHomeButton(bool shown);
+    void ShowEndingLine(const char* line);
+    void HideEndingLine();
     void LogEvent(AnaliticsManager::EventId eventId, const std::string& detail = {});
     PaintingAnimationControler* EndingAnimation() const;
 };

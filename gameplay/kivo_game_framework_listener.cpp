@@ -11,6 +11,7 @@
 #include "platform/engine/log.h"
 #include "services/registry/bootstrap.h"
 
+#include <algorithm>
 #include <cassert>
 #include <string>
 
@@ -31,6 +32,10 @@ void KivoGameFrameworkListener::Play(IntentPtr data) {
             std::dynamic_pointer_cast<SongData>(data->getObject<ISongData>(IntentKeys::SONG_DATA));
     }
     preparationError.clear();
+    // The imported song plays only where it was asked for (the own-song entry, or a dropped file
+    // with no song of its own); a catalogue song started after an own song's run is that song.
+    if (songData && songData->UnlockCondition() != UnlockType::YourSong)
+        GlobalInfos::PlayerLocalSong = false;
     if (GlobalInfos::PlayerLocalSong) {
         gameStateManager->PlayingOwnSong();
     } else if (songData) {
@@ -101,6 +106,11 @@ SongPerformance KivoGameFrameworkListener::GetPerformance() {
     perf.Reward = SongReward{};
     perf.FailedReason = SongFailedReason{};
     perf.Stars = StarsFor(p);
+    // Whole percent reached. 100 means a completed song to the play state: a death ends the
+    // run short of it, even when the last note was already on its way.
+    const auto reached = static_cast<std::int32_t>(100 * p);
+    const bool completed = gameStateManager && gameStateManager->songCompleted;
+    perf.Progress = completed ? 100 : std::min(reached, 99);
     for (std::int32_t star = 1; star <= perf.Stars; ++star)
         engine::Log(std::to_string(star));
     return perf;

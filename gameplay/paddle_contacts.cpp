@@ -72,9 +72,11 @@ void Sensor::OnTriggerEnter(engine::Collider& other) {
     if (cameraMenager) cameraMenager->ShakeCamera();
 }
 
-void PaddleColiders::LateUpdate() {
+void PaddleColiders::Follow() {
     if (!target) return;
     auto& tweens = engine().GetSubsystem<engine::tween::TweenManager>();
     tweens.Kill(transform());  // the newest follow replaces the one still running
-    tweens.Move(transform(), target->position(), kFollowTime).SetEase(engine::Ease::Linear);
+    tweens.Move(transform(), target->position(), kFollowTime)
+        .SetEase(engine::Ease::Linear)
+        .SetPlacedAtSteps();
 }

@@ -44,11 +44,17 @@ class Sensor : public engine::Component {
     void OnTriggerEnter(engine::Collider& other) override;
 };
 
+// Follows at every fixed step too, where the paddle stands at that step's moment, on a tween
+// placed at the steps: the volumes trail the hand inside a long frame as they do across frames.
 class PaddleColiders : public engine::Component {
   public:
     static constexpr float kFollowTime = 0.05f;
     engine::Ref<engine::Transform> target;
-    void LateUpdate() override;
+    void FixedUpdate() override { Follow(); }
+    void LateUpdate() override { Follow(); }
+
+  private:
+    void Follow();
 };
 
 class PaddleInGameSkin : public engine::Component {

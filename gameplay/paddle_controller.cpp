@@ -1,12 +1,18 @@
 #include "gameplay/paddle_controller.h"
 
 #include "gameplay/camera_menager.h"
+#include "platform/anim/animation_system.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/transform.h"
 
 engine::Vector2 InputHandler::GetPlayerInput(const engine::Input& input) {
     if (input.touchCount() > 0) return input.GetTouch(0).position;
     return input.mousePosition();
+}
+
+engine::Vector2 InputHandler::GetPlayerInputAt(const engine::Input& input, double unscaledTime) {
+    const int pointer = input.touchCount() > 0 ? input.GetTouch(0).fingerId : 0;
+    return input.PointerPositionAt(pointer, unscaledTime);
 }
 
 void PaddleController::ShowPose(float normalizedTime) {
@@ -23,23 +29,42 @@ void PaddleController::Start() {
     }
 }
 
+void PaddleController::FixedUpdate() {
+    if (!draggin) return;
+    FollowFinger(InputHandler::GetPlayerInputAt(engine().input(), engine().time().inputTime));
+    // This step's trigger pass tests the paddle where the finger put it.
+    if (animator) engine().GetSubsystem<engine::anim::AnimationSystem>().SampleNow(*animator);
+}
+
+void PaddleController::SetPose(float normalizedTime) {
+    time = savedLastTime = normalizedTime;
+    ShowPose(time);
+    if (animator && engine().time().inFixedTimeStep)
+        engine().GetSubsystem<engine::anim::AnimationSystem>().SampleNow(*animator);
+}
+
 void PaddleController::Update() {
     if (!draggin) return;
+    FollowFinger(InputHandler::GetPlayerInput(engine().input()));
+}
+
+void PaddleController::FollowFinger(engine::Vector2 fingerAt) {
     if (time >= kLowestTime && time <= kHighestTime) {
         const float width = static_cast<float>(engine().screen().width);
-        const float travel =
-            InputHandler::GetPlayerInput(engine().input()).x - startingMousePosition.x;
-        time = savedLastTime + paddleSpeed * travel / width;
+        time = savedLastTime + paddleSpeed * (fingerAt.x - startingMousePosition.x) / width;
         ShowPose(time);
     }
-    // The pose of this frame stays; the next drag starts from within the bounds.
+    // The pose of this moment stays; the next drag starts from within the bounds.
     time = std::clamp(time, kLowestTime, kHighestTime);
 }
 
 void PaddleController::PlayerOnPointDown() {
     if (finger == 0) {
         startingPosition = transform().localPosition();
-        startingMousePosition = InputHandler::GetPlayerInput(engine().input());
+        // Where it was pressed: the frame's later moves are already part of the drag.
+        const engine::Input& input = engine().input();
+        const int pointer = input.touchCount() > 0 ? input.GetTouch(0).fingerId : 0;
+        startingMousePosition = input.PressPosition(pointer);
         draggin = true;
     }
     finger += 1;

@@ -1,7 +1,9 @@
 #pragma once
 // The paddle: a finger drag chooses the normalized time at which the paddle pose clip is shown,
 // so the paddle sweeps across the lanes. Movement is relative: each drag continues from the pose
-// where the last one ended.
+// where the last one ended. Every fixed step poses it from where the finger was at that step's
+// moment, so a long frame's steps see the paddle move as the hand did; the frame shows where
+// the finger is at its end.
 
 #include "platform/anim/animator.h"
 #include "platform/engine/component.h"
@@ -20,6 +22,8 @@ class InputHandler {
   public:
     // Screen position (pixels) of the first touch, or of the mouse when nothing touches.
     static engine::Vector2 GetPlayerInput(const engine::Input& input);
+    // The same at `unscaledTime`, a moment of this frame.
+    static engine::Vector2 GetPlayerInputAt(const engine::Input& input, double unscaledTime);
 };
 
 class PaddleController : public engine::Component {
@@ -47,11 +51,16 @@ class PaddleController : public engine::Component {
     engine::Ref<Kivomar::Framework::GameStateManager> gameStateManager;
 
     void Start() override;
+    void FixedUpdate() override;
     void Update() override;
+    // Puts the paddle at pose time `normalizedTime` (the keys' glide); a drag goes on from
+    // there. Inside a fixed step the pose shows at once, for that step's trigger pass.
+    void SetPose(float normalizedTime);
     void PlayerOnPointDown();
     void PlayerOnPointUP();
     void PlayerOnDrag();
 
   private:
     void ShowPose(float normalizedTime);
+    void FollowFinger(engine::Vector2 fingerAt);
 };

@@ -42,6 +42,7 @@ void MoveToDestinationBasedOnPath::MoveAlong(float time, PathType type,
         Tweens(*this)
             .Path(transform(), std::move(points), time, {.type = type, .samplesPerSegment = 10})
             .SetEase(engine::Ease::Linear)
+            .SetPlacedAtSteps()
             .SetId(ballAnimationId)
             .SetOwner(*this)
             .OnComplete(std::move(onComplete));

@@ -54,8 +54,9 @@ class MoveToDestinationBasedOnPath : public engine::Component {
     bool flyingToCanvas() const { return flyingToCanvas_; }
 
   private:
-    // Tweens run in whole frames; the time a leg overran is taken off the next one, so the drop
-    // reaches the paddle line at its flight time rather than a frame late per leg.
+    // Legs are placed at every physics step's moment, and end at one; the time a leg overran is
+    // taken off the next one, so the drop reaches the paddle line at its flight time rather than
+    // a step late per leg.
     float TakeOverrun();
     void ShareDropColor();
     void MoveAlong(float time, engine::tween::PathType type, std::function<void()> onComplete);

@@ -1,5 +1,6 @@
 #include "gameplay/progres_bar.h"
 
+#include "gameplay/game_state_manager.h"
 #include "gameplay/global_infos.h"
 #include "gameplay/rhytmization_manager.h"
 #include "gameplay/stars_animation.h"
@@ -9,6 +10,8 @@
 #include "platform/tween/shortcuts.h"
 
 #include <string>
+
+using Run = Kivomar::Framework::GameStateManager;
 
 float ProgresBar::Completion(int lastNote, int notes, bool anySpawned) {
     if (notes <= 1) return notes == 1 && anySpawned ? 1.0f : 0.0f;
@@ -32,8 +35,30 @@ void ProgresBar::SetUpMaxProgres() {
     Max = static_cast<int>(RhytmizationManager::currentKivoBinTimestamps.size());
 }
 
+void ProgresBar::ResetForRun() {
+    engine().GetSubsystem<engine::tween::TweenManager>().Kill(kTweenTag);
+    mCurrentValue = 0;
+    mCurrentProcent = 0;
+    animateText = false;
+    testInt = 0;
+    Show(0, 0);
+}
+
 void ProgresBar::Update() {
-    if (animateText && TextHealt) TextHealt->text = std::to_string(testInt) + "%";
+    if (animateText) {
+        if (TextHealt) TextHealt->text = std::to_string(testInt) + "%";
+    } else if (Run::gameStarted && !Run::finish) {
+        const float c = GetSongComplitionPercentage();
+        testInt = static_cast<int>(100 * c);
+        Show(testInt, c);
+    }
+}
+
+void ProgresBar::Show(int percent, float fill) {
+    if (TextHealt) TextHealt->text = std::to_string(percent) + "%";
+    for (const auto& bar : {ImgHealtBar, ImgHealtBar2}) {
+        if (bar) bar->SetFillAmount(fill);
+    }
 }
 
 void ProgresBar::AddValue() {
@@ -47,8 +72,8 @@ float ProgresBar::GetSongComplitionPercentage() {
     // note_midi is only written once the audio runs; a one-note song counts its note as
     // reached as soon as the driver has gone past it.
     const int notes = static_cast<int>(RhytmizationManager::currentKivoBinTimestamps.size());
-    const RhytmizationManager* driver = engine().FindObjectOfType<RhytmizationManager>(true);
-    const bool spawned = driver != nullptr && driver->onsetsId > 0;
+    if (!driver_) driver_ = engine().FindObjectOfType<RhytmizationManager>(true);
+    const bool spawned = driver_ && driver_->onsetsId > 0;
     savedScore = Completion(GlobalInfos::note_midi, notes, spawned);
     return savedScore;
 }
@@ -91,7 +116,7 @@ void ProgresBar::AnimateTo(int percent, float fill) {
 
 void ProgresBar::AnimateValueProgress() {
     engine().GetSubsystem<engine::tween::TweenManager>().Kill(kTweenTag);
-    testInt = 0;
+    // From the figure the bar showed during the run, not from 0: it would fall back first.
     animateText = true;
     engine::Log("SONG NAME: " + GlobalInfos::songName);
     const float x = 100 * GetSongComplitionPercentage();

@@ -1,7 +1,9 @@
 #pragma once
 // The run's progress: score and hits for analytics, the completion (share of the timeline
 // reached, by the index of the last spawned note) that decides the stars, the bar and its
-// percentage, and the completion saved per painting at the end of every run.
+// percentage, and the completion saved per painting at the end of every run. While a run is
+// under way the bar shows the completion reached so far; the ending animates it from there to
+// the run's figure.
 
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
@@ -12,6 +14,7 @@
 
 class StarsAnimation;
 class MusicManager;
+class RhytmizationManager;
 
 class ProgresBar : public engine::Component {
   public:
@@ -50,6 +53,8 @@ class ProgresBar : public engine::Component {
     void SaveScore() { GetSongComplitionPercentage(); }
     void SetUpMaxProgres();
     void SetHealth() { SetUpMaxProgres(); }
+    // A new run in the same scene (a restart) starts from nothing: score, hits and the bar.
+    void ResetForRun();
     float CurrentPercent() const { return mCurrentProcent; }
     int CurrentValue() const { return mCurrentValue; }
 
@@ -60,4 +65,7 @@ class ProgresBar : public engine::Component {
 
   private:
     void AnimateTo(int percent, float fill);
+    void Show(int percent, float fill);
+
+    engine::Ref<RhytmizationManager> driver_;  // found at the first completion asked for
 };

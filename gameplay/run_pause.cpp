@@ -55,9 +55,12 @@ void RunPause::Home() {
 
 void RunPause::Update() {
     engine::Input& input = engine().input();
-    // During a run Esc is the pause's, never the window's: a frozen run ignores it.
-    if (!RunUnderway() || !input.GetKeyDown(engine::KeyCode::Escape)) return;
-    input.TakeKeyDown(engine::KeyCode::Escape);
+    // During a run Esc (a gamepad's Start) is the pause's, never the window's: a frozen run
+    // ignores it.
+    if (!RunUnderway()) return;
+    const bool escape = input.GetKeyDown(engine::KeyCode::Escape);
+    if (!escape && !input.GetKeyDown(engine::KeyCode::GamepadStart)) return;
+    input.TakeKeyDown(escape ? engine::KeyCode::Escape : engine::KeyCode::GamepadStart);
     if (paused_) {
         Resume();
     } else {

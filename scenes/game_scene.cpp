@@ -53,6 +53,7 @@ void Wire(game_scene::Wiring& w) {
     gsm.homeButton = w.homeButton;
     gsm.tutManager = w.tutManager;
     gsm.animCanvasGroup = w.celebration;
+    gsm.endingLine = w.endingLine;
 
     RhytmizationManager& driver = *w.rhytmizationManager;
     driver.paintingDropsSpawner = w.spawner;

@@ -300,8 +300,10 @@ void BuildScreens(engine::Scene& scene, const GameSceneContent& content, Wiring&
     GameObject& celebration = kit::AddRect(celebrationCanvas, "Celebration", kit::Filling());
     const kit::Placement aboveResult{
         {0.5f, kResultTop}, {0.5f, kResultTop}, {0.5f, 0}, {0, kResultGrow.y + 12}, {700, 56}};
-    AddOverPictureLabel(celebration, "Text", aboveResult, "Painting complete!",
-                        theme.title.Sized(40).WithColor({1, 0.92f, 0.6f, 1}));
+    wiring.endingLine =
+        &AddOverPictureLabel(celebration, "Text", aboveResult,
+                             Kivomar::Framework::GameStateManager::kPaintingCompleteLine,
+                             theme.title.Sized(40).WithColor({1, 0.92f, 0.6f, 1}));
     auto& group = celebration.AddComponent<ui::CanvasGroup>();
     group.SetAlpha(0);
     group.blocksRaycasts = false;

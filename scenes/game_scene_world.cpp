@@ -10,6 +10,7 @@
 #include "gameplay/music_manager.h"
 #include "gameplay/paddle_contacts.h"
 #include "gameplay/paddle_controller.h"
+#include "gameplay/paddle_keys.h"
 #include "gameplay/paint_drop.h"
 #include "gameplay/paint_on_canvas.h"
 #include "gameplay/painting_animation_controler.h"
@@ -18,6 +19,7 @@
 #include "gameplay/rhytmization_manager.h"
 #include "gameplay/splash_manager.h"
 #include "gameplay/strike_controller.h"
+#include "gameplay/tut_manager.h"
 #include "platform/anim/animation_clip.h"
 #include "platform/anim/animator.h"
 #include "platform/graphics/blob_shadow.h"
@@ -191,6 +193,9 @@ void BuildPaddle(engine::Scene& scene, const GameSceneContent& content, Wiring& 
     controller.min = layout::kPaddleMin;
     controller.max = layout::kPaddleMax;
     controller.paddleSpeed = layout::kPaddleSpeed;
+    auto& keys = paddle.AddComponent<PaddleKeys>();
+    keys.paddle = controller;
+    keys.tutManager = wiring.tutManager;
     // The skin is what is seen; the strike animations swing it, not the pose. Its model is put
     // on at scene start in the current paddle skin's colours.
     GameObject& skin = paddle.CreateChild("PaddleInGameSkin");

@@ -112,7 +112,7 @@ engine::Prefab CoinAnimation(const engine::Ref<GameObject>& labels) {
 
 }  // namespace
 
-void AddEconomy(engine::Scene& scene) {
+GoldManager& AddEconomy(engine::Scene& scene) {
     const ScreenLook look = screen_look::Tide();
     GameObject& shop = shop_screen::AddShop(scene);
     ui::Text& balance = AddGoldButton(scene, shop, look);
@@ -123,10 +123,15 @@ void AddEconomy(engine::Scene& scene) {
     gold.coinsPopup = popup;
     scene.CreateGameObject("CoinBackground").AddComponent<CoinBackground>();
     scene.CreateGameObject("NotificationManager").AddComponent<NotificationManager>();
+    return gold;
+}
+
+SaveTime& AddTimeKeeper(engine::Scene& scene, GoldManager& gold) {
     auto& clock = scene.CreateGameObject("SaveTime").AddComponent<SaveTime>();
     clock.goldManager = [gold = engine::Ref<GoldManager>(gold)](float seconds) {
         if (gold) gold->AddGoldOffline(seconds);
     };
+    return clock;
 }
 
 GoldEarningObject& AttachEarning(GameObject& painting, std::function<std::string()> pictureName,

@@ -1,7 +1,9 @@
 #include "scenes/home_screen.h"
 
+#include "framework/catalogue/song_repository.h"
 #include "framework/ui/custom_event_listener.h"
 #include "framework/ui/home_ui.h"
+#include "framework/ui/notice_line.h"
 #include "framework/ui/scroller.h"
 #include "framework/ui/song_info_ui.h"
 #include "framework/ui/song_list.h"
@@ -10,18 +12,22 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_kit.h"
+#include "progression/store/save_time.h"
 #include "scenes/gold_screens.h"
 #include "scenes/interface_templates.h"
 #include "scenes/menu_music.h"
 #include "scenes/own_song_screen.h"
 #include "scenes/screen_parts.h"
 #include "scenes/song_list_view.h"
+#include "services/registry/bootstrap.h"
 #include "services/remote_config/change_color_from_remote_config.h"
 #include "services/remote_config/remote_config_menager.h"
 
 namespace home_screen {
 
 using engine::GameObject;
+using Kivomar::Framework::ISongRepository;
+using Kivomar::HarborSDK::Bootstrap;
 using screen_look::ScreenLook;
 using screen_parts::ScreenIcons;
 namespace kit = engine::ui::kit;
@@ -74,14 +80,30 @@ void ShowSelectionIn(SongList& list, HomeUI& home) {
         });
 }
 
-// The remote configuration's "menu_color" recolours the footer's song pill.
+// The remote configuration's "menu_color" recolours the footer's song pill. The fetcher lives
+// on the scene, not on the view: the gallery hides the view at once, and a hidden object's
+// delayed calls are cancelled.
 void AddRemoteColour(GameObject& view, HomeUI& home) {
-    auto& remote = view.AddComponent<RemoteConfigMenager>();
-    if (home.songInfoUI) {
-        auto& change = home.songInfoUI->gameObject().AddComponent<ChangeColorFromRemoteConfig>();
-        change.matchPanel = home.songInfoUI->gameObject().GetComponent<ui::Image>();
-        remote.configUpdate = change;
-    }
+    auto* remote = view.engine().FindObjectOfType<RemoteConfigMenager>(true);
+    if (!home.songInfoUI) return;
+    auto& change = home.songInfoUI->gameObject().AddComponent<ChangeColorFromRemoteConfig>();
+    change.matchPanel = home.songInfoUI->gameObject().GetComponent<ui::Image>();
+    if (remote != nullptr) remote->configUpdate = change;
+}
+
+// Over the popups (the coins popup comes at the same start) and under the settings; it takes
+// no press.
+NoticeLine& AddDayNotice(engine::Scene& scene, const ScreenLook& look) {
+    constexpr int kDayNoticeSortingOrder = 50;
+    GameObject& screen = screen_parts::AddScreen(scene, "DayNotice", kDayNoticeSortingOrder, look);
+    ui::Image& pill =
+        kit::AddPanel(screen, "Line", kit::Centered({0.5f, 1}, {0, -172}, {680, 52}),
+                      {engine::Color{0.05f, 0.07f, 0.12f, 0.9f}, look.theme.panel.shape});
+    auto& notice = pill.gameObject().AddComponent<NoticeLine>();
+    notice.text = kit::AddLabel(pill.gameObject(), "Text", kit::Filling(8), "",
+                                look.theme.body.WithColor(look.starLit));
+    pill.gameObject().SetActive(false);
+    return notice;
 }
 
 }  // namespace
@@ -111,10 +133,26 @@ void BuildHomeView(GameObject& view, const ScreenLook& look) {
 }
 
 void BuildHomeScene(engine::Scene& scene) {
+    AddTimeKeeper(scene, BuildHomeParts(scene));
+}
+
+HomeParts BuildHomeParts(engine::Scene& scene) {
+    scene.CreateGameObject("RemoteConfig").AddComponent<RemoteConfigMenager>();
     interface_templates::AddSkinnedView(scene, interface_templates::kHomeView, BuildHomeView);
     own_song_screen::AddOwnSongs(scene, screen_look::Tide());
     menu_music::AddMenuMusic(scene);
-    gold_screens::AddEconomy(scene);
+    GoldManager& gold = gold_screens::AddEconomy(scene);
+    return {gold, AddDayNotice(scene, screen_look::Tide())};
+}
+
+void AddTimeKeeper(engine::Scene& scene, const HomeParts& parts) {
+    SaveTime& clock = gold_screens::AddTimeKeeper(scene, parts.gold);
+    clock.songStarsReset = [notice = engine::Ref<NoticeLine>(parts.dayNotice)] {
+        // The catalogue's songs keep their stars in memory; the lists show them.
+        if (auto* catalogue = Bootstrap::GetService<ISongRepository>())
+            (void)catalogue->FetchSongs();
+        if (notice) notice->Show(kStarsResetLine);
+    };
 }
 
 }  // namespace home_screen

@@ -145,7 +145,7 @@ MenuSceneParts BuildMenuScene(engine::Scene& scene, const ContentLibrary& librar
         1, (data.paintingInfos.size() + kPaintingsPerGallery - 1) / kPaintingsPerGallery);
     // First, so its bindings are made before any other component of the scene wakes.
     scene.CreateGameObject("GalleryInstaller").AddComponent<GalleryInstaller>();
-    home_screen::BuildHomeScene(scene);
+    const home_screen::HomeParts home = home_screen::BuildHomeParts(scene);
     BuildCorridor(build, galleries);
     BuildCamera(build);
     BuildOverlay(build, data);
@@ -156,6 +156,7 @@ MenuSceneParts BuildMenuScene(engine::Scene& scene, const ContentLibrary& librar
     BuildVisitorPaths(build, galleries);
     AddVisitors(build);
     BuildDecorations(build);
+    home_screen::AddTimeKeeper(scene, home);
     return build.parts;
 }
 

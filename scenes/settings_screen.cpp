@@ -1,6 +1,7 @@
 #include "scenes/settings_screen.h"
 
 #include "framework/catalogue/user_data.h"
+#include "framework/ui/last_input_label.h"
 #include "framework/ui/setting_controller.h"
 #include "gameplay/calibration_metronome.h"
 #include "gameplay/player_settings.h"
@@ -171,7 +172,31 @@ ui::Slider& BuildSoundColumn(const Column& column) {
     return audioOffset;
 }
 
-void BuildDisplayColumn(const Column& column, SettingController& settings) {
+// Asked before anything is deleted: the reset cannot be undone, and its button sits among
+// everyday switches.
+GameObject& AddResetConfirmation(GameObject& screen, const ScreenLook& look,
+                                 SettingController& settings) {
+    ui::Image& cover = kit::AddImage(screen, "ResetConfirmation", kit::Filling(), {0, 0, 0, 0.5f});
+    cover.raycastTarget = true;  // the settings beneath take no press meanwhile
+    GameObject& panel = cover.gameObject();
+    GameObject& card = kit::AddPanel(panel, "Card", At(0, 0, {560, 300}), look.card).gameObject();
+    kit::AddLabel(card, "Title", At(0, 92, {500, 50}), "Reset all progress?", look.theme.title);
+    kit::AddLabel(card, "Text", At(0, 34, {500, 30}),
+                  "Stars, gold, paintings and skins are deleted for good", look.theme.body);
+    screen_parts::AddAction(card, "no", At(-126, -82, {220, 56}), "Keep progress",
+                            look.theme.secondaryButton, nullptr, settings,
+                            [&panel] { panel.SetActive(false); });
+    screen_parts::AddAction(card, "yes", At(126, -82, {220, 56}), "Reset", look.dangerButton,
+                            nullptr, settings, [&settings, &panel] {
+                                panel.SetActive(false);
+                                settings.Reset();
+                            });
+    panel.SetActive(false);
+    return panel;
+}
+
+void BuildDisplayColumn(const Column& column, SettingController& settings,
+                        GameObject& confirmation) {
     using namespace player_settings;
     kit::AddLabel(column.card, "DisplayHeading", At(column.x, kTop + 48, {kColumnWidth, 32}),
                   "Display", column.look.theme.heading.Sized(22));
@@ -197,7 +222,7 @@ void BuildDisplayColumn(const Column& column, SettingController& settings) {
                   "Display changes apply at the next start", column.look.theme.caption.Sized(14));
     screen_parts::AddAction(column.card, "reset", At(column.x, RowY(6), {kColumnWidth, 48}),
                             "Reset progress", column.look.dangerButton, nullptr, settings,
-                            [&settings] { settings.Reset(); });
+                            [&confirmation] { confirmation.SetActive(true); });
     kit::AddLabel(column.card, "ResetHint", At(column.x, RowY(6) - 38, {kColumnWidth, 24}),
                   "Clears stars, gold and songs; keeps settings",
                   column.look.theme.caption.Sized(14));
@@ -216,7 +241,8 @@ void BuildSettingsScene(engine::Scene& scene) {
     auto& settings = screen.AddComponent<SettingController>();
     kit::AddLabel(card, "Title", At(0, 272, {460, 56}), "Settings", look.theme.title);
     ui::Slider& audioOffset = BuildSoundColumn({card, -kColumnX, look});
-    BuildDisplayColumn({card, kColumnX, look}, settings);
+    BuildDisplayColumn({card, kColumnX, look}, settings,
+                       AddResetConfirmation(screen, look, settings));
     screen_parts::AddAction(card, "calibrate", At(-kColumnX, RowY(6), {kColumnWidth, 48}),
                             "Calibrate timing", look.theme.secondaryButton, nullptr, settings,
                             [&settings] { settings.Calibrate(); });
@@ -228,6 +254,9 @@ void BuildSettingsScene(engine::Scene& scene) {
     });
     screen_parts::AddAction(card, "back", At(0, -276, {260, 56}), "Back", look.theme.primaryButton,
                             nullptr, settings, [&settings] { settings.Back(); });
+    ui::Text& lastInput =
+        kit::AddLabel(card, "LastInput", At(0, -231, {560, 24}), "", look.theme.caption.Sized(14));
+    card.AddComponent<LastInputLabel>().label = lastInput;
 }
 
 }  // namespace settings_screen

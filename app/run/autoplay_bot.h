@@ -1,15 +1,17 @@
 #pragma once
-// A player made of scripted touches. It watches the drops in flight as a player sees them
-// (each frame's positions once they are drawn), predicts where and when each meets the paddle
-// line, and drags the paddle there. Modes: perfect; miss (touches only to start a life, never
-// moves); sloppy (lets a seeded random share of the drops pass).
+// A player made of scripted touches. It hears each note launch its drop (so it knows when the
+// drop meets the paddle line), watches the drops in flight as a player sees them (each frame's
+// positions once they are drawn) to learn where, and drags the paddle there. Modes: perfect;
+// miss (touches only to start a life, never moves); sloppy (lets a seeded random share of the
+// drops pass).
 //
-// What it sees and what it does are a frame apart, like a player's eyes and finger: a touch
-// moves the paddle the next frame, and the paddle's volumes follow it one short tween later.
-// So it leaves a drop for the next one once the first is due on the line, not once it sees it
-// batted: the paddle's volumes move only after the physics steps that test it there.
+// It moves like a hand, not once a frame: once a drop's lane shows (after its bounce) it plans
+// the finger's glide to it, from just after the drop before it has been batted to a settling
+// time before this one arrives, as pointer moves stamped with their own moments. A long frame
+// then carries several moves, and each physics step sees the finger where the hand was.
 
 #include "platform/engine/component.h"
+#include "platform/engine/input.h"
 #include "platform/engine/math.h"
 #include "platform/engine/random.h"
 #include "platform/engine/ref.h"
@@ -29,10 +31,14 @@ class GameStateManager;
 
 struct AutoplayMode {
     enum class Kind { Perfect, Miss, Sloppy };
+    // What it plays with: a finger on the screen, the keyboard's arrows, or a gamepad's d-pad.
+    enum class Hand { Pointer, Keys, Pad };
     Kind kind = Kind::Perfect;
     float passShare = 0;  // sloppy: the share of drops let through
+    Hand hand = Hand::Pointer;
 
-    // "perfect", "miss" or "sloppy:P" with P in [0, 1].
+    // "perfect", "miss", "sloppy:P" with P in [0, 1], or "keys" / "pad" (perfect, with key or
+    // gamepad events only).
     static engine::Result<AutoplayMode> Parse(const std::string& text);
 };
 
@@ -56,6 +62,8 @@ class AutoplayBot : public engine::Component {
     engine::Ref<engine::GameObject> loadingCanvas;
 
     explicit AutoplayBot(std::uint64_t seed) : random_(seed) {}
+    // A drop's note was launched now, at a physics step, to meet the line `flight` seconds on.
+    void HearLaunch(const std::string& drop, double flight);
     void LateUpdate() override;
     // A bot taken away lifts its finger, or the press would stay down for whoever comes next.
     void OnDisable() override;
@@ -64,13 +72,15 @@ class AutoplayBot : public engine::Component {
     struct Seen {
         engine::Vector3 last{0, 0, 0};
         double lastAt = 0;
+        bool heard = false;  // its launch was heard: `arrival` is exact
+        double bounceAt = 0;
+        bool seenOnce = false;
         bool falling = false;
-        bool bounced = false;
-        double arrival = 0;  // at the paddle line
+        bool bounced = false;  // its lane shows: `arrivalX` holds
+        double arrival = 0;    // at the paddle line
         float arrivalX = 0;
         bool letPass = false;
-        bool arrived = false;  // on the paddle line by now
-        bool batted = false;
+        bool planned = false;  // the finger's way to it is queued
     };
 
     void Observe(double now);
@@ -78,15 +88,27 @@ class AutoplayBot : public engine::Component {
     bool HintWaiting() const;
     void Press();
     void Release();
-    void MoveFingerTo(float paddleX);
-    float TargetX() const;
+    void PlanHand(double now);
+    float AimFor(const Seen& seen) const;
+    float FingerFor(float paddleX) const;
+    // Queues a glide of the finger to `finger`, from `from` to `to` (scaled seconds); returns
+    // when the hand is done.
+    double Glide(float finger, double from, double to);
+    // Queues taps of the lane keys from `from` (scaled seconds) until the paddle heads for
+    // `lane`; returns when the last tap is done.
+    double TapTo(int lane, double from);
+    void PushAt(engine::InputEvent event, double at);  // `at` on the game's clock
+    engine::KeyCode StartKey() const;
 
     engine::Random random_;
-    std::map<std::string, Seen> seen_;  // by drop name (unique in the scene)
+    std::map<std::string, Seen> seen_;                        // by drop name (unique in the scene)
+    std::map<std::string, std::pair<double, double>> heard_;  // launch moment and flight
     bool pressed_ = false;
     float pressX_ = 0;
     float pressPoseTime_ = 0.5f;
-    float fingerX_ = 0;
+    float fingerX_ = 0;              // where the queued moves leave the finger
+    int lane_ = 0;                   // keys: the lane the queued taps leave the paddle heading for
+    double lastPlannedArrival_ = 0;  // of the drop the latest glide went to
 };
 
 // Seats a bot on `seat` to play the game scene around `controller`: its feel from the scene's

@@ -89,7 +89,8 @@ class WindowRun {
         bool ok = true;
         for (;;) {
             const double frameStart = SecondsSince(start);
-            window_->PollEvents(*engine_);
+            // Stamped on the engine's clock, at the moment this frame reaches.
+            window_->PollEvents(*engine_, engine_->time().unscaledTime + (frameStart - previous));
             if (window_->closeRequested() || engine_->quitRequested()) break;
             engine::render::ApplyCameraFraming(*engine_);
             engine_->Step(frameStart - previous);

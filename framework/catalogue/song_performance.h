@@ -1,7 +1,8 @@
 #pragma once
 // The outcome of one song run: built by the game listener when the play state asks, carried to
 // the result screen under "song_perf" and copied into the analytics context. This game fills
-// Stars, Score, Reward and FailedReason; the other fields keep their defaults.
+// Stars, Score, Progress (whole percent of the song reached), Reward and FailedReason; the other
+// fields keep their defaults.
 
 #include <cstdint>
 #include <optional>

@@ -112,7 +112,11 @@ void StatePlay::Resume(IntentPtr result) {
             return;
         }
         case ResultCodes::CODE_ADS_FAILED:
+            // A video that stopped short ends the run as a decline does: the painting's
+            // progress is saved and the ending takes the run's screen away.
             ChangeResultState();
+            if (auto* run = engine().FindObjectOfType<GameStateManager>())
+                run->ResultAfterVideoStopped();
             return;
         case ResultCodes::CODE_ADS_SUCCESS:
             if (IGame* running = game()) running->Resume();

@@ -1,9 +1,11 @@
 #include "ownsongs/import/analysis_cache.h"
 
 #include "platform/analysis/analyzer.h"
+#include "platform/audio/decoder.h"
 #include "platform/engine/file_io.h"
 #include "platform/engine/log.h"
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <system_error>
@@ -21,6 +23,23 @@ std::uint64_t ContentHash(std::span<const std::byte> bytes) {
     return hash;
 }
 
+namespace {
+
+// An entry the analysis could not have made: none is stored without onsets, and every onset lies
+// within a clip the decoder accepts.
+std::string StoredTracksProblem(const engine::analysis::AnalysisTracks& tracks) {
+    if (tracks.onsets.empty()) return "no onsets";
+    for (const engine::analysis::Onset& onset : tracks.onsets) {
+        if (!std::isfinite(onset.timestamp) || onset.timestamp < 0 ||
+            onset.timestamp > engine::audio::kMaxClipSeconds) {
+            return "an onset at " + std::to_string(onset.timestamp) + " s";
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
 fs::path AnalysisCache::EntryFor(std::uint64_t hash) const {
     char name[64];
     std::snprintf(name, sizeof name, "%016llx-v%d.json", static_cast<unsigned long long>(hash),
@@ -35,7 +54,12 @@ std::optional<engine::analysis::AnalysisTracks> AnalysisCache::Find(std::uint64_
     auto json = engine::ReadJsonFile(entry);
     if (!json) return std::nullopt;  // the reader logged it
     try {
-        return json.value().get<engine::analysis::AnalysisTracks>();
+        auto tracks = json.value().get<engine::analysis::AnalysisTracks>();
+        if (std::string problem = StoredTracksProblem(tracks); !problem.empty()) {
+            engine::LogWarning(entry.string() + ": " + problem + "; the song is analysed again");
+            return std::nullopt;
+        }
+        return tracks;
     } catch (const nlohmann::json::exception& e) {
         engine::LogWarning(entry.string() + ": not stored tracks (" + e.what() +
                            "); the song is analysed again");

@@ -1,9 +1,11 @@
 #include "ownsongs/import/song_drives.h"
 
+#include "platform/engine/file_io.h"
 #include "platform/engine/log.h"
 
 #include <algorithm>
-#include <fstream>
+#include <set>
+#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -20,7 +22,12 @@ fs::path UserDirsValue(std::string value, const std::string& home) {
 }
 
 fs::path MusicDirFromUserDirs(const fs::path& file, const std::string& home) {
-    std::ifstream in(file);
+    // Through the one file reader: a pipe in the file's place must not hold the start.
+    std::error_code error;
+    if (!fs::exists(file, error)) return {};
+    auto text = engine::ReadFileText(file);
+    if (!text) return {};
+    std::istringstream in(text.value());
     const std::string key = "XDG_MUSIC_DIR=";
     for (std::string line; std::getline(in, line);) {
         if (line.rfind(key, 0) == 0) return UserDirsValue(line.substr(key.size()), home);
@@ -77,8 +84,9 @@ std::vector<fs::path> MusicRoots(const std::vector<fs::path>& musicDirs,
                                  const std::string& musicDirsSetting,
                                  const engine::EnvironmentLookup& environment) {
     std::vector<fs::path> roots;
-    auto add = [&roots](const fs::path& root) {
-        if (root.empty() || std::find(roots.begin(), roots.end(), root) != roots.end()) return;
+    std::set<fs::path> seen;  // a stored setting may list any number of folders
+    auto add = [&roots, &seen](const fs::path& root) {
+        if (root.empty() || !seen.insert(root).second) return;
         roots.push_back(root);
     };
     add(XdgMusicDirectory(environment));

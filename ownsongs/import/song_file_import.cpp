@@ -6,6 +6,7 @@
 #include "platform/engine/file_io.h"
 #include "platform/engine/log.h"
 
+#include <new>
 #include <span>
 
 namespace fs = std::filesystem;
@@ -17,6 +18,11 @@ namespace {
 // Shares of the bar: reading and decoding are quick next to the analysis.
 constexpr float kDecodeStart = 0.05f;
 constexpr float kAnalysisStart = 0.3f;
+
+// A song file of a few megabytes can hold half an hour of 96 kHz audio that encodes to almost
+// nothing (silence): 1.4 GB once decoded. An own song may decode to 20 minutes of 48 kHz stereo
+// (440 MB of floats), far more than the largest file the list takes would hold as music.
+constexpr size_t kMaxOwnSongValues = size_t{20} * 60 * 48000 * 2;
 
 engine::Error Fail(const fs::path& file, const std::string& what) {
     const std::string message = file.string() + ": " + what;
@@ -39,16 +45,41 @@ std::optional<engine::analysis::AnalysisTracks> Analyse(const engine::audio::Aud
     });
 }
 
+engine::Result<ImportedSong> ImportWithinMemory(const fs::path& file,
+                                                const std::optional<AnalysisCache>& cache,
+                                                ImportProgress& progress,
+                                                const DecodedCallback& decoded);
+
 }  // namespace
 
 engine::Result<ImportedSong> ImportSongFile(const fs::path& file,
                                             const std::optional<AnalysisCache>& cache,
                                             ImportProgress& progress,
                                             const DecodedCallback& decoded) {
+    // A small file may decode to more than the memory there is: that file fails, not the game.
+    try {
+        return ImportWithinMemory(file, cache, progress, decoded);
+    } catch (const std::bad_alloc&) {
+        return Fail(file, "decodes to more audio than there is memory for");
+    }
+}
+
+namespace {
+
+engine::Result<ImportedSong> ImportWithinMemory(const fs::path& file,
+                                                const std::optional<AnalysisCache>& cache,
+                                                ImportProgress& progress,
+                                                const DecodedCallback& decoded) {
     if (const std::string problem = SongFileProblem(file); !problem.empty())
         return Fail(file, problem);
     auto bytes = engine::ReadFileBytes(file, kLargestSongBytes);
-    if (!bytes) return Fail(file, "cannot be read");
+    if (!bytes) {
+        // The reader's error names the file first; the message names it once.
+        std::string reason = bytes.error();
+        if (const std::string named = file.string() + ": "; reason.starts_with(named))
+            reason.erase(0, named.size());
+        return Fail(file, "cannot be read (" + reason + ")");
+    }
     const auto view = std::as_bytes(std::span(bytes.value()));
     const std::uint64_t hash = ContentHash(view);
     ImportedSong song;
@@ -61,7 +92,7 @@ engine::Result<ImportedSong> ImportSongFile(const fs::path& file,
     if (progress.cancelled) return Cancelled(file);
     progress.phase = ImportPhase::Decoding;
     progress.fraction = kDecodeStart;
-    auto clip = engine::audio::DecodeBytes(view, file.string());
+    auto clip = engine::audio::DecodeBytes(view, file.string(), kMaxOwnSongValues);
     bytes.value() = {};                             // the clip is all that is needed from here on
     if (!clip) return engine::Error{clip.error()};  // the decoder logged it
     clip.value().name = file.stem().string();
@@ -79,5 +110,7 @@ engine::Result<ImportedSong> ImportSongFile(const fs::path& file,
     progress.phase = ImportPhase::Done;
     return song;
 }
+
+}  // namespace
 
 }  // namespace ownsongs

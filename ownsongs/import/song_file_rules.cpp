@@ -40,17 +40,25 @@ std::string SongFileName(const std::string& path) {
 
 std::string SongDisplayName(const std::string& path) {
     const std::string name = SongFileName(path);
-    return name.substr(0, name.find('.'));
+    const size_t dot = name.rfind('.');
+    // A name that begins with its only dot (".hidden") has no extension to drop.
+    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
 }
 
 std::string SongFileProblem(const fs::path& path) {
     if (!HasSongExtension(path)) return "not a song file (mp3, ogg, opus, flac or wav)";
     std::error_code error;
-    if (!fs::is_regular_file(path, error)) return "no such file";
+    const fs::file_status status = fs::status(path, error);
+    if (status.type() == fs::file_type::not_found) return "no such file";
+    if (error) return "cannot be read: " + error.message();
+    if (fs::is_directory(status)) return "is a folder, not a song file";
+    if (!fs::is_regular_file(status)) return "is not a regular file";
     const std::uintmax_t bytes = fs::file_size(path, error);
     if (error) return "cannot be read: " + error.message();
-    if (bytes <= kSmallestSongBytes) return "too small for a song (1 MB or less)";
-    if (bytes > kLargestSongBytes) return "too large (over 6,999,999 bytes)";
+    if (!InSongSizeWindow(bytes)) {
+        return bytes <= kSmallestSongBytes ? "too small for a song (1 MB or less)"
+                                           : "too large (over 6,999,999 bytes)";
+    }
     return {};
 }
 

@@ -18,7 +18,8 @@ bool HasSongExtension(const std::filesystem::path& path);
 
 // The last piece of `path` after '\' became '/': the file name.
 std::string SongFileName(const std::string& path);
-// The file name up to its first '.': "song.one.mp3" shows as "song".
+// The file name without its extension: "song.one.mp3" shows as "song.one", ".hidden.ogg" as
+// ".hidden".
 std::string SongDisplayName(const std::string& path);
 
 // Empty when `path` may be imported now; else why not, for a message naming the file.

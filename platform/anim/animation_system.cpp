@@ -41,6 +41,10 @@ void AnimationSystem::Unregister(Animator& animator) {
     }
 }
 
+void AnimationSystem::SampleNow(Animator& animator) {
+    animator.PoseNow([this](std::string_view property) { return FindFloatProperty(property); });
+}
+
 void AnimationSystem::Update() {
     const Time& time = engine_.time();
     const FloatPropertyLookup properties = [this](std::string_view property) {

@@ -34,6 +34,9 @@ class AnimationSystem : public Subsystem {
     void Unregister(Animator& animator);
 
     void Update();  // the animation phase
+    // Poses `animator` at once as its state and time now stand (Animator::PoseNow): a Play made
+    // inside a fixed step shows before that step's trigger pass.
+    void SampleNow(Animator& animator);
 
   private:
     Engine& engine_;

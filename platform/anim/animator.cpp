@@ -259,6 +259,12 @@ void Animator::Advance(float delta, const FloatPropertyLookup& properties) {
     blendTime_ += delta;  // after, so a change's first frame shows the pose it started from
 }
 
+void Animator::PoseNow(const FloatPropertyLookup& properties) {
+    if (!controller_ || controller_->states().empty()) return;
+    Sample(properties);
+    BlendFromHeldPose();
+}
+
 void Animator::Sample(const FloatPropertyLookup& properties) {
     const AnimatorState& state = controller_->states()[state_];
     if (!state.clip) return;

@@ -73,6 +73,9 @@ class Animator : public Component {
 
     // Called by the animation phase with the frame time this animator runs on.
     void Advance(float delta, const FloatPropertyLookup& properties);
+    // Shows the current state's pose at its present time: no time passes, no event fires, no
+    // transition is taken.
+    void PoseNow(const FloatPropertyLookup& properties);
 
     void OnEnable() override;
     void OnDisable() override;

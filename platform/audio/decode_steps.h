@@ -25,8 +25,9 @@ struct SndfileOutcome {
     Result<Decoded> decoded = Error{"not recognised"};
 };
 
-SndfileOutcome DecodeWithSndfile(std::span<const std::byte> bytes);
-Result<Decoded> DecodeWithMpg123(std::span<const std::byte> bytes);
+// Both refuse input that decodes to more than `maxValues` floats (kTooMany).
+SndfileOutcome DecodeWithSndfile(std::span<const std::byte> bytes, size_t maxValues);
+Result<Decoded> DecodeWithMpg123(std::span<const std::byte> bytes, size_t maxValues);
 
 // Empty when the layout is supported, else what is wrong with it.
 std::string LayoutProblem(int channels, int frequency);
@@ -34,6 +35,7 @@ std::string LayoutProblem(int channels, int frequency);
 void SanitiseSamples(AudioClip& clip);
 size_t MaxFrames(int frequency);
 inline constexpr const char* kTooLong = "is longer than the 30 minutes a clip may last";
+inline constexpr const char* kTooMany = "decodes to more audio than a clip of its kind may hold";
 
 // Values (frames times channels) worth reserving before a decode, for a file of `fileBytes`
 // bytes whose header states `statedFrames` (0 or less when it states none).

@@ -77,12 +77,14 @@ std::string DamageText(const std::string& container, std::string reason) {
 
 }  // namespace
 
-Result<AudioClip> DecodeBytes(std::span<const std::byte> bytes, const std::string& name) {
+Result<AudioClip> DecodeBytes(std::span<const std::byte> bytes, const std::string& name,
+                              size_t maxValues) {
     if (bytes.empty()) return Fail(name, "is empty");
     detail::SndfileOutcome byLibsndfile;
-    if (!StartsLikeMpeg(bytes)) byLibsndfile = detail::DecodeWithSndfile(bytes);
-    Result<detail::Decoded> decoded =
-        byLibsndfile.recognised ? std::move(byLibsndfile.decoded) : detail::DecodeWithMpg123(bytes);
+    if (!StartsLikeMpeg(bytes)) byLibsndfile = detail::DecodeWithSndfile(bytes, maxValues);
+    Result<detail::Decoded> decoded = byLibsndfile.recognised
+                                          ? std::move(byLibsndfile.decoded)
+                                          : detail::DecodeWithMpg123(bytes, maxValues);
     if (!decoded) {
         // A file that names its container but libsndfile could not open is damaged, whatever
         // libmpg123 made of it.

@@ -25,12 +25,16 @@ inline constexpr double kMaxClipSeconds = 30.0 * 60.0;
 inline constexpr int kMinClipFrequency = 8000;
 inline constexpr int kMaxClipFrequency = 96000;
 
+// No cap on the decoded values (frames times channels) beyond the length and rate above.
+inline constexpr size_t kAnyValues = static_cast<size_t>(-1);
+
 // The clip's name is the file name without its extension.
 Result<AudioClip> DecodeFile(const std::filesystem::path& path);
 
 // Decodes bytes already in memory; `name` stands for the file in messages and becomes the clip's
-// name.
-Result<AudioClip> DecodeBytes(std::span<const std::byte> bytes, const std::string& name);
+// name. Input that decodes to more than `maxValues` floats is refused as it is decoded.
+Result<AudioClip> DecodeBytes(std::span<const std::byte> bytes, const std::string& name,
+                              size_t maxValues = kAnyValues);
 
 // Decodes on a worker thread and posts `done` to `queue`, so it runs at the main thread's next
 // Drain() after the decode ends. Destroying the job waits for the worker; the completion may

@@ -91,7 +91,7 @@ void ReserveForLength(AudioClip& clip, off_t frames, const StreamFormat& format,
                                          static_cast<int>(format.rate), fileBytes));
 }
 
-Result<Decoded> ReadAll(mpg123_handle* mh, size_t fileBytes) {
+Result<Decoded> ReadAll(mpg123_handle* mh, size_t fileBytes, size_t maxValues) {
     Decoded decoded;
     AudioClip& clip = decoded.clip;
     ReadReport report;
@@ -126,6 +126,7 @@ Result<Decoded> ReadAll(mpg123_handle* mh, size_t fileBytes) {
                                   MaxFrames(static_cast<int>(first.rate))) {
             return Error{kTooLong};
         }
+        if (clip.samples.size() > maxValues) return Error{kTooMany};
         if (status == MPG123_DONE) break;
         if (status != MPG123_OK) {
             report.stopReason = mpg123_strerror(mh);
@@ -160,11 +161,11 @@ Result<Decoded> ReadAll(mpg123_handle* mh, size_t fileBytes) {
 
 }  // namespace
 
-Result<Decoded> DecodeWithMpg123(std::span<const std::byte> bytes) {
+Result<Decoded> DecodeWithMpg123(std::span<const std::byte> bytes, size_t maxValues) {
     MemoryStream stream{bytes};
     Result<Mpg123Handle> handle = OpenDecoder(stream);
     if (!handle) return Error{handle.error()};
-    return ReadAll(handle.value().get(), bytes.size());
+    return ReadAll(handle.value().get(), bytes.size(), maxValues);
 }
 
 }  // namespace engine::audio::detail

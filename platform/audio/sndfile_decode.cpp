@@ -27,8 +27,9 @@ sf_count_t Seek(sf_count_t offset, int whence, void* user) {
     sf_count_t base = whence == SEEK_CUR   ? file->position
                       : whence == SEEK_END ? static_cast<sf_count_t>(file->bytes.size())
                                            : 0;
-    sf_count_t target = base + offset;
-    if (target < 0) return -1;
+    // A crafted header can ask for any offset; one past the range is refused, not wrapped.
+    sf_count_t target = 0;
+    if (__builtin_add_overflow(base, offset, &target) || target < 0) return -1;
     file->position = target;
     return target;
 }
@@ -67,7 +68,7 @@ std::string CutShortWarning(const AudioClip& clip, sf_count_t statedFrames) {
     return warning + " could be decoded";
 }
 
-Result<Decoded> ReadFrames(SNDFILE* file, const SF_INFO& info, size_t fileBytes) {
+Result<Decoded> ReadFrames(SNDFILE* file, const SF_INFO& info, size_t fileBytes, size_t maxValues) {
     Decoded decoded;
     AudioClip& clip = decoded.clip;
     clip.channels = info.channels;
@@ -84,6 +85,7 @@ Result<Decoded> ReadFrames(SNDFILE* file, const SF_INFO& info, size_t fileBytes)
         if (clip.SampleCount() > maxFrames) {
             return Error{kTooLong};
         }
+        if (clip.samples.size() > maxValues) return Error{kTooMany};
     }
     if (clip.samples.empty()) {
         if (sf_error(file) != SF_ERR_NO_ERROR) {
@@ -99,7 +101,7 @@ Result<Decoded> ReadFrames(SNDFILE* file, const SF_INFO& info, size_t fileBytes)
 
 }  // namespace
 
-SndfileOutcome DecodeWithSndfile(std::span<const std::byte> bytes) {
+SndfileOutcome DecodeWithSndfile(std::span<const std::byte> bytes, size_t maxValues) {
     MemoryFile memory{bytes};
     SF_VIRTUAL_IO io{Length, Seek, Read, Write, Tell};
     SF_INFO info{};
@@ -109,7 +111,7 @@ SndfileOutcome DecodeWithSndfile(std::span<const std::byte> bytes) {
     if (std::string problem = LayoutProblem(info.channels, info.samplerate); !problem.empty()) {
         return {true, Error{problem}};
     }
-    return {true, ReadFrames(file.get(), info, bytes.size())};
+    return {true, ReadFrames(file.get(), info, bytes.size(), maxValues)};
 }
 
 }  // namespace engine::audio::detail

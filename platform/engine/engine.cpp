@@ -65,6 +65,7 @@ void Engine::ForEachLive(Call&& call) {
 }
 
 void Engine::Step(double realDelta) {
+    const double frameStartUnscaled = time_.unscaledTime;
     time_.frameCount += 1;
     time_.unscaledDeltaTime = static_cast<float>(realDelta);
     time_.unscaledTime += realDelta;
@@ -74,11 +75,13 @@ void Engine::Step(double realDelta) {
     time_.frameTime = time_.time + scaledDelta;
 
     RunHooks(FramePhase::FrameStart);
+    time_.inputTime = time_.unscaledTime;
     input_.BeginFrame(time_.unscaledTime);
     RunHooks(FramePhase::Input);
 
-    RunFixedSteps(scaledDelta);
+    RunFixedSteps(scaledDelta, frameStartUnscaled);
     time_.time = time_.frameTime;
+    time_.inputTime = time_.unscaledTime;
     time_.deltaTime = scaledDelta;
 
     RunStarts();
@@ -99,15 +102,23 @@ void Engine::Step(double realDelta) {
     CompactLive();
 }
 
-void Engine::RunFixedSteps(float scaledDelta) {
+void Engine::RunFixedSteps(float scaledDelta, double frameStartUnscaled) {
     fixedAccumulator_ += scaledDelta;
     const double step = time_.fixedDeltaTime;
+    // The frame's scaled span laid over its real one: a step's moment is its share of the way.
+    const double scaledStart = time_.time;
+    const double realSpan = time_.unscaledTime - frameStartUnscaled;
     while (time_.timeScale > 0 && fixedAccumulator_ + 1e-7 >= step) {
         fixedAccumulator_ -= step;
         time_.fixedTime += step;
         time_.time = time_.fixedTime;
         time_.deltaTime = time_.fixedDeltaTime;
         time_.inFixedTimeStep = true;
+        const double share =
+            scaledDelta > 0 ? std::clamp((time_.fixedTime - scaledStart) / scaledDelta, 0.0, 1.0)
+                            : 1.0;
+        time_.inputTime = frameStartUnscaled + share * realSpan;
+        RunHooks(FramePhase::StepStart);
         RunStarts();
         ForEachLive([](Component& c) { c.FixedUpdate(); });
         RunHooks(FramePhase::FixedStep);

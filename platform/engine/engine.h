@@ -3,8 +3,9 @@
 //  1. frame start (the null audio device advances here), input events applied, then the input
 //     hooks (UI pointer events) — so everything after sees this frame's touches;
 //  2. fixed steps of 0.02 s while the accumulated scaled time holds one (none at time scale 0):
-//     pending Starts, every FixedUpdate, the fixed-step hooks (trigger pass), then routines
-//     waiting for a fixed step;
+//     the step-start hooks (what is placed at the step's moment: stepped tweens), pending
+//     Starts, every FixedUpdate, the fixed-step hooks (trigger pass), then routines waiting for
+//     a fixed step;
 //  3. pending Starts, then every Update;
 //  4. work posted to the main thread, then due routines and delayed calls;
 //  5. tweens; then animators — after Update, so this frame's requests are sampled;
@@ -33,7 +34,7 @@
 
 namespace engine {
 
-enum class FramePhase { FrameStart, Input, FixedStep, Tweens, Animation, Render };
+enum class FramePhase { FrameStart, Input, StepStart, FixedStep, Tweens, Animation, Render };
 
 struct Screen {
     int width = 1280;
@@ -126,7 +127,7 @@ class Engine {
     static std::vector<Ref<Component>> UndestroyedIn(const GameObject& object);
     void RunStarts();
     void RunHooks(FramePhase phase);
-    void RunFixedSteps(float scaledDelta);
+    void RunFixedSteps(float scaledDelta, double frameStartUnscaled);
     template <class Call>
     void ForEachLive(Call&& call);
     void ProcessDestroys();

@@ -1,9 +1,10 @@
 #include "platform/engine/file_io.h"
 
+#include "platform/engine/file_open.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 
 namespace engine {
 namespace {
@@ -18,27 +19,19 @@ std::string MebibyteText(std::uintmax_t bytes) {
 
 Result<std::vector<uint8_t>> ReadFileBytes(const std::filesystem::path& path,
                                            std::uintmax_t maxBytes) {
-    std::error_code ec;
-    const std::filesystem::file_status status = std::filesystem::status(path, ec);
-    if (std::filesystem::is_directory(status)) {
-        return Error{path.string() + ": is a directory, not a file"};
+    OpenFailure failure;
+    std::optional<OpenedFile> file = OpenFile(path, FileAccess::Read, failure);
+    if (!file) {
+        return Error{path.string() + (failure.notAFile ? ": " : ": cannot open: ") +
+                     failure.reason};
     }
-    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-        return Error{path.string() + ": is not a regular file"};
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Error{path.string() + ": cannot open: " + std::strerror(errno)};
-    const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec) return Error{path.string() + ": cannot read its size: " + ec.message()};
-    if (size > maxBytes) {
-        return Error{path.string() + ": is " + MebibyteText(size) + ", larger than the " +
+    if (file->size > maxBytes) {
+        return Error{path.string() + ": is " + MebibyteText(file->size) + ", larger than the " +
                      MebibyteText(maxBytes) + " a content file may hold"};
     }
-    std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
-        return Error{path.string() + ": read failed"};
-    }
-    return bytes;
+    auto bytes = ReadAll(file->handle.get(), file->size, maxBytes);
+    if (!bytes) return Error{path.string() + ": read failed (" + bytes.error() + ")"};
+    return std::move(bytes).value();
 }
 
 Result<std::string> ReadFileText(const std::filesystem::path& path) {

@@ -1,5 +1,7 @@
 #include "platform/engine/log.h"
 
+#include "platform/engine/printable_text.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -68,7 +70,11 @@ void WriteToFile(LogLevel level, std::string_view message) {
 
 }  // namespace
 
-void Log(LogLevel level, std::string_view message) {
+void Log(LogLevel level, std::string_view text) {
+    // A line is one line: names and titles from outside cannot forge another or drive the
+    // terminal.
+    const std::string line = PrintableText(text);
+    const std::string_view message = line;
     std::lock_guard lock(GlobalMutex());
     LogCapture* capture = CurrentCapture();
     bool echo = level >= TerminalLevel();

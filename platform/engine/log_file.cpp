@@ -1,5 +1,9 @@
 #include "platform/engine/log_file.h"
 
+#include "platform/engine/file_open.h"
+
+#include <stdio.h>
+
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -10,20 +14,32 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::FILE* OpenForAppend(const fs::path& file) {
-    std::FILE* opened = std::fopen(file.c_str(), "a");
+// Null with `reason` filled when the file cannot be opened to append (a pipe would block).
+std::FILE* OpenForAppend(const fs::path& file, std::string& reason) {
+    OpenFailure failure;
+    std::optional<OpenedFile> opened = OpenFile(file, FileAccess::Append, failure);
+    if (!opened) {
+        reason = failure.reason;
+        return nullptr;
+    }
+    std::FILE* stream = ::fdopen(opened->handle.get(), "a");
+    if (stream == nullptr) {
+        reason = std::strerror(errno);
+        return nullptr;
+    }
+    opened->handle.Release();
     // Line by line, so the tail survives a crash.
-    if (opened != nullptr) std::setvbuf(opened, nullptr, _IOLBF, 0);
-    return opened;
+    std::setvbuf(stream, nullptr, _IOLBF, 0);
+    return stream;
 }
 
 }  // namespace
 
 Result<std::unique_ptr<LogFile>> LogFile::Open(const fs::path& file, std::uintmax_t maxBytes) {
-    std::FILE* opened = OpenForAppend(file);
-    if (opened == nullptr) {
-        return Error{file.string() + ": cannot open the log file (" + std::strerror(errno) + ")"};
-    }
+    std::string reason;
+    std::FILE* opened = OpenForAppend(file, reason);
+    if (opened == nullptr)
+        return Error{file.string() + ": cannot open the log file (" + reason + ")"};
     std::error_code error;
     std::uintmax_t size = fs::is_regular_file(file, error) ? fs::file_size(file, error) : 0;
     if (error) size = 0;
@@ -58,8 +74,11 @@ Result<bool> LogFile::Rotate() {
     fs::rename(path_, fs::path(path_.string() + ".1"), error);
     // Without the rename the file starts over: a bounded log matters more than its old lines.
     if (error) fs::resize_file(path_, 0, error);
-    file_ = OpenForAppend(path_);
-    if (file_ == nullptr) return Fail("cannot start a new log file", errno);
+    std::string reason;
+    file_ = OpenForAppend(path_, reason);
+    if (file_ == nullptr) {
+        return Error{path_.string() + ": cannot start a new log file (" + reason + ")"};
+    }
     size_ = 0;
     return true;
 }

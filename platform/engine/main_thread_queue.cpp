@@ -18,4 +18,9 @@ size_t MainThreadQueue::Drain() {
     return ready.size();
 }
 
+void MainThreadQueue::Clear() {
+    std::lock_guard lock(mutex_);
+    pending_.clear();
+}
+
 }  // namespace engine

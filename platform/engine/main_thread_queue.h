@@ -15,6 +15,8 @@ class MainThreadQueue {
     void Post(std::function<void()> work);
     // Runs everything posted before the call, in posting order. Returns how many ran.
     size_t Drain();
+    // Drops what was posted and has not run.
+    void Clear();
 
   private:
     std::mutex mutex_;

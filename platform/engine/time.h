@@ -12,6 +12,10 @@ struct Time {
     // Scaled seconds at this frame's end: what `time` reads outside the fixed steps, and ahead of
     // it inside them. What moves once a frame at its start (the sound output) stands there.
     double frameTime = 0;
+    // The moment on the unscaled clock that input events are stamped with: inside a fixed step
+    // the step's own moment (its share of the frame's real span), elsewhere the frame's end. A
+    // long frame's steps each see the input as it was at their moment.
+    double inputTime = 0;
     float deltaTime = 0;
     float unscaledDeltaTime = 0;
     float fixedDeltaTime = 0.02f;

@@ -1,6 +1,9 @@
 #include "platform/graphics/texture2d.h"
 
+#include "platform/engine/file_open.h"
 #include "platform/engine/log.h"
+
+#include <stdio.h>
 
 #include <stb/stb_image.h>
 
@@ -77,9 +80,14 @@ Result<std::pair<int, int>> CheckedSize(std::FILE* file, const std::string& path
     return std::pair{width, height};
 }
 
+// A pipe in a picture's place must not hang the start, nor a device be read.
 Result<File> Open(const std::string& path) {
-    File file(std::fopen(path.c_str(), "rb"));
+    OpenFailure failure;
+    std::optional<OpenedFile> opened = OpenFile(path, FileAccess::Read, failure);
+    if (!opened) return Fail(path, failure.reason);
+    File file(::fdopen(opened->handle.get(), "rb"));
     if (!file) return Fail(path, std::strerror(errno));
+    opened->handle.Release();
     return file;
 }
 

@@ -36,6 +36,7 @@ bool SceneRenderer::Draw(Engine& engine, int width, int height) {
     glViewport(0, 0, width, height);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glErrors_.Check("clear");
 
     std::vector<Camera*> cameras;
     for (Camera* camera : engine.FindObjectsOfType<Camera>()) {
@@ -43,9 +44,12 @@ bool SceneRenderer::Draw(Engine& engine, int width, int height) {
     }
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    for (Camera* camera : cameras)
+    for (Camera* camera : cameras) {
         DrawCamera(engine, *camera, *gpu_, width, height);
+        glErrors_.Check("world");
+    }
     const bool drewUi = DrawCanvases(engine, *gpu_, width, height);
+    glErrors_.Check("interface");
 
     gpu_->textures->DropUnused();
     gpu_->texts->DropOlderThan(engine.time().frameCount, kTextLifetimeFrames);

@@ -4,6 +4,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/result.h"
+#include "platform/render/gl_error_log.h"
 
 #include <cstdint>
 #include <memory>
@@ -29,6 +30,7 @@ class SceneRenderer {
   private:
     explicit SceneRenderer(std::unique_ptr<GpuResources> gpu);
     std::unique_ptr<GpuResources> gpu_;
+    GlErrorLog glErrors_;
 };
 
 }  // namespace engine::render

@@ -9,46 +9,19 @@
 #include <cstdint>
 
 namespace engine::render {
-namespace {
-
-const char* FontFile(ui::FontStyle style) {
-    switch (style) {
-        case ui::FontStyle::Normal:
-            return "DejaVuSans.ttf";
-        case ui::FontStyle::Bold:
-            return "DejaVuSans-Bold.ttf";
-        case ui::FontStyle::Italic:
-            return "DejaVuSans-Oblique.ttf";
-        case ui::FontStyle::BoldAndItalic:
-            return "DejaVuSans-BoldOblique.ttf";
-    }
-    return "DejaVuSans.ttf";
-}
-
-}  // namespace
 
 TextCache::TextCache(std::string fontDirectory)
-    : fontDirectory_(std::move(fontDirectory)), ttf_(std::make_unique<TtfLibrary>()) {
+    : ttf_(std::make_unique<TtfLibrary>()), fonts_(std::move(fontDirectory)) {
     if (!ttf_->ok()) LogError(std::string("text: SDL_ttf does not start: ") + TTF_GetError());
 }
 
 TextCache::~TextCache() {
     // Fonts close before the library quits.
-    fonts_.clear();
+    fonts_.Clear();
 }
 
 TTF_Font* TextCache::Font(int pixelSize, ui::FontStyle style) {
-    auto& font = fonts_[{pixelSize, style}];
-    if (!font && ttf_->ok()) {
-        const std::string path = fontDirectory_ + "/" + FontFile(style);
-        font.reset(TTF_OpenFont(path.c_str(), pixelSize));
-        if (!font && !reportedMissingFont_) {
-            LogError("text: cannot open font " + path + " (" + TTF_GetError() +
-                     "); texts are not drawn");
-            reportedMissingFont_ = true;
-        }
-    }
-    return font.get();
+    return ttf_->ok() ? fonts_.Get(pixelSize, style) : nullptr;
 }
 
 const TextImage* TextCache::Get(const TextKey& key, long frame) {

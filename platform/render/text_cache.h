@@ -2,6 +2,7 @@
 // Texts rasterised with SDL2_ttf and the DejaVu fonts, kept as GL textures while they are drawn.
 // A text not drawn for a while is dropped, so a counting score does not pile up textures.
 
+#include "platform/render/font_cache.h"
 #include "platform/render/gl_handles.h"
 #include "platform/render/sdl_handles.h"
 #include "platform/ui/text.h"
@@ -48,11 +49,9 @@ class TextCache {
   private:
     TTF_Font* Font(int pixelSize, ui::FontStyle style);
 
-    std::string fontDirectory_;
     std::unique_ptr<TtfLibrary> ttf_;
-    std::map<std::pair<int, ui::FontStyle>, TtfFontPtr> fonts_;
+    FontCache fonts_;  // closes before the library quits
     std::map<TextKey, TextImage> images_;
-    bool reportedMissingFont_ = false;
 };
 
 }  // namespace engine::render

@@ -1,6 +1,7 @@
 #include "platform/render/window.h"
 
 #include "platform/engine/log.h"
+#include "platform/render/gamepads.h"
 #include "platform/render/sdl_handles.h"
 #include "platform/render/window_input.h"
 
@@ -44,7 +45,10 @@ Result<std::unique_ptr<Window>> Window::Open(const WindowOptions& options) {
 }
 
 Window::Window(const WindowOptions& options, std::unique_ptr<SdlSubsystem> video)
-    : options_(options), video_(std::move(video)), input_(std::make_unique<WindowInput>()) {}
+    : options_(options),
+      video_(std::move(video)),
+      input_(std::make_unique<WindowInput>()),
+      gamepads_(std::make_unique<Gamepads>()) {}
 
 void Window::WindowDeleter::operator()(SDL_Window* window) const {
     SDL_DestroyWindow(window);
@@ -55,6 +59,7 @@ void Window::ContextDeleter::operator()(void* context) const {
 
 Window::~Window() {
     // The context goes before its window, the window before the video subsystem.
+    gamepads_.reset();
     context_.reset();
     window_.reset();
 }
@@ -75,23 +80,49 @@ void Window::RefreshSizes(Engine* engine) {
     }
 }
 
-void Window::PollEvents(Engine& engine) {
+void Window::PollEvents(Engine& engine, std::optional<double> frameEnd) {
     RefreshSizes(&engine);
+    const Uint32 ticksNow = SDL_GetTicks();
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         if (event.type == SDL_QUIT) closeRequested_ = true;
         if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event.window.event, engine);
+        gamepads_->Handle(event);
         const bool isKey = event.type == SDL_KEYDOWN || event.type == SDL_KEYUP;
         if (isKey) HandleKey(event.key);
         std::optional<InputEvent> translated = input_->Translate(event);
         if (!translated) continue;
         const bool isKeyEvent = translated->type == InputEvent::Type::KeyDown ||
                                 translated->type == InputEvent::Type::KeyUp;
-        // Esc pauses and Space taps the calibration's beat; other keys are debug shortcuts.
-        const bool alwaysForwarded =
-            translated->key == KeyCode::Escape || translated->key == KeyCode::Space;
-        if (isKeyEvent && !options_.forwardKeys && !alwaysForwarded) continue;
+        // The keys the game is played and its screens are worked with always reach it; the
+        // letters and function keys are debug shortcuts, except that without those A and D
+        // are the arrows' twins for the left hand.
+        if (isKeyEvent && !options_.forwardKeys) {
+            if (translated->key == KeyCode::A) translated->key = KeyCode::LeftArrow;
+            if (translated->key == KeyCode::D) translated->key = KeyCode::RightArrow;
+            if (!IsPlayKey(translated->key)) continue;
+        }
+        if (frameEnd) {
+            // SDL's millisecond ticks wrap after 49 days; the difference does not mind.
+            const Uint32 age = ticksNow - event.common.timestamp;
+            translated->time = *frameEnd - (age < 1000u ? age : 1000u) / 1000.0;
+        }
         engine.input().Push(*translated);
+    }
+}
+
+bool Window::IsPlayKey(KeyCode key) {
+    switch (key) {
+        case KeyCode::Escape:
+        case KeyCode::Space:
+        case KeyCode::Return:
+        case KeyCode::LeftArrow:
+        case KeyCode::RightArrow:
+        case KeyCode::UpArrow:
+        case KeyCode::DownArrow:
+            return true;
+        default:
+            return DeviceOf(key) == InputDevice::Gamepad;
     }
 }
 

@@ -10,12 +10,15 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 struct SDL_Window;
 struct SDL_KeyboardEvent;
 
 namespace engine::render {
+
+class Gamepads;
 
 class SdlSubsystem;
 class WindowInput;
@@ -39,8 +42,10 @@ class Window {
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // Handles every pending event: input goes to the engine, resizes to its screen.
-    void PollEvents(Engine& engine);
+    // Handles every pending event: input goes to the engine, resizes to its screen. With
+    // `frameEnd`, the engine's unscaled time the coming frame reaches (now), input events are
+    // stamped with the moment SDL saw them on that clock; without, they count from the frame.
+    void PollEvents(Engine& engine, std::optional<double> frameEnd = std::nullopt);
     bool closeRequested() const { return closeRequested_; }
 
     void ToggleFullscreen();
@@ -62,6 +67,8 @@ class Window {
     };
     void RefreshSizes(Engine* engine);
     void HandleKey(const SDL_KeyboardEvent& key);
+    // Whether a key reaches the game without the debug shortcuts.
+    static bool IsPlayKey(KeyCode key);
     void HandleWindowEvent(uint8_t what, Engine& engine);
 
     WindowOptions options_;
@@ -69,6 +76,7 @@ class Window {
     std::unique_ptr<SDL_Window, WindowDeleter> window_;
     std::unique_ptr<void, ContextDeleter> context_;
     std::unique_ptr<WindowInput> input_;
+    std::unique_ptr<Gamepads> gamepads_;
     int drawableWidth_ = 0;
     int drawableHeight_ = 0;
     bool closeRequested_ = false;

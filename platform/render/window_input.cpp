@@ -17,6 +17,24 @@ constexpr std::pair<SDL_Keycode, KeyCode> kOtherKeys[] = {
     {SDLK_LCTRL, KeyCode::LeftControl},
 };
 
+constexpr std::pair<Uint8, KeyCode> kPadButtons[] = {
+    {SDL_CONTROLLER_BUTTON_A, KeyCode::GamepadA},
+    {SDL_CONTROLLER_BUTTON_B, KeyCode::GamepadB},
+    {SDL_CONTROLLER_BUTTON_START, KeyCode::GamepadStart},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, KeyCode::GamepadLeft},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, KeyCode::GamepadRight},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, KeyCode::GamepadUp},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, KeyCode::GamepadDown},
+};
+constexpr int kStickPress = 16384;    // half way
+constexpr int kStickRelease = 10923;  // a third
+
+InputEvent KeyEvent(bool down, KeyCode key) {
+    InputEvent out{down ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp};
+    out.key = key;
+    return out;
+}
+
 int Offset(KeyCode key, KeyCode first) {
     return static_cast<int>(key) - static_cast<int>(first);
 }
@@ -124,6 +142,15 @@ std::optional<InputEvent> WindowInput::Translate(const SDL_Event& event) {
             out.key = key;
             return out;
         }
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            for (const auto& [button, key] : kPadButtons) {
+                if (button == event.cbutton.button)
+                    return KeyEvent(event.type == SDL_CONTROLLERBUTTONDOWN, key);
+            }
+            return std::nullopt;
+        case SDL_CONTROLLERAXISMOTION:
+            return Stick(event.caxis);
         case SDL_DROPFILE: {
             if (event.drop.file == nullptr) return std::nullopt;
             InputEvent out{Type::FileDrop};
@@ -134,6 +161,33 @@ std::optional<InputEvent> WindowInput::Translate(const SDL_Event& event) {
         default:
             return std::nullopt;
     }
+}
+
+std::optional<InputEvent> WindowInput::Stick(const SDL_ControllerAxisEvent& axis) {
+    const bool across = axis.axis == SDL_CONTROLLER_AXIS_LEFTX;
+    if (!across && axis.axis != SDL_CONTROLLER_AXIS_LEFTY) return std::nullopt;
+    int& pressing = across ? stickX_ : stickY_;
+    const KeyCode negative = across ? KeyCode::GamepadLeft : KeyCode::GamepadUp;  // SDL: up is -
+    const KeyCode positive = across ? KeyCode::GamepadRight : KeyCode::GamepadDown;
+    const int value = axis.value;
+    if (pressing != 0) {
+        // Let go once back near the middle, or on a swing straight to the other side (the next
+        // motion presses that one).
+        const bool back = pressing > 0 ? value < kStickRelease : value > -kStickRelease;
+        if (!back) return std::nullopt;
+        const KeyCode released = pressing > 0 ? positive : negative;
+        pressing = 0;
+        return KeyEvent(false, released);
+    }
+    if (value >= kStickPress) {
+        pressing = 1;
+        return KeyEvent(true, positive);
+    }
+    if (value <= -kStickPress) {
+        pressing = -1;
+        return KeyEvent(true, negative);
+    }
+    return std::nullopt;
 }
 
 }  // namespace engine::render

@@ -1,7 +1,10 @@
 #pragma once
-// Turns SDL's mouse, wheel, touch and key events into the engine's input events. The mouse is
-// pointer 0 (the first touch); each SDL finger gets pointer 1, 2, ... while it is down. Positions
-// become drawable pixels with the origin bottom-left, as the engine's touches are.
+// Turns SDL's mouse, wheel, touch, key and game-controller events into the engine's input
+// events. The mouse is pointer 0 (the first touch); each SDL finger gets pointer 1, 2, ... while
+// it is down. Positions become drawable pixels with the origin bottom-left, as the engine's
+// touches are. A gamepad's A, B, Start and d-pad become its keys; its left stick presses the
+// d-pad's directions once pushed past half way and lets go once back within a third, so a stick
+// resting near a threshold does not chatter.
 
 #include "platform/engine/input.h"
 #include "platform/engine/math.h"
@@ -30,10 +33,12 @@ class WindowInput {
     Vector2 FromWindow(float x, float y) const;
     Vector2 FromNormalized(float x, float y) const;
     int PointerFor(SDL_FingerID finger, bool pressing);
+    std::optional<InputEvent> Stick(const SDL_ControllerAxisEvent& axis);
 
     Vector2 windowSize_{1, 1};
     Vector2 drawableSize_{1, 1};
     std::map<SDL_FingerID, int> fingers_;
+    int stickX_ = 0, stickY_ = 0;  // -1, 0 or 1: the direction the left stick presses
 };
 
 }  // namespace engine::render

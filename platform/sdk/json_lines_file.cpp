@@ -1,5 +1,6 @@
 #include "platform/sdk/json_lines_file.h"
 
+#include "platform/engine/file_open.h"
 #include "platform/engine/log.h"
 
 #include <fcntl.h>
@@ -69,11 +70,14 @@ void JsonLinesFile::Write(const std::string& line) {
 
 bool JsonLinesFile::EnsureOpen() {
     if (fd_ >= 0) return true;
-    fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    if (fd_ < 0) {
-        Fail("cannot open", errno);
+    // A pipe in the file's place would take 64 KB and then hold every write, and the exit.
+    OpenFailure failure;
+    std::optional<OpenedFile> opened = OpenFile(path_, FileAccess::ReadAppend, failure);
+    if (!opened) {
+        Fail("cannot open", failure.reason);
         return false;
     }
+    fd_ = opened->handle.Release();
     const off_t size = ::lseek(fd_, 0, SEEK_END);
     const off_t whole = size > 0 ? WholeLinesLength(fd_, size) : 0;
     if (whole < size && ::ftruncate(fd_, whole) != 0) {
@@ -98,11 +102,14 @@ void JsonLinesFile::Close() {
 }
 
 void JsonLinesFile::Fail(const char* what, int error) {
+    Fail(what, std::strerror(error));
+}
+
+void JsonLinesFile::Fail(const char* what, const std::string& reason) {
     Close();
     if (failing_) return;
     failing_ = true;
-    LogWarning(path_.string() + ": " + what + " the file (" + std::strerror(error) +
-               "); its lines are dropped");
+    LogWarning(path_.string() + ": " + what + " the file (" + reason + "); its lines are dropped");
 }
 
 }  // namespace engine::sdk

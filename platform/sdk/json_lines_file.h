@@ -38,6 +38,7 @@ class JsonLinesFile {
     void Rotate();
     void Close();
     void Fail(const char* what, int error);
+    void Fail(const char* what, const std::string& reason);
 
     std::filesystem::path path_;
     std::uintmax_t maxBytes_;

@@ -1,13 +1,14 @@
 #include "platform/sdk/messaging.h"
 
+#include "platform/engine/file_io.h"
+#include "platform/engine/file_open.h"
 #include "platform/engine/log.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
 #include <random>
-#include <sstream>
+#include <set>
 
 namespace engine::sdk {
 
@@ -21,18 +22,41 @@ struct MessagingState {
     bool tokenDelivered = false;
     Event<const std::string&> tokenReceived;
     Event<const Message&> messageReceived;
+    std::set<fs::path> stuck;  // inbox files handled once that could not be moved away
 };
+
+// A message is a few lines of JSON; the token and the topic list are smaller still.
+constexpr std::uintmax_t kMaxMessageBytes = 64 * 1024;
+constexpr std::uintmax_t kMaxTokenBytes = 1024;
+constexpr std::uintmax_t kMaxTopicsBytes = 64 * 1024;
 
 MessagingState& State() {
     static MessagingState state;
     return state;
 }
 
-std::string ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+// Empty when missing; a file that is not a regular one or too large is read as empty too, after
+// a warning naming it.
+std::string ReadText(const fs::path& file, std::uintmax_t maxBytes) {
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(file, error))) return {};
+    auto bytes = ReadFileBytes(file, maxBytes);
+    if (!bytes) {
+        LogWarning(bytes.error());
+        return {};
+    }
+    return std::string(bytes.value().begin(), bytes.value().end());
+}
+
+// Replaces (or with `append` adds to) a file of ours; false after a warning naming it.
+bool WriteText(const fs::path& file, std::string_view text, bool append, const char* what) {
+    OpenFailure failure;
+    auto opened = OpenFile(file, append ? FileAccess::Append : FileAccess::Replace, failure);
+    Result<bool> written =
+        opened ? WriteAll(opened->handle.get(), text) : Result<bool>(Error{failure.reason});
+    if (written) return true;
+    LogWarning(file.string() + ": cannot keep the " + what + " (" + written.error() + ")");
+    return false;
 }
 
 std::string NewToken() {
@@ -47,23 +71,34 @@ std::string NewToken() {
 // The kept token, made and kept on first use; empty when it cannot be kept.
 std::string Token(const fs::path& directory) {
     const fs::path file = directory / Messaging::kTokenFile;
-    std::string token = ReadText(file);
+    std::string token = ReadText(file, kMaxTokenBytes);
     if (!token.empty()) return token;
     token = NewToken();
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!(out << token) || !out.flush()) {
-        LogWarning(file.string() + ": cannot keep the messaging token");
-        return {};
-    }
-    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    if (!WriteText(file, token, false, "messaging token")) return {};
+    std::error_code error;
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, error);
     return token;
 }
 
-void MoveTo(const fs::path& file, const fs::path& folder) {
+// `folder`/NAME, or NAME.2, NAME.3, ... when an older file holds that name.
+fs::path FreeName(const fs::path& folder, const fs::path& name) {
+    std::error_code error;
+    fs::path target = folder / name;
+    for (int n = 2; fs::exists(fs::symlink_status(target, error)); ++n)
+        target = folder / (name.string() + "." + std::to_string(n));
+    return target;
+}
+
+// Moves `file` out of the inbox; the error's text when it stays (it is then never read again).
+std::string MoveTo(const fs::path& file, const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
-    fs::rename(file, folder / file.filename(), error);
-    if (error) fs::remove(file, error);  // never handle one file twice
+    fs::rename(file, FreeName(folder, file.filename()), error);
+    if (!error) return {};
+    const std::string reason = error.message();
+    if (fs::remove(file, error)) return {};
+    State().stuck.insert(file);
+    return reason;
 }
 
 std::vector<fs::path> InboxFiles(const fs::path& inbox) {
@@ -126,10 +161,9 @@ void Messaging::SetTokenRegistrationOnInitEnabled(bool enabled) {
 void Messaging::Subscribe(const std::string& topic) {
     if (!State().directory) return;
     const fs::path file = *State().directory / kTopicsFile;
-    std::string topics = ReadText(file);
+    std::string topics = ReadText(file, kMaxTopicsBytes);
     if (("\n" + topics).find("\n" + topic + "\n") != std::string::npos) return;
-    std::ofstream out(file, std::ios::app);
-    if (!(out << topic << '\n')) LogWarning(file.string() + ": cannot keep the topic");
+    WriteText(file, topic + '\n', true, "topic");
 }
 
 void Messaging::Poll() {
@@ -142,13 +176,20 @@ void Messaging::Poll() {
     }
     const fs::path inbox = *state.directory / kInbox;
     for (const fs::path& file : InboxFiles(inbox)) {
-        std::optional<Message> message = ParseMessage(ReadText(file));
+        if (state.stuck.count(file) != 0) continue;
+        std::optional<Message> message = ParseMessage(ReadText(file, kMaxMessageBytes));
+        const fs::path folder = inbox / (message ? "read" : "bad");
+        const std::string stays = MoveTo(file, folder);
         if (!message) {
-            LogWarning(file.string() + ": not a message; moved to " + (inbox / "bad").string());
-            MoveTo(file, inbox / "bad");
+            LogWarning(file.string() + ": not a message; " +
+                       (stays.empty() ? "moved to " + folder.string()
+                                      : "it cannot be moved (" + stays + ") and is left alone"));
             continue;
         }
-        MoveTo(file, inbox / "read");
+        if (!stays.empty()) {
+            LogWarning(file.string() + ": cannot be moved to " + folder.string() + " (" + stays +
+                       "); it is not read again");
+        }
         state.messageReceived.Invoke(*message);
     }
 }
@@ -168,6 +209,7 @@ void Messaging::ResetStaticState() {
     state.tokenDelivered = false;
     state.tokenReceived.Clear();
     state.messageReceived.Clear();
+    state.stuck.clear();
 }
 
 }  // namespace engine::sdk

@@ -1,17 +1,18 @@
 #include "platform/sdk/remote_config.h"
 
+#include "platform/engine/file_io.h"
 #include "platform/engine/log.h"
 #include "platform/engine/worker.h"
 #include "platform/sdk/sdk_clock.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <deque>
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <sstream>
+#include <string_view>
 
 namespace engine::sdk {
 
@@ -20,6 +21,10 @@ namespace {
 constexpr int kFetchesPerWindow = 5;
 constexpr double kThrottleWindowSeconds = 60;
 constexpr const char* kFileScheme = "file://";
+// A configuration is a handful of keys: anything larger or deeper is not one (and a deep value
+// would exhaust the stack when it is written out as text).
+constexpr std::uintmax_t kMaxSourceBytes = 1024 * 1024;
+constexpr int kMaxNesting = 64;
 
 struct RemoteConfigState {
     std::mutex mutex;  // the fetch's completion writes from the worker
@@ -37,6 +42,28 @@ struct RemoteConfigState {
 RemoteConfigState& State() {
     static RemoteConfigState state;
     return state;
+}
+
+// The deepest nesting of arrays and objects in JSON text, strings skipped.
+int Nesting(std::string_view text) {
+    int depth = 0, deepest = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
 }
 
 std::string ValueText(const nlohmann::json& value) {
@@ -102,10 +129,15 @@ RemoteValues ReadRemoteValues(const std::string& pathOrUrl) {
     } else if (path.find("://") != std::string::npos) {
         return {{}, pathOrUrl + ": only files and file:// URLs can be fetched here"};
     }
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    if (!in || !(text << in.rdbuf())) return {{}, path + ": cannot be read"};
-    const nlohmann::json parsed = nlohmann::json::parse(text.str(), nullptr, false);
+    auto bytes = ReadFileBytes(path, kMaxSourceBytes);
+    if (!bytes) return {{}, bytes.error()};
+    const std::string_view text(reinterpret_cast<const char*>(bytes.value().data()),
+                                bytes.value().size());
+    if (Nesting(text) > kMaxNesting) {
+        return {{},
+                path + ": values nested deeper than " + std::to_string(kMaxNesting) + " levels"};
+    }
+    const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object())
         return {{}, path + ": not a JSON object of keys and values"};
     RemoteValues values;

@@ -1,8 +1,9 @@
 #include "platform/sdk/share_sheet.h"
 
+#include "platform/engine/file_io.h"
 #include "platform/engine/log.h"
 
-#include <fstream>
+#include <sstream>
 #include <system_error>
 
 namespace engine::sdk {
@@ -21,7 +22,12 @@ std::string Expanded(std::string value, const std::string& home) {
 }
 
 std::string FromUserDirs(const fs::path& file, const std::string& home) {
-    std::ifstream in(file);
+    // Through the one file reader: a pipe in the file's place must not hold the share.
+    std::error_code error;
+    if (!fs::exists(file, error)) return {};
+    auto text = ReadFileText(file);
+    if (!text) return {};
+    std::istringstream in(text.value());
     std::string line;
     const std::string key = "XDG_PICTURES_DIR=";
     while (std::getline(in, line)) {

@@ -15,7 +15,8 @@ Tween::Tween(float duration, Begin begin, Apply apply, const Time& now)
       apply_(std::move(apply)),
       createdFrame_(now.frameCount),
       createdTime_(now.time),
-      createdUnscaledTime_(now.unscaledTime) {
+      createdUnscaledTime_(now.unscaledTime),
+      placedAt_(now.time) {
     assert(duration >= 0 && "a tween cannot have a negative duration");
 }
 
@@ -50,6 +51,12 @@ Tween& Tween::SetLoops(int loops, LoopType type) {
 
 Tween& Tween::SetUpdate(bool unscaled) {
     unscaled_ = unscaled;
+    return *this;
+}
+
+Tween& Tween::SetPlacedAtSteps() {
+    assert(!unscaled_ && "only scaled tweens are placed at the fixed steps");
+    placedAtSteps_ = true;
     return *this;
 }
 

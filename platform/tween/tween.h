@@ -36,6 +36,10 @@ class Tween : public Object {
     Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
     // Unscaled tweens advance by the real frame time and run on while the time scale is 0.
     Tween& SetUpdate(bool unscaled);
+    // Placed at every fixed step's moment as well as at the frame's, so what the physics steps
+    // test (a drop in flight, a volume following the paddle) stands where it is at each step
+    // rather than once a frame. Scaled tweens only.
+    Tween& SetPlacedAtSteps();
     // Ties the tween to an object: it dies with it and Kill(object) finds it. Value tweens and
     // transform shortcuts set this themselves; use it on delayed calls owned by a component.
     Tween& SetTarget(Object& target);
@@ -56,6 +60,7 @@ class Tween : public Object {
     bool active() const { return !killed_ && !completed_; }
     bool paused() const { return paused_; }
     bool unscaled() const { return unscaled_; }
+    bool placedAtSteps() const { return placedAtSteps_; }
     float duration() const { return duration_; }
     double elapsed() const { return elapsed_; }  // time played, delay excluded, loops included
     Ease ease() const { return ease_; }
@@ -85,6 +90,8 @@ class Tween : public Object {
     double createdTime_;
     double createdUnscaledTime_;
     bool caughtUp_ = false;
+    bool placedAtSteps_ = false;
+    double placedAt_;  // the scaled moment a tween placed at steps was last advanced to
     std::function<void()> onComplete_;
     std::function<void()> onUpdate_;
     Ref<Object> target_;

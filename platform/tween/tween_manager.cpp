@@ -39,6 +39,7 @@ Color Interpolate(const Color& a, const Color& b, float t) {
 
 TweenManager::TweenManager(Engine& engine) : engine_(engine) {
     engine.AddHook(FramePhase::Tweens, [this] { Update(); });
+    engine.AddHook(FramePhase::StepStart, [this] { PlaceAtStep(); });
 }
 
 Tween& TweenManager::Add(float duration, Tween::Begin begin, Tween::Apply apply, Object* target) {
@@ -217,6 +218,10 @@ void TweenManager::Update() {
     const size_t count = tweens_.size();
     for (size_t i = 0; i < count; ++i) {
         Tween& tween = *tweens_[i];
+        if (tween.placedAtSteps()) {
+            PlaceAt(tween, time.time);
+            continue;
+        }
         if (tween.createdFrame_ == time.frameCount) continue;
         float delta = tween.unscaled() ? time.unscaledDeltaTime : time.deltaTime;
         if (!tween.caughtUp_) {
@@ -229,6 +234,25 @@ void TweenManager::Update() {
     }
     --busy_;
     RemoveEnded();
+}
+
+void TweenManager::PlaceAtStep() {
+    const double now = engine_.time().time;
+    ++busy_;
+    // A tween a callback starts here is made at this moment: it first moves at the next step.
+    const size_t count = tweens_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (tweens_[i]->placedAtSteps()) PlaceAt(*tweens_[i], now);
+    }
+    --busy_;
+    RemoveEnded();
+}
+
+void TweenManager::PlaceAt(Tween& tween, double now) {
+    const double delta = now - tween.placedAt_;
+    if (delta <= 0) return;
+    tween.placedAt_ = now;
+    tween.Advance(static_cast<float>(delta));
 }
 
 void TweenManager::RemoveEnded() {

@@ -84,12 +84,16 @@ class TweenManager : public Subsystem {
 
     // The tween phase; registered on FramePhase::Tweens, public for benchmarks.
     void Update();
+    // The start of a fixed step (FramePhase::StepStart): tweens placed at steps advance to it.
+    void PlaceAtStep();
 
   private:
     Tween& Add(float duration, Tween::Begin begin, Tween::Apply apply, Object* target);
     template <class Match>
     int KillMatching(Match&& match, bool complete);
     void RemoveEnded();
+    // Advances a tween placed at steps to the scaled moment `now`.
+    static void PlaceAt(Tween& tween, double now);
 
     Engine& engine_;
     std::vector<std::unique_ptr<Tween>> tweens_;

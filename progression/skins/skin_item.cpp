@@ -18,6 +18,11 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
+// A damaged negative day count waits the whole cost, and the sum cannot overflow.
+std::int64_t DaysLeft(std::int32_t cost, std::int32_t days) {
+    return std::max<std::int64_t>(std::int64_t{cost} - std::max(days, 0), 0);
+}
+
 }  // namespace
 
 void SkinItem::OnEnable() {
@@ -105,8 +110,7 @@ void SkinItem::UpdateSkinInfo(const SkinInfo& skinInfo) {
         Show(cost, false);
         Show(daily, true);
         const std::int32_t days = CustomUserData::GetDaysNumber();
-        if (dailyCostTxt)
-            dailyCostTxt->text = std::to_string(std::max(itemCost - days, 0)) + " Days";
+        if (dailyCostTxt) dailyCostTxt->text = std::to_string(DaysLeft(itemCost, days)) + " Days";
         if (days >= itemCost && !CheckIfItemIsUnlocked()) {
             ItemsManagement::PushNewSkinNotification(engine());
             DailyUnlockShow();

@@ -15,6 +15,9 @@ class SaveTime : public engine::Component {
   public:
     // The gold manager's AddGoldOffline(seconds), bound by the menu scene.
     std::function<void(float seconds)> goldManager;
+    // Called after a day tick has reset the songs' best stars: the menu scene refreshes what
+    // shows them and tells the player.
+    std::function<void()> songStarsReset;
     progression::Clock::time_point currentDateOffline{};
 
     void Start() override;

@@ -13,6 +13,14 @@ void DoOnMainThread::QueueOnMainThread(std::function<void()> action) {
     Queue().Post(std::move(action));
 }
 
+void DoOnMainThread::Awake() {
+    Queue().Clear();
+}
+
+void DoOnMainThread::OnDestroy() {
+    Queue().Clear();
+}
+
 void DoOnMainThread::Start() {
     engine().DontDestroyOnLoad(gameObject());
 }

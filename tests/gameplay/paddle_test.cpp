@@ -1,4 +1,5 @@
 #include "gameplay/paddle_controller.h"
+#include "gameplay/paddle_keys.h"
 #include "platform/anim/animation_clip.h"
 #include "platform/anim/animator.h"
 #include "platform/engine/engine.h"
@@ -85,6 +86,70 @@ TEST_F(PaddleTest, ASecondFingerDoesNotRestartTheDrag) {
     Release(500);
     EXPECT_FALSE(paddle->draggin) << "the release of either finger ends it";
     EXPECT_EQ(paddle->finger, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The same paddle on the keyboard's arrows (a gamepad's d-pad reads alike).
+class PaddleKeysTest : public PaddleTest {
+  protected:
+    PaddleKeysTest() {
+        keys = &paddle->gameObject().AddComponent<PaddleKeys>();
+        keys->paddle = *paddle;
+    }
+    void Key(engine::KeyCode key, bool down, double at) {
+        engine::InputEvent event{down ? engine::InputEvent::Type::KeyDown
+                                      : engine::InputEvent::Type::KeyUp};
+        event.key = key;
+        event.time = at;
+        engine.input().Push(event);
+    }
+    float Lane() const { return paddle->time * (PaddleKeys::kLanes - 1); }
+
+    PaddleKeys* keys = nullptr;
+};
+
+TEST_F(PaddleKeysTest, APressGlidesOneLaneAndHoldingKeepsMoving) {
+    const double now = engine.time().unscaledTime;
+    // From the middle (pose 0.5: lane 5.5, taken as lane 6) a tap goes one lane right.
+    Key(engine::KeyCode::RightArrow, true, now + 0.005);
+    Key(engine::KeyCode::RightArrow, false, now + 0.01);
+    engine.RunFor(0.1);
+    EXPECT_NEAR(Lane(), 7, 1e-4);
+    // Held for half a second: a lane at once, then from 0.2 s a lane every 0.05 s, to the edge.
+    const double hold = engine.time().unscaledTime;
+    Key(engine::KeyCode::LeftArrow, true, hold + 0.001);
+    engine.RunFor(0.1);
+    EXPECT_NEAR(Lane(), 6, 1e-4);
+    engine.RunFor(0.2);
+    EXPECT_NEAR(Lane(), 4, 1e-4) << "repeats at 0.2 and 0.25 s";
+    Key(engine::KeyCode::LeftArrow, false, engine.time().unscaledTime + 0.001);
+    engine.RunFor(0.3);
+    EXPECT_NEAR(Lane(), 4, 1e-4) << "let go: it stays";
+    for (int i = 0; i < 8; ++i) {
+        const double at = engine.time().unscaledTime + 0.001;
+        Key(engine::KeyCode::LeftArrow, true, at);
+        Key(engine::KeyCode::LeftArrow, false, at + 0.002);
+        engine.Step();
+    }
+    engine.RunFor(0.2);
+    EXPECT_NEAR(Lane(), 0, 1e-4) << "the first lane is the edge";
+}
+
+TEST_F(PaddleKeysTest, ADragTakesOverAndGoesOnFromWhereTheKeysLeftThePaddle) {
+    const double now = engine.time().unscaledTime;
+    Key(engine::KeyCode::RightArrow, true, now + 0.005);
+    Key(engine::KeyCode::RightArrow, false, now + 0.01);
+    engine.RunFor(0.1);
+    ASSERT_NEAR(Lane(), 7, 1e-4);
+    Press(500);
+    Key(engine::KeyCode::RightArrow, true, engine.time().unscaledTime + 0.001);
+    Key(engine::KeyCode::RightArrow, false, engine.time().unscaledTime + 0.002);
+    Drag(500 + 1000.0f / 11);  // one lane's worth of the 1000-pixel screen
+    engine.RunFor(0.1);
+    EXPECT_NEAR(Lane(), 8, 1e-3) << "the drag moved it from the keys' lane; the key did nothing";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "gameplay/progres_bar.h"
+#include "gameplay/game_state_manager.h"
 #include "gameplay/global_infos.h"
 #include "gameplay/rhytmization_manager.h"
 #include "gameplay/run_state_reset.h"
@@ -6,6 +7,9 @@
 #include "platform/anim/animator.h"
 #include "platform/anim/animator_controller.h"
 #include "platform/engine/engine.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "tests/common/scoped_test_preferences.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +96,71 @@ TEST_F(StarsTest, CountedAndShownStarsAtTheEdgesOfTenThirtyAndSeventyPercent) {
         EXPECT_EQ(bar->GetStarsComplitionInfo(), c.counted) << c.lastNote << " %";
         bar->StarAnimatioTriger();
         EXPECT_EQ(Shown(), c.shown) << c.lastNote << " %";
+    }
+}
+
+// The bar with its figure and its two fills, over the same 101-note timeline.
+class BarFigureTest : public StarsTest {
+  protected:
+    BarFigureTest() {
+        engine.Build([&] {
+            engine::GameObject& object = engine.CreateGameObject("figure");
+            bar->TextHealt = object.AddComponent<engine::ui::Text>();
+            bar->ImgHealtBar = object.CreateChild("fill").AddComponent<engine::ui::Image>();
+            bar->ImgHealtBar2 = object.CreateChild("fill2").AddComponent<engine::ui::Image>();
+        });
+        engine.Step();
+    }
+    std::string Figure() const { return bar->TextHealt->text; }
+    float Fill() const { return bar->ImgHealtBar->fillAmount(); }
+    void Reach(int lastNote) {
+        GlobalInfos::note_midi = lastNote;
+        engine.Step();
+    }
+
+    engine::ScopedTestPreferences preferences;
+};
+
+using Run = Kivomar::Framework::GameStateManager;
+
+TEST_F(BarFigureTest, TheBarFollowsTheRunAndTheEndingGoesOnFromWhereItWas) {
+    Reach(40);
+    EXPECT_NE(Figure(), "40%") << "a run not yet started follows nothing";
+    Run::gameStarted = true;
+    for (int reached : {0, 12, 55}) {
+        Reach(reached);
+        EXPECT_EQ(Figure(), std::to_string(reached) + "%");
+        EXPECT_FLOAT_EQ(Fill(), static_cast<float>(reached) / 100);
+    }
+    // A death ends the run there: the ending's count never drops below what was shown.
+    Run::finish = true;
+    bar->AnimateValueProgress();
+    for (int frame = 0; frame < 30; ++frame) {
+        engine.Step();
+        ASSERT_EQ(Figure(), "55%") << "frame " << frame;
+    }
+    engine.RunFor(ProgresBar::kAnimationTime);
+    EXPECT_EQ(Figure(), "55%");
+    EXPECT_FLOAT_EQ(Fill(), 0.55f);
+
+    // A restart in the same scene starts the next run's bar from nothing.
+    bar->ResetForRun();
+    Run::ResetRunFlags();
+    engine.Step();
+    EXPECT_EQ(Figure(), "0%");
+    EXPECT_FLOAT_EQ(Fill(), 0);
+}
+
+TEST_F(BarFigureTest, AFinishedSongReadsOneHundredFromItsLastNoteToTheResult) {
+    Run::gameStarted = true;
+    Reach(100);
+    EXPECT_EQ(Figure(), "100%");
+    Run::finish = true;
+    bar->AnimateValueProgress();
+    bar->SetProgressToComplete();
+    for (int frame = 0; frame < 30; ++frame) {
+        engine.Step();
+        ASSERT_EQ(Figure(), "100%") << "frame " << frame;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "song_run_fixture.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace gameplay_test {
 namespace {
@@ -130,6 +131,20 @@ TEST_P(PacingTest, PerfectBotBatsEveryDropOnItsNote) {
         EXPECT_NEAR(stats.syncErrors[i], stats.launchDelays[i], 0.001) << "drop " << i;
         EXPECT_LT(stats.syncErrors[i], 0.021) << "drop " << i;
     }
+}
+
+TEST_P(PacingTest, PerfectBotMeetsNotesInFarLanesInsideOneLongFrame) {
+    // 0.26 s apart, the paddle crossing up to the whole table between two (lanes 0 then 11):
+    // a third of a second's frame holds both, and only a hand that moves inside the frame, read
+    // at each physics step's moment, meets them both.
+    Prepare(EvenNotes(20, 0.6f, 0.26f), AutoplayMode{AutoplayMode::Kind::Perfect});
+    DriveAtPace();
+    const RunStats& stats = *handles.stats;
+    EXPECT_EQ(stats.spawned, 20);
+    EXPECT_EQ(stats.hits, 20);
+    EXPECT_EQ(stats.misses, 0);
+    for (double error : stats.syncErrors)
+        EXPECT_LT(std::abs(error), 0.021);
 }
 
 TEST_P(PacingTest, MissBotLosesItsLifeOnItsThirdMiss) {

@@ -17,6 +17,14 @@ std::int64_t ToSeconds(Clock::time_point when) {
     return std::chrono::duration_cast<std::chrono::seconds>(when.time_since_epoch()).count();
 }
 
+// A stored second count beyond half the clock's reach (292 years on a nanosecond clock) is
+// taken as that far: differences with the present time still fit.
+Clock::time_point FromSeconds(std::int64_t seconds) {
+    constexpr std::int64_t kReach =
+        std::chrono::duration_cast<std::chrono::seconds>(Clock::duration::max()).count() / 2;
+    return Clock::time_point(std::chrono::seconds(std::clamp(seconds, -kReach, kReach)));
+}
+
 // A damaged list costs its notices and one log line, never the start.
 std::vector<LocalNotifications::Scheduled> Read(const std::string& text) {
     std::vector<LocalNotifications::Scheduled> read;
@@ -25,7 +33,7 @@ std::vector<LocalNotifications::Scheduled> Read(const std::string& text) {
         for (const nlohmann::json& entry : nlohmann::json::parse(text)) {
             read.push_back(
                 {{entry.at("title").get<std::string>(), entry.at("body").get<std::string>()},
-                 Clock::time_point(std::chrono::seconds(entry.at("due").get<std::int64_t>()))});
+                 FromSeconds(entry.at("due").get<std::int64_t>())});
         }
     } catch (const nlohmann::json::exception& error) {
         Log(std::string("preference \"") + LocalNotifications::kStoreKey +

@@ -59,6 +59,28 @@ TEST(AnalysisCache, ADamagedEntryCountsAsMissingWithOneLogLine) {
     EXPECT_TRUE(log.Contains(cache.EntryFor(7).string()));
 }
 
+// An entry without onsets would keep its song from ever importing; one with an onset past any
+// clip would give a run that never ends.
+TEST(AnalysisCache, StoredTracksNoAnalysisCouldMakeAreAnalysedAgain) {
+    engine::TemporaryDirectory folder;
+    engine::LogCapture log;
+    const AnalysisCache cache(folder.Path());
+    const auto with = [](std::vector<engine::analysis::Onset> onsets) {
+        AnalysisTracks tracks = SomeTracks();
+        tracks.onsets = std::move(onsets);
+        return tracks;
+    };
+    const AnalysisTracks cases[] = {with({}), with({{0.5f, 1}, {1e30f, 1}}), with({{-3, 1}}),
+                                    with({{0.5f, 1}, {1801, 1}})};
+    for (const AnalysisTracks& tracks : cases) {
+        cache.Store(9, tracks);
+        EXPECT_FALSE(cache.Find(9)) << tracks.onsets.size();
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 4u);
+    cache.Store(9, with({{0.5f, 1}, {1799, 1}}));
+    EXPECT_TRUE(cache.Find(9));
+}
+
 TEST(AnalysisCache, AFolderThatCannotBeWrittenCostsALogLineNotTheImport) {
     engine::TemporaryDirectory folder;
     engine::LogCapture log;

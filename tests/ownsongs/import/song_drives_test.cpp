@@ -87,5 +87,17 @@ TEST(SongDrives, MusicRootsAreTheXdgFolderThenTheFlagsThenTheSettingEachOnce) {
         (std::vector<fs::path>{"/home/a/Music", "/mnt/usb", "/srv/songs"}));
 }
 
+// A stored setting is outside input: a list of any length costs no more than its length.
+TEST(SongDrives, AHundredThousandStoredFoldersAreKeptOnceEachInTheirOrder) {
+    const Environment environment(std::map<std::string, std::string>{{"XDG_MUSIC_DIR", "/m"}});
+    std::string setting;
+    for (int i = 0; i < 100'000; ++i)
+        setting += "/d/" + std::to_string(i % 50'000) + ":";
+    const std::vector<fs::path> roots = MusicRoots({}, setting, environment.Lookup());
+    ASSERT_EQ(roots.size(), 50'001u);
+    EXPECT_EQ(roots[1], "/d/0");
+    EXPECT_EQ(roots.back(), "/d/49999");
+}
+
 }  // namespace
 }  // namespace ownsongs

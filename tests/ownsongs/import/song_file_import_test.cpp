@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <functional>
 
@@ -90,6 +92,11 @@ TEST_F(SongFileImportTest, BadFilesGiveAnErrorNamingTheFile) {
         {"silence.wav", [](const fs::path& p) { test_common::WriteToneWav(p, 40, 16000, 0); },
          "no beats"},
         {"gone.mp3", [](const fs::path&) {}, "no such file"},
+        // Swapped after the scan listed it.
+        {"pipe.mp3", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+         "is not a regular file"},
+        {"folder.mp3", [](const fs::path& p) { fs::create_directory(p); },
+         "is a folder, not a song file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

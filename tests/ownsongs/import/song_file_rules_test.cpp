@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 namespace ownsongs {
@@ -29,7 +31,7 @@ TEST(SongFileRules, SongExtensionsAreTheDecodersInAnyLetterCase) {
         EXPECT_FALSE(HasSongExtension(name)) << name;
 }
 
-TEST(SongFileRules, TheListShowsTheFileNameUpToItsFirstDot) {
+TEST(SongFileRules, TheListShowsTheFileNameWithoutItsExtension) {
     struct Case {
         const char* path;
         const char* fileName;
@@ -37,7 +39,9 @@ TEST(SongFileRules, TheListShowsTheFileNameUpToItsFirstDot) {
     };
     const Case cases[] = {
         {"/music/song.mp3", "song.mp3", "song"},
-        {"C:\\Music\\album\\song.one.mp3", "song.one.mp3", "song"},
+        {"C:\\Music\\album\\song.one.mp3", "song.one.mp3", "song.one"},
+        {"/music/two.dots.mp3.ogg", "two.dots.mp3.ogg", "two.dots.mp3"},
+        {"/music/.hidden.ogg", ".hidden.ogg", ".hidden"},
         {"/music/mixed\\sep/Track 01.flac", "Track 01.flac", "Track 01"},
         {"plain.ogg", "plain.ogg", "plain"},
     };
@@ -55,13 +59,30 @@ TEST(SongFileRules, AFileToImportIsCheckedAgainWhenItIsImported) {
         fs::resize_file(path, bytes);
         return path;
     };
-    EXPECT_EQ(SongFileProblem(file("fine.mp3", 2'000'000)), "");
-    EXPECT_NE(SongFileProblem(file("small.mp3", 1000)).find("too small"), std::string::npos);
-    EXPECT_NE(SongFileProblem(file("huge.wav", 80'000'000)).find("too large"), std::string::npos);
-    EXPECT_NE(SongFileProblem(file("notes.txt", 2'000'000)).find("not a song"), std::string::npos);
+    // The size window's edges, as the list shows them.
+    struct Case {
+        const char* name;
+        std::uintmax_t bytes;
+        const char* problem;  // its start; empty: importable
+    };
+    const Case cases[] = {{"fine.mp3", 2'000'000, ""},
+                          {"small.mp3", 1000, "too small"},
+                          {"million.mp3", 1'000'000, "too small"},
+                          {"least.mp3", 1'000'001, ""},
+                          {"most.ogg", 6'999'999, ""},
+                          {"seven.ogg", 7'000'000, "too large"},
+                          {"huge.wav", 80'000'000, "too large"},
+                          {"notes.txt", 2'000'000, "not a song"}};
+    for (const Case& c : cases) {
+        const std::string problem = SongFileProblem(file(c.name, c.bytes));
+        EXPECT_EQ(problem.substr(0, std::string_view(c.problem).size()), c.problem) << c.name;
+        EXPECT_EQ(problem.empty(), *c.problem == '\0') << c.name << ": " << problem;
+    }
     EXPECT_EQ(SongFileProblem(folder.Path() / "gone.mp3"), "no such file");
     fs::create_directory(folder.Path() / "folder.mp3");
-    EXPECT_EQ(SongFileProblem(folder.Path() / "folder.mp3"), "no such file");
+    EXPECT_EQ(SongFileProblem(folder.Path() / "folder.mp3"), "is a folder, not a song file");
+    ASSERT_EQ(::mkfifo((folder.Path() / "pipe.mp3").c_str(), 0644), 0);
+    EXPECT_EQ(SongFileProblem(folder.Path() / "pipe.mp3"), "is not a regular file");
 }
 
 }  // namespace

@@ -255,6 +255,66 @@ INSTANTIATE_TEST_SUITE_P(
                       ClaimCase{"CutOgg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, CutOgg, 10, 3.5}),
     [](const auto& test) { return std::string(test.param.label); });
 
+// A caller's cap on the decoded floats (an own song's) refuses a file as it decodes, whichever
+// decoder reads it.
+TEST(DecodeBytes, InputThatDecodesToMoreThanTheCallersCapIsRefused) {
+    for (int format : {SF_FORMAT_WAV | SF_FORMAT_PCM_16, SF_FORMAT_FLAC | SF_FORMAT_PCM_16, kMp3}) {
+        SCOPED_TRACE(format);
+        const std::vector<std::byte> bytes =
+            ToneFileBytes(3, format, [](std::vector<std::byte>&) {});
+        ASSERT_FALSE(bytes.empty());
+        LogCapture log;
+        EXPECT_TRUE(DecodeBytes(bytes, "fits", 48000 * 2 * 4).ok());
+        Result<AudioClip> refused = DecodeBytes(bytes, "capped", 48000 * 2);
+        ASSERT_FALSE(refused.ok());
+        EXPECT_NE(refused.error().find("capped decodes to more audio"), std::string::npos)
+            << refused.error();
+    }
+}
+
+// An RF64 header whose 64-bit data size reaches the end of the offset range: libsndfile seeks
+// past it, and a seek beyond the range must be refused, not wrap round.
+TEST(DecodeBytes, AnRf64SizeAtTheEndOfTheOffsetRangeIsNoFault) {
+    for (std::uint64_t dataSize : {0x7ffffffffffffff0ull, 0xffffffffffffffffull, 1000ull}) {
+        std::vector<std::byte> bytes;
+        auto put = [&bytes](std::uint64_t value, int count) {
+            for (int i = 0; i < count; ++i)
+                bytes.push_back(static_cast<std::byte>((value >> (8 * i)) & 0xff));
+        };
+        auto tag = [&bytes](std::string_view text) {
+            for (char c : text)
+                bytes.push_back(static_cast<std::byte>(c));
+        };
+        tag("RF64");
+        put(0xffffffff, 4);
+        tag("WAVEds64");
+        put(28, 4);
+        put(dataSize + 100, 8);
+        put(dataSize, 8);
+        put(dataSize / 2, 8);
+        put(0, 4);
+        tag("fmt ");
+        put(16, 4);
+        put(1, 2);
+        put(1, 2);
+        put(22050, 4);
+        put(44100, 4);
+        put(2, 2);
+        put(16, 2);
+        tag("data");
+        put(0xffffffff, 4);
+        for (int i = 0; i < 4000; ++i)
+            put(static_cast<std::uint16_t>(i * 7), 2);
+        tag("LIST");
+        put(0xfffffff0, 4);
+        LogCapture log;
+        Result<AudioClip> clip = DecodeBytes(bytes, "far.wav");
+        if (clip.ok()) {
+            EXPECT_LE(clip.value().SampleCount(), 4004u);  // the last chunk read as audio
+        }
+    }
+}
+
 struct BadFileCase {
     const char* label;
     const char* fileName;

@@ -25,8 +25,9 @@ class Recorder : public Component {
 TEST(Frame, CallbacksAndPhasesRunInTheWrittenOrder) {
     journal.clear();
     Engine engine;
-    for (auto phase : {FramePhase::FrameStart, FramePhase::Input, FramePhase::FixedStep,
-                       FramePhase::Tweens, FramePhase::Animation, FramePhase::Render}) {
+    for (auto phase :
+         {FramePhase::FrameStart, FramePhase::Input, FramePhase::StepStart, FramePhase::FixedStep,
+          FramePhase::Tweens, FramePhase::Animation, FramePhase::Render}) {
         engine.AddHook(phase, [phase] { journal.push_back("hook" + std::to_string(int(phase))); });
     }
     GameObject& object = engine.CreateGameObject("recorder");
@@ -37,12 +38,12 @@ TEST(Frame, CallbacksAndPhasesRunInTheWrittenOrder) {
     engine.Step(0.0);
 
     const std::vector<std::string> expected = {
-        "Awake",  "OnEnable",              // on AddComponent
-        "hook0",  "hook1",                 // frame start, input
-        "Start",  "FixedUpdate", "hook2",  // one fixed step
-        "Update", "Invoke",      "hook3",    "hook4", "LateUpdate", "hook5",
-        "hook0",  "hook1",       "Update",   "hook3", "hook4",      "LateUpdate",
-        "hook5",  "OnDisable",   "OnDestroy"};  // deferred to the end of the frame
+        "Awake",  "OnEnable",                           // on AddComponent
+        "hook0",  "hook1",                              // frame start, input
+        "hook2",  "Start",     "FixedUpdate", "hook3",  // one fixed step
+        "Update", "Invoke",    "hook4",       "hook5", "LateUpdate", "hook6",
+        "hook0",  "hook1",     "Update",      "hook4", "hook5",      "LateUpdate",
+        "hook6",  "OnDisable", "OnDestroy"};  // deferred to the end of the frame
     EXPECT_EQ(journal, expected);
 }
 
@@ -116,6 +117,55 @@ TEST(Frame, FixedStepsSeeTheTimeTheirFrameEndsAt) {
     EXPECT_NEAR(watcher.frameTimes[2], 0.1, 1e-6) << "the scale the frame began with decides";
     EXPECT_DOUBLE_EQ(engine.time().time, engine.time().frameTime);
     EXPECT_NEAR(engine.time().time, 0.1, 1e-6);
+}
+
+// A frame's steps replay the real time it covered: each reads the pointer where it was at the
+// step's own moment, while the frame ends with it where it is now.
+TEST(Frame, EachFixedStepReadsThePointerAtItsOwnMoment) {
+    struct Reader : Component {
+        std::vector<double> moments;
+        std::vector<float> xs;
+        void FixedUpdate() override {
+            moments.push_back(time().inputTime);
+            xs.push_back(engine().input().PointerPositionAt(0, time().inputTime).x);
+        }
+    };
+    Engine engine;
+    Reader& reader = engine.CreateGameObject("r").AddComponent<Reader>();
+    for (auto [at, x] : {std::pair{0.01, 1.0f}, {0.045, 2.0f}, {0.09, 3.0f}, {0.15, 4.0f}}) {
+        InputEvent move{InputEvent::Type::PointerMove};
+        move.position = {x, 0};
+        move.time = at;
+        engine.input().Push(move);
+    }
+    engine.Step(0.1);
+    ASSERT_EQ(reader.moments.size(), 5u);
+    const float expected[] = {1, 1, 2, 2, 3};
+    for (size_t i = 0; i < 5; ++i) {
+        EXPECT_NEAR(reader.moments[i], 0.02 * static_cast<double>(i + 1), 1e-6) << "step " << i;
+        EXPECT_EQ(reader.xs[i], expected[i]) << "step " << i;
+    }
+    EXPECT_EQ(engine.input().mousePosition().x, 3) << "the move stamped later waits its frame";
+    EXPECT_DOUBLE_EQ(engine.time().inputTime, engine.time().unscaledTime);
+    engine.Step(0.1);
+    EXPECT_EQ(engine.input().mousePosition().x, 4);
+    EXPECT_EQ(reader.xs[6], 3) << "0.14: before the move at 0.15";
+    EXPECT_EQ(reader.xs[7], 4);
+}
+
+// Past the maximum delta a frame covers more real time than game time: its steps spread over
+// the real span, so each still reads the input of its share of the frame.
+TEST(Frame, StepsOfAnOverlongFrameSpreadOverItsRealSpan) {
+    struct Reader : Component {
+        std::vector<double> moments;
+        void FixedUpdate() override { moments.push_back(time().inputTime); }
+    };
+    Engine engine;
+    Reader& reader = engine.CreateGameObject("r").AddComponent<Reader>();
+    engine.Step(2.0);
+    ASSERT_EQ(reader.moments.size(), 16u);
+    EXPECT_NEAR(reader.moments.front(), 2.0 * 0.02 / (1.0 / 3.0), 1e-4);
+    EXPECT_NEAR(reader.moments.back(), 2.0 * 0.32 / (1.0 / 3.0), 1e-4);
 }
 
 TEST(Frame, LongFrameAddsAtMostTheMaximumDelta) {

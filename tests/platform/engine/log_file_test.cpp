@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -35,6 +37,34 @@ TEST(LogFile, KeepsToItsSizeByStartingOverAfterTheOldLinesMoveAside) {
     EXPECT_LE(older.size(), 100u);
     EXPECT_NE(older.find("line 2"), std::string::npos) << older;
     EXPECT_EQ(fs::exists(folder.Path() / "tidemark.log.2"), false);
+}
+
+// A folder in the older file's place makes the rename fail: the file starts over instead.
+TEST(LogFile, WhenTheOldLinesCannotMoveAsideTheFileStillKeepsToItsSize) {
+    TemporaryDirectory folder;
+    const fs::path file = folder.Path() / "tidemark.log";
+    fs::create_directories(folder.Path() / "tidemark.log.1" / "kept");
+    auto log = LogFile::Open(file, 100);
+    ASSERT_TRUE(log.ok()) << log.error();
+    for (int i = 0; i < 30; ++i) {
+        ASSERT_TRUE(log.value()->Write("line " + std::to_string(i) + " of the run").ok());
+        EXPECT_LE(fs::file_size(file), 100u) << "after line " << i;
+    }
+    EXPECT_NE(ReadAll(file).find("line 29 of the run\n"), std::string::npos);
+    EXPECT_TRUE(fs::exists(folder.Path() / "tidemark.log.1" / "kept"));
+}
+
+// A pipe or folder where the log belongs is refused at once; the program must not hang at its
+// start waiting for a reader.
+TEST(LogFile, APipeInTheLogsPlaceIsRefusedWithoutWaiting) {
+    TemporaryDirectory folder;
+    const fs::path pipe = folder.Path() / "tidemark.log";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    auto log = LogFile::Open(pipe);
+    ASSERT_FALSE(log.ok());
+    EXPECT_NE(log.error().find("tidemark.log: cannot open the log file (is not a regular file"),
+              std::string::npos)
+        << log.error();
 }
 
 TEST(LogFile, AnOversizedFileFromAnEarlierRunMovesAsideAtTheFirstLine) {

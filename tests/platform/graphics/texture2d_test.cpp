@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image_write.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 namespace engine {
@@ -52,7 +54,11 @@ TEST(Texture2D, UnreadableFilesFailWithOneLineNamingTheFile) {
     TemporaryDirectory directory;
     const std::string garbage = (directory.Path() / "broken.png").string();
     std::ofstream(garbage) << "not an image";
-    for (const std::string& path : {garbage, (directory.Path() / "absent.png").string()}) {
+    // A pipe in a painting's place fails at once instead of waiting for a writer.
+    const std::string pipe = (directory.Path() / "pipe.png").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    for (const std::string& path :
+         {garbage, (directory.Path() / "absent.png").string(), pipe, std::string("/dev/zero")}) {
         LogCapture capture;
         auto loaded = Texture2D::LoadFromFile(path);
         ASSERT_FALSE(loaded.ok());

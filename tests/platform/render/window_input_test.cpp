@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <utility>
+
 namespace engine::render {
 namespace {
 
@@ -138,6 +141,68 @@ TEST_F(WindowInputTest, ADroppedFileBecomesAFileDropEventAndReachesTheFrame) {
     EXPECT_EQ(frame.droppedFiles(), std::vector<std::string>{"/music/Song One.mp3"});
     frame.BeginFrame(0.1);
     EXPECT_TRUE(frame.droppedFiles().empty());
+}
+
+SDL_Event PadButton(Uint32 type, Uint8 button) {
+    SDL_Event event{};
+    event.type = type;
+    event.cbutton.button = button;
+    return event;
+}
+
+SDL_Event StickX(Sint16 value) {
+    SDL_Event event{};
+    event.type = SDL_CONTROLLERAXISMOTION;
+    event.caxis.axis = SDL_CONTROLLER_AXIS_LEFTX;
+    event.caxis.value = value;
+    return event;
+}
+
+TEST_F(WindowInputTest, AGamepadsButtonsBecomeItsKeys) {
+    struct Case {
+        Uint8 button;
+        KeyCode key;
+    };
+    for (const Case& c : {Case{SDL_CONTROLLER_BUTTON_A, KeyCode::GamepadA},
+                          {SDL_CONTROLLER_BUTTON_B, KeyCode::GamepadB},
+                          {SDL_CONTROLLER_BUTTON_START, KeyCode::GamepadStart},
+                          {SDL_CONTROLLER_BUTTON_DPAD_LEFT, KeyCode::GamepadLeft},
+                          {SDL_CONTROLLER_BUTTON_DPAD_DOWN, KeyCode::GamepadDown}}) {
+        const auto down = input.Translate(PadButton(SDL_CONTROLLERBUTTONDOWN, c.button));
+        ASSERT_TRUE(down.has_value()) << int(c.button);
+        EXPECT_EQ(down->type, Type::KeyDown);
+        EXPECT_EQ(down->key, c.key);
+        const auto up = input.Translate(PadButton(SDL_CONTROLLERBUTTONUP, c.button));
+        ASSERT_TRUE(up.has_value());
+        EXPECT_EQ(up->type, Type::KeyUp);
+    }
+    EXPECT_FALSE(input.Translate(PadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_GUIDE)));
+}
+
+// Past half way the stick presses its direction; it lets go only back within a third, so a
+// stick wavering around one threshold gives one press.
+TEST_F(WindowInputTest, TheLeftStickPressesTheDpadsDirectionsWithoutChatter) {
+    struct Step {
+        Sint16 value;
+        std::optional<std::pair<Type, KeyCode>> expected;
+    };
+    const Step steps[] = {
+        {8000, std::nullopt},
+        {17000, std::pair{Type::KeyDown, KeyCode::GamepadRight}},
+        {15000, std::nullopt},  // below half way, above a third: still pressed
+        {20000, std::nullopt},
+        {9000, std::pair{Type::KeyUp, KeyCode::GamepadRight}},
+        {-30000, std::pair{Type::KeyDown, KeyCode::GamepadLeft}},
+        {30000, std::pair{Type::KeyUp, KeyCode::GamepadLeft}},  // straight across: let go first
+        {31000, std::pair{Type::KeyDown, KeyCode::GamepadRight}},
+    };
+    for (const Step& step : steps) {
+        const auto event = input.Translate(StickX(step.value));
+        ASSERT_EQ(event.has_value(), step.expected.has_value()) << step.value;
+        if (!event) continue;
+        EXPECT_EQ(event->type, step.expected->first) << step.value;
+        EXPECT_EQ(event->key, step.expected->second) << step.value;
+    }
 }
 
 }  // namespace

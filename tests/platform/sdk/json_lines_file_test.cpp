@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -56,6 +58,19 @@ TEST_F(JsonLinesFileTest, AFileThatCannotBeWrittenCostsOneWarningForAllItsLines)
     }
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, File().string()));
+}
+
+// A pipe in the file's place (nothing reads it) must not fill up and hold the writes and the
+// exit that waits for them.
+TEST_F(JsonLinesFileTest, APipeInTheFilesPlaceIsRefusedAndTheLinesDropped) {
+    ASSERT_EQ(::mkfifo(File().c_str(), 0644), 0);
+    {
+        engine::sdk::JsonLinesFile file(File());
+        for (int i = 0; i < 2000; ++i)
+            file.Append(std::string(R"({"line":")") + std::string(100, 'x') + "\"}");
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "is not a regular file (a pipe)"));
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <string>
 #include <vector>
@@ -50,6 +53,60 @@ TEST_F(MessagingSdkTest, AMalformedMessageIsSetAsideWithOneWarningAndTheOthersAr
     EXPECT_TRUE(fs::exists(Inbox() / "read" / "1.json"));
     Messaging::Poll();  // each message once
     EXPECT_EQ(heard.size(), 2u);
+}
+
+TEST_F(MessagingSdkTest, AFileNameAlreadyReadOrSetAsideKeepsBothFiles) {
+    for (int round = 0; round < 3; ++round) {
+        Deliver("1.json", R"({"notification": {"title": "New song"}})");
+        Deliver("2.json", "not json");
+        Messaging::Poll();
+    }
+    EXPECT_EQ(heard.size(), 3u);
+    for (const char* kept : {"read/1.json", "read/1.json.2", "read/1.json.3", "bad/2.json",
+                             "bad/2.json.2", "bad/2.json.3"})
+        EXPECT_TRUE(fs::exists(Inbox() / kept)) << kept;
+}
+
+// What sits in the data directory is outside input: a huge or endless file must neither be
+// read whole nor stop the game.
+TEST_F(MessagingSdkTest, AHugeMessageIsSetAsideAndAPipeAsTheTokenDoesNotHang) {
+    fs::create_directories(Inbox());
+    std::ofstream(Inbox() / "huge.json").put('{');
+    fs::resize_file(Inbox() / "huge.json", 1ull << 30);
+    ASSERT_EQ(::mkfifo((folder.Path() / Messaging::kTokenFile).c_str(), 0600), 0);
+    Messaging::SetTokenRegistrationOnInitEnabled(true);
+    Messaging::Poll();
+    EXPECT_TRUE(heard.empty());
+    EXPECT_TRUE(tokens.empty());
+    EXPECT_TRUE(fs::exists(Inbox() / "bad" / "huge.json"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "messaging_token: cannot keep"));
+}
+
+// A file the game may not move (a read-only inbox) is handled once, not at every poll, and
+// nothing claims it was moved. Run as an ordinary user: root may move anything.
+TEST_F(MessagingSdkTest, AFileThatCannotBeMovedIsHandledOnce) {
+    Deliver("1.json", R"({"notification": {"title": "Once"}})");
+    Deliver("2.json", "not json");
+    EXPECT_EXIT(
+        {
+            if (::geteuid() == 0) {
+                fs::path dir = Inbox();
+                for (const fs::path& p : {folder.Path(), dir, dir / "1.json", dir / "2.json"})
+                    if (::chown(p.c_str(), 65534, 65534) != 0) std::_Exit(10);
+                if (::setgid(65534) != 0 || ::setuid(65534) != 0) std::_Exit(11);
+            }
+            fs::permissions(Inbox(), fs::perms::owner_read | fs::perms::owner_exec);
+            engine::LogCapture quiet;
+            for (int poll = 0; poll < 4; ++poll)
+                Messaging::Poll();
+            const bool once = heard == std::vector<std::string>{"Once"};
+            const bool honest = quiet.Count(engine::LogLevel::Warning) == 2 &&
+                                !quiet.Contains("; moved to") &&
+                                quiet.Contains("1.json: cannot be moved");
+            std::_Exit(once && honest ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    fs::permissions(Inbox(), fs::perms::owner_all);
 }
 
 TEST_F(MessagingSdkTest, TheTokenIsMadeOnceAndKept) {

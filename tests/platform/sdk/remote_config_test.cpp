@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <string>
 
@@ -38,6 +40,8 @@ TEST_F(RemoteConfigSdkTest, SourcesThatCannotBeReadAreErrorsNamingThem) {
     EXPECT_EQ(read.error, "");
     EXPECT_EQ(read.values.at("menu_color"), "#FF0000");
     EXPECT_EQ(read.values.at("Camera_follow_paddle"), "1");
+    const fs::path deep = folder.Path() / "deep.json";
+    std::ofstream(deep) << R"({"a": )" << std::string(60000, '[') << std::string(60000, ']') << "}";
     struct Case {
         std::string source;
         std::string error;
@@ -47,12 +51,33 @@ TEST_F(RemoteConfigSdkTest, SourcesThatCannotBeReadAreErrorsNamingThem) {
         {"https://example.org/remote.json",
          "https://example.org/remote.json: only files and file:// URLs can be fetched here"},
         {(folder.Path() / "none.json").string(),
-         (folder.Path() / "none.json").string() + ": cannot be read"},
+         (folder.Path() / "none.json").string() + ": cannot open: No such file or directory"},
+        {"file:///dev/urandom", "/dev/urandom: is not a regular file (a device)"},
+        {folder.Path().string(), folder.Path().string() + ": is a directory, not a file"},
+        {deep.string(), deep.string() + ": values nested deeper than 64 levels"},
         {Write("[1, 2]").string(),
          Write("[1, 2]").string() + ": not a JSON object of keys and values"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(engine::sdk::ReadRemoteValues(c.source).error, c.error) << c.source;
+}
+
+// A value nested in its own key still reads; a source larger than a configuration is refused
+// before it is read whole, and a pipe does not hold the fetch (or the exit that waits for it).
+TEST_F(RemoteConfigSdkTest, DeepOrEndlessSourcesAreRefusedWithoutWaiting) {
+    EXPECT_EQ(engine::sdk::ReadRemoteValues(Write(R"({"a": [[["x"]]], "b": "[[[["})").string())
+                  .values.at("a"),
+              R"([[["x"]]])");
+    const fs::path big = Write("{}");
+    fs::resize_file(big, 17ull << 30);
+    EXPECT_NE(engine::sdk::ReadRemoteValues(big.string()).error.find("larger than the 1.0 MiB"),
+              std::string::npos);
+    const fs::path pipe = folder.Path() / "pipe.json";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    RemoteConfig::SetSource(pipe.string());
+    Fetch();
+    EXPECT_EQ(RemoteConfig::Info().lastFetchStatus, RemoteConfig::LastFetchStatus::Failure);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "pipe.json: is not a regular file"));
 }
 
 TEST_F(RemoteConfigSdkTest, FetchedValuesCountOnlyOnceActivatedAndDefaultsFillTheRest) {

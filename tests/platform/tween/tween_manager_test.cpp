@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace engine::tween {
@@ -305,6 +306,35 @@ TEST(TweenTiming, TweenMadeInAFixedStepCountsFromTheStepsTime) {
     }
     ASSERT_GE(launcher.endedAt, 0);
     EXPECT_LT(launcher.endedAt - (launcher.startedAt + 0.5), 1.0 / 60.0 + 1e-6);
+}
+
+// What the physics steps test must stand where it is at each step's moment, not where the
+// frame before left it: a tween placed at steps reads, in every step of a long frame, its value
+// at that step's time, and at the frame's end its value there. A leg it ends at one step hands
+// on to the next at that step.
+TEST_F(TweenManagerTest, ATweenPlacedAtStepsStandsAtEachStepsMoment) {
+    struct Probe : Component {
+        Gauge* gauge = nullptr;
+        std::vector<std::pair<double, float>> seen;
+        void FixedUpdate() override { seen.emplace_back(time().time, gauge->value); }
+    };
+    Gauge& gauge = object.AddComponent<Gauge>();
+    Probe& probe = engine.CreateGameObject("probe").AddComponent<Probe>();
+    probe.gauge = &gauge;
+    bool handedOn = false;
+    TweenGauge(gauge, 1, 0.1f).SetEase(Ease::Linear).SetPlacedAtSteps().OnComplete([&] {
+        handedOn = true;
+        TweenGauge(gauge, 0, 0.1f).SetEase(Ease::Linear).SetPlacedAtSteps();
+    });
+    engine.Step(0.15);
+    ASSERT_EQ(probe.seen.size(), 7u);
+    for (const auto& [at, value] : probe.seen) {
+        const float expected = at <= 0.1 + 1e-6 ? static_cast<float>(at / 0.1)
+                                                : static_cast<float>(1 - (at - 0.1) / 0.1);
+        EXPECT_NEAR(value, expected, 1e-4) << "step at " << at;
+    }
+    EXPECT_TRUE(handedOn);
+    EXPECT_NEAR(gauge.value, 0.5f, 1e-4) << "the frame ends at 0.15";
 }
 
 }  // namespace

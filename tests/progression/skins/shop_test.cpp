@@ -5,6 +5,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
+#include "platform/engine/preferences.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 
@@ -187,12 +189,25 @@ TEST_P(DailySkinTest, CountsDownItsDaysThenIsClaimedFree) {
     EXPECT_FALSE(static_cast<bool>(aurora->currentDailyUnlock));
     EXPECT_EQ(Effects(aurora), c.claimable ? 1u : 0u);
     EXPECT_EQ(CustomUserData::GetGoldNumber(), 0);
+
+    // At the next opening an owned skin is neither offered again nor announced.
+    engine.Destroy(*shop);
+    engine.Step();
+    engine::Preferences::DeleteKey(engine::sdk::LocalNotifications::kStoreKey);
+    NotificationManager::UseService(std::make_unique<engine::sdk::LocalNotifications>(
+        std::make_unique<engine::sdk::DesktopNotifier>(kNoBus)));
+    OpenMenu();
+    EXPECT_EQ(static_cast<bool>(aurora->currentDailyUnlock), false);
+    EXPECT_EQ(NotificationManager::Service().scheduled().size(), 0u);
+    EXPECT_EQ(aurora->dailyCostTxt->text, c.claimable ? "0 Days" : c.badge);
 }
 
 INSTANTIATE_TEST_SUITE_P(Days, DailySkinTest,
                          ::testing::Values(DailyCase{1, "2 Days", false},
                                            DailyCase{3, "0 Days", true},
-                                           DailyCase{5, "0 Days", true}));
+                                           DailyCase{5, "0 Days", true},
+                                           // A damaged count waits the whole cost.
+                                           DailyCase{INT_MIN, "3 Days", false}));
 
 TEST_F(ShopTest, TappingAnOwnedSkinOnlyPutsItInUse) {
     CustomUserData::UnlockSkin("Ember");

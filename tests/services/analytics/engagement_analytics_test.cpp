@@ -4,6 +4,7 @@
 #include "framework/catalogue/song_data.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
+#include "platform/sdk/analytics.h"
 #include "services/analytics/engagement_analytic_service.h"
 #include "services/registry/bootstrap.h"
 
@@ -122,8 +123,19 @@ TEST(EngagementWithoutAnalytics, SendsNothingAndDoesNotFail) {
     engine.CreateGameObject("Bootstrap").AddComponent<Bootstrap>().registeredServices = {
         RegisterService<EngagementAnalyticService>()};
     engine.Step();
-    Bootstrap::GetService<IEngagementAnalyticService>()->LogEventSongStart();
-    SUCCEED();
+    std::vector<std::string> sent;
+    const int subscription = engine::sdk::Analytics::onEventLogged().Subscribe(
+        [&sent](const std::string& name, const std::vector<engine::sdk::Parameter>&) {
+            sent.push_back(name);
+        });
+    auto* service = Bootstrap::GetService<IEngagementAnalyticService>();
+    ASSERT_NE(service, nullptr);
+    service->LogEventSongStart();
+    service->LogEventSongResult();
+    engine.Step();
+    engine::sdk::Analytics::onEventLogged().Unsubscribe(subscription);
+    EXPECT_TRUE(sent.empty()) << sent.front();
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
 }
 
 }  // namespace

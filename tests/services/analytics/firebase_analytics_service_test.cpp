@@ -87,4 +87,16 @@ TEST_F(FirebaseAnalyticsServiceTest, EachEnabledOpeningCountsOneSessionAcrossRes
     }
 }
 
+// A count queued by an engine that closed before its next frame is not the next engine's.
+TEST_F(FirebaseAnalyticsServiceTest, AnOpeningThatClosesBeforeItsCountRanCountsNothingLater) {
+    {
+        engine::Engine engine;
+        Open(engine).SetEnable(true);
+    }
+    engine::Engine engine;
+    Open(engine).SetEnable(true);
+    engine.Step();
+    EXPECT_EQ(engine::Preferences::GetInt("kivo_open_session"), 1);
+}
+
 }  // namespace

@@ -76,6 +76,25 @@ TEST_F(LocalNotificationsTest, ADamagedListIsDroppedWithALogLine) {
     EXPECT_TRUE(log.Contains("\"LocalNotifications\" is no list of notifications"));
 }
 
+TEST_F(LocalNotificationsTest, AStoredDueBeyondTheClocksReachIsHeldAtItsEdge) {
+    struct Case {
+        const char* due;
+        bool shownNow;
+    };
+    const Case cases[] = {{"9223372036854775807", false},
+                          {"10000000000", false},
+                          {"-10000000000", true},
+                          {"-9223372036854775808", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.due);
+        engine::Preferences::SetString(
+            LocalNotifications::kStoreKey,
+            std::string("[{\"title\": \"t\", \"body\": \"b\", \"due\": ") + c.due + "}]");
+        auto notifications = StartWithoutBus(now);
+        EXPECT_EQ(notifications->scheduled().empty(), c.shownNow);
+    }
+}
+
 TEST_F(LocalNotificationsTest, TheDesktopServiceGetsTheNotice) {
     FakeNotificationBus bus;
     if (!bus.running()) GTEST_SKIP() << "no dbus-daemon to run a bus with";
