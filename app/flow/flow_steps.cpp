@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <utility>
 
 namespace {
@@ -12,10 +13,11 @@ using engine::KeyCode;
 
 constexpr cli::NumberRange kWaitRange{0, 24 * 60 * 60};  // a day at most
 constexpr cli::NumberRange kDragRange{-10000, 10000};    // pixels, more than any screen
+constexpr std::uint64_t kMostMonkeyActions = 1000000;
 
 const char* const kExpectedSteps =
     "expected tap:NAME, drag:PIXELS, play[:perfect|miss|sloppy:P|keys|pad], wait:SECONDS, "
-    "key:NAME, expect:STATE, see:TEXT or unseen:TEXT";
+    "key:NAME, expect:STATE, see:TEXT, unseen:TEXT or monkey:ACTIONS";
 
 std::string Lower(std::string_view text) {
     std::string lower(text);
@@ -55,6 +57,13 @@ engine::Result<FlowStep> ParseStep(std::string_view text) {
         auto pixels = cli::ParseNumber(argument, kDragRange);
         if (!pixels) return Bad(text, pixels.error() + " of pixels");
         step.pixels = pixels.value();
+        return step;
+    }
+    if (kind == "monkey") {
+        step.kind = FlowStep::Kind::Monkey;
+        auto actions = cli::ParseWholeNumber(argument, 1, kMostMonkeyActions);
+        if (!actions) return Bad(text, actions.error() + " of actions");
+        step.actions = static_cast<int>(actions.value());
         return step;
     }
     if (kind == "key") {

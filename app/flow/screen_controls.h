@@ -24,6 +24,10 @@ struct ScreenControl {
 // Top-most first, in raycast order.
 std::vector<ScreenControl> VisibleControls(engine::Engine& engine);
 
+// Where a press and drag would scroll a list (the middle of each list a press there reaches) or
+// walk the gallery (a place in the corridor no control covers, while the walk takes input).
+std::vector<engine::Vector2> DragPlaces(engine::Engine& engine);
+
 // The first control whose object name or one of whose texts is `name` in any letter case.
 const ScreenControl* FindControl(const std::vector<ScreenControl>& controls, std::string_view name);
 

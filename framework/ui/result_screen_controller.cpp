@@ -53,7 +53,7 @@ void ResultScreenController::Start() {
         run != nullptr && !run->endReason.empty() && m_headingText) {
         m_headingText->text = run->endReason;
     }
-    ShowSuggestions(perf);
+    ShowSuggestions(current);
     if (endingControll)
         endingControll->UpdateInfo(perf.Score, perf.Stars, current ? current->Name() : "");
 }
@@ -66,13 +66,16 @@ void ResultScreenController::ShowOutcome(const SongPerformance& perf) {
     CustomUserData::AddGoldNumber(perf.Score);
 }
 
-void ResultScreenController::ShowSuggestions(const SongPerformance& perf) {
+// Songs to play next: never the one just played, and not the own-song entry, whose import
+// lives on the home screen.
+void ResultScreenController::ShowSuggestions(const SongPtr& played) {
     ISongRepository* catalogue = Bootstrap::GetService<ISongRepository>();
     SongList* list = m_SongList.get();
     if (catalogue == nullptr || list == nullptr) return;
-    const std::string playedName = perf.SongName;
-    Kivomar::Framework::SongList others =
-        catalogue->Filter([&](const ISongData& song) { return song.Name() != playedName; });
+    Kivomar::Framework::SongList others = catalogue->Filter([&](const ISongData& song) {
+        return song.UnlockCondition() != Kivomar::Framework::UnlockType::YourSong &&
+               (played == nullptr || song.Id() != played->Id());
+    });
     const engine::Ref<ResultScreenController> self(this);
     list->onPlayClick = [self](SongPtr song) {
         if (self) self->StartGame(std::move(song));

@@ -46,5 +46,5 @@ class ResultScreenController : public engine::Component {
 
   private:
     void ShowOutcome(const Kivomar::Framework::SongPerformance& perf);
-    void ShowSuggestions(const Kivomar::Framework::SongPerformance& perf);
+    void ShowSuggestions(const Kivomar::Framework::SongPtr& played);
 };
