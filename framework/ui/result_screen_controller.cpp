@@ -49,6 +49,10 @@ void ResultScreenController::Start() {
     ShowOutcome(perf);
     const SongPtr current = m_UserData != nullptr ? m_UserData->CurrentSong() : nullptr;
     if (current && m_songTitleText) m_songTitleText->text = current->Name();
+    if (auto* run = engine().FindObjectOfType<Kivomar::Framework::GameStateManager>();
+        run != nullptr && !run->endReason.empty() && m_headingText) {
+        m_headingText->text = run->endReason;
+    }
     ShowSuggestions(current);
     if (endingControll)
         endingControll->UpdateInfo(perf.Score, perf.Stars, current ? current->Name() : "");

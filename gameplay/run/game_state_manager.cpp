@@ -71,6 +71,7 @@ void GameStateManager::StartClean() {
     if (rhytmizationManager) rhytmizationManager->StopWalk();
     alreadyDiedThisGame = false;
     songCompleted = false;
+    endReason.clear();
     // A restart keeps the scene, and with it the last run's bar and ending words.
     if (progres) progres->ResetForRun();
     HideEndingLine();
@@ -180,6 +181,7 @@ void GameStateManager::ResultAfterFirstDie() {
 
 void GameStateManager::ResultAfterVideoStopped() {
     ResultAfterFirstDie();
+    endReason = kVideoStoppedLine;
     ShowEndingLine(kVideoStoppedLine);
 }
 
