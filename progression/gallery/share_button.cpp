@@ -1,10 +1,8 @@
 #include "progression/gallery/share_button.h"
 
 #include "core/store/custom_user_data.h"
-#include "platform/engine/engine.h"
 #include "platform/graphics/texture2d.h"
 #include "platform/render/captioned_picture.h"
-#include "platform/render/frame_capture.h"
 #include "platform/sdk/share_sheet.h"
 #include "progression/gallery/painting_progres_share.h"
 #include "progression/gallery/show_actual_art.h"
