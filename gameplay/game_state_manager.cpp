@@ -71,6 +71,7 @@ void GameStateManager::StartClean() {
     if (rhytmizationManager) rhytmizationManager->StopWalk();
     alreadyDiedThisGame = false;
     songCompleted = false;
+    endReason.clear();
     // A restart keeps the scene, and with it the last run's bar and ending words.
     if (progres) progres->ResetForRun();
     HideEndingLine();
@@ -180,6 +181,7 @@ void GameStateManager::ResultAfterFirstDie() {
 
 void GameStateManager::ResultAfterVideoStopped() {
     ResultAfterFirstDie();
+    endReason = kVideoStoppedLine;
     ShowEndingLine(kVideoStoppedLine);
 }
 
@@ -188,7 +190,10 @@ void GameStateManager::GameFinish(bool finished) {
     GlobalInfos::itemSource = GlobalEnumInfos::ItemSource::ResultSceneSuggestion;
     // Recorded before the progress bar saves the painting's completion, so that both land in
     // its one flush: a kill keeps the painting completed at 100, or neither.
-    if (finished) CustomUserData::AddCompletedArt(GlobalInfos::artFileName);
+    // A painting played again after its completion is not counted twice.
+    const std::string& art = GlobalInfos::artFileName;
+    if (finished && paintCanvasManager->CanPaint(art) && !CustomUserData::CheckIfArtCompleted(art))
+        CustomUserData::AddCompletedArt(art);
     songCompleted = finished;
     DalayedFinish();
     if (!finished) return;

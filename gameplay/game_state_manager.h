@@ -51,6 +51,9 @@ class GameStateManager : public engine::Component {
     bool alreadyDiedThisGame = false;
     // The run played the song to its end (set at its finish, cleared at the next preparation).
     bool songCompleted = false;
+    // Why the run ended, when the player did not choose it (the result screen says it); empty
+    // otherwise. Cleared at the next preparation.
+    std::string endReason;
     engine::Ref<MusicManager> musicManager;
     engine::Ref<PaintingDropsSpawner> paintingDropsSpawner;
     engine::Ref<RhytmizationManager> rhytmizationManager;

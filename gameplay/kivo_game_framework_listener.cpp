@@ -32,6 +32,10 @@ void KivoGameFrameworkListener::Play(IntentPtr data) {
             std::dynamic_pointer_cast<SongData>(data->getObject<ISongData>(IntentKeys::SONG_DATA));
     }
     preparationError.clear();
+    // The imported song plays only where it was asked for (the own-song entry, or a dropped file
+    // with no song of its own); a catalogue song started after an own song's run is that song.
+    if (songData && songData->UnlockCondition() != UnlockType::YourSong)
+        GlobalInfos::PlayerLocalSong = false;
     if (GlobalInfos::PlayerLocalSong) {
         gameStateManager->PlayingOwnSong();
     } else if (songData) {

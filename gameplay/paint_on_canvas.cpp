@@ -43,13 +43,22 @@ void PaintOnCanvas::Update() {
     if (input.GetKeyDown(engine::KeyCode::R)) ClearTheCanvas();
 }
 
+bool PaintOnCanvas::CanPaint(const std::string& name) const {
+    return CustomUserData::CheckIfArtUnlocked(name) ||
+           (!allPaintTextures.empty() && allPaintTextures.front()->name == name);
+}
+
 std::shared_ptr<engine::Sprite> PaintOnCanvas::GetNextPaintingTexture() {
-    std::vector<std::shared_ptr<engine::Sprite>> remaining;
+    std::vector<std::shared_ptr<engine::Sprite>> open;
+    std::vector<std::shared_ptr<engine::Sprite>> unfinished;
     for (const auto& painting : allPaintTextures) {
-        if (!CustomUserData::CheckIfArtCompleted(painting->name)) remaining.push_back(painting);
+        if (!CanPaint(painting->name)) continue;
+        open.push_back(painting);
+        if (!CustomUserData::CheckIfArtCompleted(painting->name)) unfinished.push_back(painting);
     }
-    // Every painting completed: the whole collection is offered again.
-    if (remaining.empty()) remaining = allPaintTextures;
+    // Every open painting completed: they are offered again.
+    const std::vector<std::shared_ptr<engine::Sprite>>& remaining =
+        unfinished.empty() ? open : unfinished;
     if (remaining.empty()) return nullptr;
     std::shared_ptr<engine::Sprite> result = remaining.front();
     for (const auto& painting : remaining) {
@@ -125,9 +134,10 @@ engine::Color PaintOnCanvas::GetColorFromPixel(Vector2 pixelPosition) const {
 }
 
 Vector2 PaintOnCanvas::GetCenteredPaintPosition(Vector2 pos) const {
-    const int w = splashTexture != nullptr ? splashTexture->width : 0;
-    const int h = splashTexture != nullptr ? splashTexture->height : 0;
-    return {pos.x - static_cast<float>(w / 2), pos.y - static_cast<float>(h / 2)};
+    // Whole pixels: the shape's half size rounds down.
+    const int halfW = (splashTexture != nullptr ? splashTexture->width : 0) / 2;
+    const int halfH = (splashTexture != nullptr ? splashTexture->height : 0) / 2;
+    return {pos.x - static_cast<float>(halfW), pos.y - static_cast<float>(halfH)};
 }
 
 void PaintOnCanvas::DrawTheImageOfTargetTextureAndAtTargetPosition(Vector2 blobPosition) {

@@ -48,7 +48,12 @@ class PaintOnCanvas : public engine::Component {
     void Start() override;
     void Update() override;
 
+    // The run's painting: the selected one (GlobalInfos.artFileName) while it is open and not
+    // completed, else the first such; once every open painting is completed, they come again.
     std::shared_ptr<engine::Sprite> GetNextPaintingTexture();
+    // Open to a run: unlocked in the gallery, or the collection's first, which is always open.
+    // A locked painting is never painted, so never completed by play.
+    bool CanPaint(const std::string& name) const;
     void ClearTheCanvas();
     void PopulatePaintPointsOnCanvas(int beatsNumber);
     void SetupNextPaintSplashPoint();

@@ -9,9 +9,12 @@ void ResetRunState() {
     Kivomar::Framework::GameStateManager::ResetRunFlags();
     RhytmizationManager::ResetStaticState();
     PaintOnCanvas::splashId = 0;
-    // The completion is read from the last note reached: the last run's must not count for
-    // this one before it reaches its own.
+    // What the run has reached: a run left before its first note reports none of the last one.
+    GlobalInfos::progress = 0;
+    GlobalInfos::score = 0;
     GlobalInfos::note_midi = 0;
+    GlobalInfos::playTime = 0;
+    GlobalInfos::playtime_midi = 0;
 }
 
 void ResetRunStaticState() {

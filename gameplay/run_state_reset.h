@@ -3,7 +3,7 @@
 // here, so that a new owner cannot be forgotten by one of the two callers.
 
 // What a run starts from: the run flags, the note timeline and its readiness, the splash count,
-// the last note reached.
+// the progress, score and notes reached.
 // Preparing a run calls it, so that nothing of the run before (in this scene or an earlier one)
 // reaches into it.
 void ResetRunState();

@@ -49,7 +49,10 @@ std::optional<double> RunTiming::MedianMs() const {
 }
 
 std::string RunTiming::Summary() const {
-    const std::optional<double> median = MedianMs();
+    return TimingSummary(MedianMs());
+}
+
+std::string TimingSummary(std::optional<double> median) {
     if (!median) return {};
     const long ms = std::lround(*median);
     if (ms == 0) return "Timing: on time";

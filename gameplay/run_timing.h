@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+// The result screen's line for a median in ms: "Timing: 12 ms late", "Timing: 3 ms early",
+// "Timing: on time" (under half a millisecond either way); empty without a median.
+std::string TimingSummary(std::optional<double> medianMs);
+
 class RhytmizationManager;
 class PathManager;
 class PaintDrop;
@@ -24,7 +28,7 @@ class RunTiming : public engine::Component {
     const std::vector<double>& offsetsMs() const { return offsetsMs_; }
     // The median of offsetsMs; none before a drop was batted.
     std::optional<double> MedianMs() const;
-    // "Timing: 12 ms late", "Timing: 3 ms early", "Timing: on time"; empty without a bat.
+    // TimingSummary of MedianMs.
     std::string Summary() const;
 
   private:

@@ -80,14 +80,15 @@ void ShowSelectionIn(SongList& list, HomeUI& home) {
         });
 }
 
-// The remote configuration's "menu_color" recolours the footer's song pill.
+// The remote configuration's "menu_color" recolours the footer's song pill. The fetcher lives
+// on the scene, not on the view: the gallery hides the view at once, and a hidden object's
+// delayed calls are cancelled.
 void AddRemoteColour(GameObject& view, HomeUI& home) {
-    auto& remote = view.AddComponent<RemoteConfigMenager>();
-    if (home.songInfoUI) {
-        auto& change = home.songInfoUI->gameObject().AddComponent<ChangeColorFromRemoteConfig>();
-        change.matchPanel = home.songInfoUI->gameObject().GetComponent<ui::Image>();
-        remote.configUpdate = change;
-    }
+    auto* remote = view.engine().FindObjectOfType<RemoteConfigMenager>(true);
+    if (!home.songInfoUI) return;
+    auto& change = home.songInfoUI->gameObject().AddComponent<ChangeColorFromRemoteConfig>();
+    change.matchPanel = home.songInfoUI->gameObject().GetComponent<ui::Image>();
+    if (remote != nullptr) remote->configUpdate = change;
 }
 
 // Over the popups (the coins popup comes at the same start) and under the settings; it takes
@@ -136,6 +137,7 @@ void BuildHomeScene(engine::Scene& scene) {
 }
 
 HomeParts BuildHomeParts(engine::Scene& scene) {
+    scene.CreateGameObject("RemoteConfig").AddComponent<RemoteConfigMenager>();
     interface_templates::AddSkinnedView(scene, interface_templates::kHomeView, BuildHomeView);
     own_song_screen::AddOwnSongs(scene, screen_look::Tide());
     menu_music::AddMenuMusic(scene);

@@ -81,6 +81,7 @@ ui::RectTransform& AddList(GameObject& card, SetupSongLocalPanels& scanner,
     scanner.songListParent = content;
     scanner.songListButton = SongRow(look);
     scanner.rowPitch = kRowPitch;
+    scanner.viewportHeight = kListHeight;
     return contentRect;
 }
 

@@ -42,7 +42,8 @@ kit::Placement At(float y, Vector2 size, float x = 0) {
 
 void AddOutcome(GameObject& card, ResultScreenController& result, const ScreenLook& look,
                 const ScreenIcons& icons) {
-    kit::AddLabel(card, "Heading", At(300, {600, 30}), "Song result", look.theme.caption);
+    result.m_headingText =
+        kit::AddLabel(card, "Heading", At(300, {600, 30}), "Song result", look.theme.caption);
     result.m_songTitleText =
         kit::AddLabel(card, "SongTitle", At(256, {600, 58}), "", look.theme.title.Sized(44));
     result.m_starList =

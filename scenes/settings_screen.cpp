@@ -180,9 +180,10 @@ GameObject& AddResetConfirmation(GameObject& screen, const ScreenLook& look,
     cover.raycastTarget = true;  // the settings beneath take no press meanwhile
     GameObject& panel = cover.gameObject();
     GameObject& card = kit::AddPanel(panel, "Card", At(0, 0, {560, 300}), look.card).gameObject();
-    kit::AddLabel(card, "Title", At(0, 92, {500, 50}), "Reset all progress?", look.theme.title);
-    kit::AddLabel(card, "Text", At(0, 34, {500, 30}),
-                  "Stars, gold, paintings and skins are deleted for good", look.theme.body);
+    kit::AddLabel(card, "Title", At(0, 96, {520, 50}), "Reset all progress?",
+                  look.theme.title.Sized(36));
+    kit::AddLabel(card, "Text", At(0, 30, {520, 30}),
+                  "Stars, gold, paintings and skins go for good", look.theme.body);
     screen_parts::AddAction(card, "no", At(-126, -82, {220, 56}), "Keep progress",
                             look.theme.secondaryButton, nullptr, settings,
                             [&panel] { panel.SetActive(false); });

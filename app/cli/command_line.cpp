@@ -9,10 +9,12 @@
 #include "app/flow/flow_steps.h"
 #include "app/run/autoplay_bot.h"
 #include "app/window/screenshot_schedule.h"
+#include "platform/engine/log.h"
 
 #include <CLI/CLI.hpp>
 
 #include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <vector>
 
@@ -178,7 +180,15 @@ CLI::Option* AddVideoAds(CLI::App& app, HeadlessRunOptions& run) {
 void AddPlayOptions(CLI::App& app, CommandLine& line) {
     app.add_option_function<std::string>(
         "--remote-config",
-        [](const std::string& source) { engine::sdk::RemoteConfig::SetSource(source); },
+        [](const std::string& source) {
+            // The fetch comes a second into the home screen; a mistyped name is said at once.
+            std::string path = source;
+            if (path.starts_with("file://")) path.erase(0, 7);
+            std::error_code error;
+            if (path.find("://") == std::string::npos && !std::filesystem::exists(path, error))
+                engine::LogWarning("--remote-config " + source + ": no such file");
+            engine::sdk::RemoteConfig::SetSource(source);
+        },
         "The remote configuration's source: a JSON file or a file:// URL");
     app.add_flag("--headless", line.headless,
                  "Run without a window or sound device, on a virtual clock");
@@ -256,6 +266,12 @@ void AddPlayOptions(CLI::App& app, CommandLine& line) {
     app.add_option_function<std::vector<std::string>>(
            "--music-dir",
            [&run](const std::vector<std::string>& directories) {
+               for (const std::string& directory : directories) {
+                   // Not an error: a drive may be mounted later, and the scan looks again then.
+                   std::error_code error;
+                   if (!std::filesystem::is_directory(directory, error))
+                       engine::LogWarning("--music-dir " + directory + ": no such folder (yet)");
+               }
                run.musicDirs.assign(directories.begin(), directories.end());
            },
            "Also search this folder for your own songs (repeatable)")

@@ -33,7 +33,7 @@ void StateHome::BindController() {
     }
     HomeUI& screen = *m_homeUI;
     songItemClick_.Bind(screen, screen.OnSongItemClick, *this,
-                        [this](SongPtr song) { OnSongItemClick(std::move(song)); });
+                        [this](const SongPtr& song) { OnSongItemClick(song); });
     previewClick_.Bind(screen, screen.OnPreviewClick, *this,
                        [this](SongPtr song) { OnSongPreviewClick(std::move(song)); });
     settingClick_.Bind(screen, screen.OnSettingClick, *this, [this] { OnSettingClick(); });
@@ -62,10 +62,10 @@ void StateHome::OnSongPreviewClick(SongPtr song) {
     StateMachine->Push<StatePreview>();
 }
 
-void StateHome::OnSongItemClick(SongPtr song) {
+void StateHome::OnSongItemClick(const SongPtr& song) {
     GlobalInfos::PlayerLocalSong = false;
     RequiredUserData().SetCurrentSong(song);
-    StartGame(std::move(song));
+    StartGame(song);
 }
 
 void StateHome::NextSkin() {

@@ -28,7 +28,7 @@ class StateHome : public StateSongList {
 
     void OnSettingClick();
     void OnSongPreviewClick(SongPtr song);
-    void OnSongItemClick(SongPtr song);
+    void OnSongItemClick(const SongPtr& song);
     // The next interface template: the screen is rebuilt in it and bound again, and the
     // template's name is saved as the user's skin at once.
     void NextSkin();

@@ -7,6 +7,7 @@
 #include "framework/states/state_play.h"
 #include "framework/states/state_preview.h"
 #include "framework/states/state_services.h"
+#include "framework/ui/custom_event_listener.h"
 #include "gameplay/global_infos.h"
 #include "platform/engine/log.h"
 #include "progression/store/custom_user_data.h"
@@ -31,10 +32,10 @@ void StateSongList::Preview(SongPtr song) {
 }
 
 void StateSongList::Restart() {
-    if (SongPtr song = RequiredUserData().CurrentSong()) StartGame(std::move(song));
+    if (const SongPtr song = RequiredUserData().CurrentSong()) StartGame(song);
 }
 
-void StateSongList::StartGame(SongPtr song) {
+void StateSongList::StartGame(const SongPtr& song) {
     if (!song) return;
     IUserData& userData = RequiredUserData();
     userData.SetCurrentSong(song);
@@ -82,6 +83,9 @@ void StateSongList::Resume(IntentPtr result) {
                 std::move(song), result->getString(IntentKeys::REWARD_NAME).value_or(""),
                 result->getInt(IntentKeys::REWARD_AMOUNT).value_or(0)));
         }
+    } else if (m_scene != nullptr) {
+        if (auto* listener = m_scene->FindObjectOfType<CustomEventListener>())
+            listener->VideoUnrewarded();
     }
     engine::Log("OnResume");
 }

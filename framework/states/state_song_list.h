@@ -27,10 +27,10 @@ class StateSongList : public SceneBaseState {
     virtual std::string Screen() const = 0;
     // The user data's current song again.
     virtual void Restart();
-    virtual void StartGame(SongPtr song);
+    virtual void StartGame(const SongPtr& song);
 
     // A watched video's reward (code 1000) is claimed for the current song, which then starts;
-    // any other result changes nothing.
+    // any other result takes the screen's loading overlay down again.
     void Resume(IntentPtr result) override;
 
   protected:

@@ -49,6 +49,11 @@ void CustomEventListener::SongItemClickListener(const SongPtr& song) {
     awaitingClaim_ = song;
 }
 
+void CustomEventListener::VideoUnrewarded() {
+    awaitingClaim_.reset();
+    ShowLoadingScreen(false);
+}
+
 void CustomEventListener::RecordClaimedUnlock() {
     if (!awaitingClaim_) return;
     auto* userData = Kivomar::HarborSDK::Bootstrap::GetService<Kivomar::Framework::IUserData>();

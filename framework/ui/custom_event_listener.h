@@ -34,6 +34,9 @@ class CustomEventListener : public Singleton<CustomEventListener> {
     void LocalSongsClosed();  // the own-song list was closed
     void HideMenu();
     void SongItemClickListener(const Kivomar::Framework::SongPtr& song);
+    // A video ended without its reward (closed, failed, not to be had): the click leads nowhere,
+    // so the overlay comes down and the list is the player's again.
+    void VideoUnrewarded();
 
   private:
     void ShowLoadingScreen(bool shown);

@@ -49,7 +49,11 @@ void ResultScreenController::Start() {
     ShowOutcome(perf);
     const SongPtr current = m_UserData != nullptr ? m_UserData->CurrentSong() : nullptr;
     if (current && m_songTitleText) m_songTitleText->text = current->Name();
-    ShowSuggestions(perf);
+    if (auto* run = engine().FindObjectOfType<Kivomar::Framework::GameStateManager>();
+        run != nullptr && !run->endReason.empty() && m_headingText) {
+        m_headingText->text = run->endReason;
+    }
+    ShowSuggestions(current);
     if (endingControll)
         endingControll->UpdateInfo(perf.Score, perf.Stars, current ? current->Name() : "");
 }
@@ -62,13 +66,16 @@ void ResultScreenController::ShowOutcome(const SongPerformance& perf) {
     CustomUserData::AddGoldNumber(perf.Score);
 }
 
-void ResultScreenController::ShowSuggestions(const SongPerformance& perf) {
+// Songs to play next: never the one just played, and not the own-song entry, whose import
+// lives on the home screen.
+void ResultScreenController::ShowSuggestions(const SongPtr& played) {
     ISongRepository* catalogue = Bootstrap::GetService<ISongRepository>();
     SongList* list = m_SongList.get();
     if (catalogue == nullptr || list == nullptr) return;
-    const std::string playedName = perf.SongName;
-    Kivomar::Framework::SongList others =
-        catalogue->Filter([&](const ISongData& song) { return song.Name() != playedName; });
+    Kivomar::Framework::SongList others = catalogue->Filter([&](const ISongData& song) {
+        return song.UnlockCondition() != Kivomar::Framework::UnlockType::YourSong &&
+               (played == nullptr || song.Id() != played->Id());
+    });
     const engine::Ref<ResultScreenController> self(this);
     list->onPlayClick = [self](SongPtr song) {
         if (self) self->StartGame(std::move(song));

@@ -30,6 +30,9 @@ class ResultScreenController : public engine::Component {
     engine::Event<> OnRestart;
     engine::Event<> OnHomeClick;
     engine::Ref<engine::ui::Text> m_songTitleText;
+    // Over the title: "Song result", or why the run ended when the game says (a continue
+    // video that stopped short).
+    engine::Ref<engine::ui::Text> m_headingText;
     engine::Ref<EndingAnimationCanvasController> endingControll;  // found at start
 
     void Start() override;
@@ -43,5 +46,5 @@ class ResultScreenController : public engine::Component {
 
   private:
     void ShowOutcome(const Kivomar::Framework::SongPerformance& perf);
-    void ShowSuggestions(const Kivomar::Framework::SongPerformance& perf);
+    void ShowSuggestions(const Kivomar::Framework::SongPtr& played);
 };

@@ -68,6 +68,11 @@ void SaveTime::CheckDailyTimers() {
         SaveCurrentTimeForDailyRewards();
         return;
     }
+    if (*sinceTick < 0) {
+        // A clock that once ran ahead must not hold the day counter until that date.
+        SaveCurrentTimeForDailyRewards();
+        return;
+    }
     if (*sinceTick >= kSecondsPerDay) {
         CustomUserData::AddDaysNumber(1);
         ResetSongStars();

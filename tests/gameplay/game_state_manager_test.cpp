@@ -8,6 +8,7 @@
 #include "gameplay/stars_animation.h"
 #include "platform/engine/preference_store.h"
 #include "platform/engine/preferences.h"
+#include "progression/store/custom_user_data.h"
 #include "song_run_fixture.h"
 #include "tests/common/stored_preference.h"
 
@@ -132,6 +133,19 @@ TEST_F(RunControllerTest, FinishedRunSavesThePaintingsCompletionAndItsEntryInOne
     const StoreFileProbe::Seen& last = probe.seen.back();
     EXPECT_EQ(last.completedArts, "," + GlobalInfos::artFileName);
     EXPECT_EQ(last.paintingProgress, "100.0");
+}
+
+// Restarted and finished again, a painting is counted once; a painting the gallery keeps locked
+// is never completed by play.
+TEST_F(RunControllerTest, AFinishedRunCountsAnOpenPaintingOnceAndNeverALockedOne) {
+    const std::string painted = GlobalInfos::artFileName;  // the collection's first: open
+    handles.controller->GameStart();
+    handles.controller->GameFinish(true);
+    handles.controller->GameFinish(true);
+    EXPECT_EQ(CustomUserData::GetStringAllCompletedArts(), "," + painted);
+    GlobalInfos::artFileName = "LockedPainting";
+    handles.controller->GameFinish(true);
+    EXPECT_EQ(CustomUserData::GetStringAllCompletedArts(), "," + painted);
 }
 
 // The play state prepares one run after another in the same process, and can leave a run at

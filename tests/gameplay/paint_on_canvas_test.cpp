@@ -3,6 +3,7 @@
 #include "gameplay/rhytmization_manager.h"
 #include "gameplay/run_state_reset.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/preferences.h"
 #include "platform/engine/random.h"
 #include "progression/store/custom_user_data.h"
 #include "song_run_fixture.h"
@@ -10,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <set>
+#include <vector>
 
 namespace gameplay_test {
 namespace {
@@ -96,16 +99,23 @@ TEST_F(PaintOnCanvasTest, SplashAtTheCornerClearsOnlyWhatLiesOnTheCover) {
     int quarter = 0;
     for (int y = 8; y < 16; ++y) {
         for (int x = 8; x < 16; ++x)
-            quarter += disc.inside[static_cast<size_t>(y * 16 + x)];
+            quarter += disc.inside[static_cast<size_t>(y) * 16 + static_cast<size_t>(x)];
     }
     EXPECT_EQ(cleared, quarter);
     EXPECT_EQ(painter->coverTexture->GetPixel32(0, 0).a, 0);
     EXPECT_EQ(painter->coverTexture->GetPixel32(8, 8).a, 255);
 }
 
+// Paintings the gallery has unlocked; the first of the collection is open without.
+void Unlock(std::initializer_list<const char*> names) {
+    for (const char* name : names)
+        CustomUserData::UnlockPainting(name, nullptr);
+}
+
 TEST_F(PaintOnCanvasTest, ChoosesTheLastPaintingNamedLikeThePreviousOneAndSkipsCompletedOnes) {
     painter->allPaintTextures = {FlatPainting("Sun", {}), FlatPainting("Sunset", {}),
                                  FlatPainting("Moon", {}), FlatPainting("Sea", {})};
+    Unlock({"Sunset", "Moon", "Sea"});
     GlobalInfos::artFileName = "Sun";
     EXPECT_EQ(painter->GetNextPaintingTexture()->name, "Sunset") << "the later of two matches";
     CustomUserData::AddCompletedArt("Moon");
@@ -118,6 +128,7 @@ TEST_F(PaintOnCanvasTest, ChoosesTheLastPaintingNamedLikeThePreviousOneAndSkipsC
 
 TEST_F(PaintOnCanvasTest, EveryPaintingCompletedOffersThemAgainFromThePreviousOne) {
     painter->allPaintTextures = {FlatPainting("Moon", {}), FlatPainting("Sea", {})};
+    Unlock({"Sea"});
     CustomUserData::AddCompletedArt("Moon");
     CustomUserData::AddCompletedArt("Sea");
     GlobalInfos::artFileName = "Sea";
@@ -137,12 +148,13 @@ namespace {
 TEST(EraseSplash, ClearsExactlyTheMirroredMaskOnTheCover) {
     // An L-shaped mask: left column and bottom row, plus one lone pixel, so every mirror differs.
     constexpr int kSize = 7;
-    std::vector<std::uint8_t> mask(kSize * kSize, 0);
+    constexpr auto kSide = static_cast<size_t>(kSize);
+    std::vector<std::uint8_t> mask(kSide * kSide, 0);
     for (int i = 0; i < kSize; ++i) {
-        mask[static_cast<size_t>(i * kSize)] = 1;
+        mask[static_cast<size_t>(i) * kSide] = 1;
         mask[static_cast<size_t>(i)] = 1;
     }
-    mask[static_cast<size_t>(4 * kSize + 4)] = 1;
+    mask[4 * kSide + 4] = 1;
     const SplashShape shape = SplashShape::FromMask(kSize, kSize, mask);
     struct Case {
         engine::Vector2 corner;
@@ -161,13 +173,51 @@ TEST(EraseSplash, ClearsExactlyTheMirroredMaskOnTheCover) {
                 if (j >= 0 && j < kSize && i >= 0 && i < kSize) {
                     const int column = c.mirrorX ? kSize - 1 - j : j;
                     const int row = c.mirrorY ? kSize - 1 - i : i;
-                    expected = mask[static_cast<size_t>(row * kSize + column)] != 0;
+                    expected =
+                        mask[static_cast<size_t>(row) * kSide + static_cast<size_t>(column)] != 0;
                 }
                 ASSERT_EQ(cover.GetPixel32(x, y).a == 0, expected)
                     << "pixel " << x << "," << y << " corner " << c.corner.x << "," << c.corner.y
                     << " mirror " << c.mirrorX << c.mirrorY;
             }
         }
+    }
+}
+
+// A run paints only an open painting: the selected one while it is unfinished, else the first
+// unfinished open one; with every open one completed, an open one again, never a locked one.
+TEST_F(PaintOnCanvasTest, ALockedPaintingIsNeverTheRunsPainting) {
+    painter->allPaintTextures = {FlatPainting("Dawn", {}), FlatPainting("Harbor", {}),
+                                 FlatPainting("Wheat", {}), FlatPainting("Ember", {})};
+    struct Case {
+        const char* road;
+        std::vector<const char*> unlocked;
+        std::vector<const char*> completed;
+        const char* selected;
+        const char* painted;
+    };
+    const Case cases[] = {
+        {"nothing unlocked yet: the first is open", {}, {}, "Wheat", "Dawn"},
+        {"the first completed, the rest locked: the first again", {}, {"Dawn"}, "Dawn", "Dawn"},
+        {"the next unlocked one, skipping a locked one", {"Wheat"}, {"Dawn"}, "Dawn", "Wheat"},
+        {"the selected one first", {"Harbor", "Wheat"}, {}, "Wheat", "Wheat"},
+        {"a locked selection does not count", {"Harbor"}, {"Dawn"}, "Ember", "Harbor"},
+        {"every open one completed: the selected one again",
+         {"Harbor"},
+         {"Dawn", "Harbor"},
+         "Harbor",
+         "Harbor"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.road);
+        engine::Preferences::DeleteAll();
+        CustomUserData::ResetStaticState();
+        for (const char* name : c.unlocked)
+            CustomUserData::UnlockPainting(name, nullptr);
+        for (const char* name : c.completed)
+            CustomUserData::AddCompletedArt(name);
+        GlobalInfos::artFileName = c.selected;
+        EXPECT_EQ(painter->GetNextPaintingTexture()->name, c.painted);
     }
 }
 

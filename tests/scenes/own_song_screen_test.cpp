@@ -9,6 +9,7 @@
 #include "ownsongs/import/song_importer.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 #include "scenes/scene_names.h"
@@ -75,10 +76,10 @@ TEST_F(OwnSongScreenTest, TheEntryOpensTheListOfTheSongsInTheMusicFolders) {
     Song("tiny.mp3", 1000);
     Song("cover.jpg");
     OpenList();
-    EXPECT_FALSE(ControlsNamed(engine, "First Song").empty());
+    EXPECT_FALSE(ControlsNamed(engine, "First Song.one").empty());
     EXPECT_FALSE(ControlsNamed(engine, "Second").empty());
     EXPECT_TRUE(ControlsNamed(engine, "tiny").empty());
-    EXPECT_EQ(GlobalInfos::songNames, (std::vector<std::string>{"First Song", "Second"}));
+    EXPECT_EQ(GlobalInfos::songNames, (std::vector<std::string>{"First Song.one", "Second"}));
     EXPECT_EQ(GlobalInfos::songPaths.front(), (music() / "First Song.one.mp3").string());
     auto* scanner = engine.FindObjectOfType<SetupSongLocalPanels>(true);
     EXPECT_EQ(scanner->statusText->text, "2 songs");
@@ -92,6 +93,30 @@ TEST_F(OwnSongScreenTest, TheEntryOpensTheListOfTheSongsInTheMusicFolders) {
     engine.RunFrames(2);
     EXPECT_FALSE(ControlsNamed(engine, "Second").empty());
     EXPECT_TRUE(ControlsNamed(engine, "Third").empty());
+}
+
+// A large music folder: rows for the viewport only, bound to the songs in view as it scrolls.
+TEST_F(OwnSongScreenTest, FiftyThousandSongsMakeAScreenOfRowsThatFollowTheScroll) {
+    OpenList();
+    auto* scanner = engine.FindObjectOfType<SetupSongLocalPanels>(true);
+    std::vector<ownsongs::FoundSong> songs;
+    for (int i = 0; i < 50'000; ++i)
+        songs.push_back(
+            {"/music/" + std::to_string(i) + ".mp3", "Song " + std::to_string(i) + ".mp3"});
+    scanner->AddSongs(songs);
+    engine.RunFrames(1);
+    const size_t rows = scanner->songListParent->childCount();
+    EXPECT_LE(rows, 12u);
+    EXPECT_FALSE(ControlsNamed(engine, "Song 0").empty());
+    EXPECT_TRUE(ControlsNamed(engine, "Song 40000").empty());
+
+    auto& content = dynamic_cast<engine::ui::RectTransform&>(scanner->songListParent->transform());
+    content.SetAnchoredPosition({0, scanner->rowPitch * 40'000});
+    engine.RunFrames(1);
+    EXPECT_EQ(scanner->songListParent->childCount(), rows);
+    EXPECT_TRUE(ControlsNamed(engine, "Song 0").empty());
+    ASSERT_FALSE(ControlsNamed(engine, "Song 40000").empty());
+    EXPECT_FALSE(ControlsNamed(engine, "Song 40001").empty());
 }
 
 TEST_F(OwnSongScreenTest, AFileThatCannotBeDecodedTakesTheOverlayDownAndIsNamed) {

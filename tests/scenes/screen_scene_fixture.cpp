@@ -8,6 +8,7 @@
 #include "framework/ui/custom_event_listener.h"
 #include "gameplay/run_state_reset.h"
 #include "platform/engine/game_object.h"
+#include "platform/sdk/sdk_services.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
@@ -70,6 +71,9 @@ ScreenSceneTest::ScreenSceneTest(bool withSkinManager) {
 }
 
 ScreenSceneTest::~ScreenSceneTest() {
+    // The home scene's remote-config fetch and the dependency check run on workers: they end
+    // here, not while the process's statics are destroyed.
+    engine::sdk::CloseServices();
     ResetRunStaticState();
     CustomUserData::ResetStaticState();
     Singleton<CustomEventListener>::ResetStaticState();

@@ -252,6 +252,18 @@ TEST_F(Tidemark, AnAssetsDirThatIsNotAFolderIsABadValue) {
     EXPECT_NE(ran.err.find("/no/such/folder"), std::string::npos) << ran.err;
 }
 
+// Places that may appear later are no bad values, but a typo must not pass in silence.
+TEST_F(Tidemark, AMissingMusicFolderOrRemoteConfigurationIsSaidAndTheGameGoesOn) {
+    const Ran ran =
+        Run("--headless --autoplay --seconds 0.5 --music-dir /no/such/music "
+            "--remote-config /no/such/remote.json");
+    EXPECT_EQ(ran.code, 0) << ran.err;
+    EXPECT_NE(ran.err.find("--music-dir /no/such/music: no such folder"), std::string::npos)
+        << ran.err;
+    EXPECT_NE(ran.err.find("--remote-config /no/such/remote.json: no such file"), std::string::npos)
+        << ran.err;
+}
+
 TEST_F(Tidemark, DebugLinesGoToTheLogFileAndToTheTerminalOnlyWhenAsked) {
     struct Case {
         const char* name;

@@ -3,21 +3,13 @@
 
 #include "app/exit_codes.h"
 #include "app/run/headless_run.h"
-#include "framework/ui/custom_event_listener.h"
 #include "gameplay/game_state_manager.h"
-#include "ownsongs/import/song_importer.h"
 #include "platform/engine/log.h"
 #include "platform/engine/preference_store.h"
 #include "platform/sdk/ad_network.h"
-#include "progression/gallery/gallery.h"
-#include "progression/gallery/show_actual_art.h"
-#include "progression/gold/coin.h"
-#include "progression/gold/gold_manager.h"
-#include "progression/skins/items_management.h"
-#include "progression/skins/notification_manager.h"
+#include "platform/sdk/remote_config.h"
 #include "progression/store/packed_date.h"
 #include "scenes/home_screen.h"
-#include "services/ads/ad_manager.h"
 #include "tests/common/game_assets.h"
 #include "tests/common/game_process.h"
 #include "tests/common/stored_preference.h"
@@ -30,6 +22,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <sstream>
@@ -231,6 +224,38 @@ TEST_F(FlowTest, ARunsReportCountsItsDeathsAndContinuesAndTheStatesSendTheirEven
     // The best stars of the song's level are kept.
     EXPECT_EQ(report["prefs"]["LEVEL_1"], 3);
     EXPECT_EQ(Stored("LEVEL_1"), "3");
+}
+
+TEST_F(FlowTest, ARunLeftFromPauseBeforeItsFirstNoteReportsNothingOfTheRunBefore) {
+    const nlohmann::json report =
+        Run("tap:DawnHills,tap:Tone One,play,expect:StateResult,tap:restart,wait:0.2,key:Escape,"
+            "tap:home");
+    ASSERT_EQ(code, exit_code::kSuccess) << err.str();
+    ASSERT_EQ(report["runs"].size(), 2u);
+    EXPECT_EQ(report["runs"][0]["stars"], 3);
+    const nlohmann::json& left = report["runs"][1];
+    EXPECT_EQ(left["hits"], 0);
+    EXPECT_EQ(left["completion"], 0);
+    EXPECT_EQ(left["stars"], 0);
+    EXPECT_EQ(left["score"], 0);
+}
+
+// The gallery hides the home view at once on any start after the first.
+TEST_F(FlowTest, EachStartFetchesTheRemoteConfigurationASecondAfterTheHomeScreenOpens) {
+    const fs::path file = folder.Path() / "remote.json";
+    std::ofstream(file) << R"({"menu_color": "#00FF00"})";
+    engine::sdk::RemoteConfig::ResetStaticState();
+    engine::sdk::RemoteConfig::SetSource(file.string());
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        engine::LogCapture started;
+        Run("expect:StateHome,wait:1.5");
+        engine::sdk::RemoteConfig::WaitForFetches();
+        EXPECT_TRUE(started.Contains("fetching data..."));
+        EXPECT_TRUE(started.Contains("data loaded"));
+    }
+    EXPECT_EQ(engine::sdk::RemoteConfig::GetString("menu_color"), "#00FF00");
+    engine::sdk::RemoteConfig::ResetStaticState();
 }
 
 TEST_F(FlowTest, SettingsSwitchesAreKeptAndAResetDeletesProgress) {

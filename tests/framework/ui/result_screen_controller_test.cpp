@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,7 +26,8 @@ class ResultScreenTest : public ScreenFixture {
     void SetUp() override { StartRegistry(); }
 
     // Enters the result state with a run of `score` and `stars`, then starts the screen.
-    void ShowResult(std::int32_t score, std::int32_t stars, bool withScoreText = true) {
+    void ShowResult(std::int32_t score, std::int32_t stars, bool withScoreText = true,
+                    const std::string& played = "Orbix") {
         auto perf = std::make_shared<SongPerformance>();
         perf->Score = score;
         perf->Stars = stars;
@@ -33,7 +35,7 @@ class ResultScreenTest : public ScreenFixture {
             machine->ChangeState<ResultState>(std::make_shared<StateIntentData>());
         machine->CurrentState()->IntentData()->putData(Kivomar::Framework::IntentKeys::SONG_PERF,
                                                        perf);
-        userData->SetCurrentSong(Song("Orbix"));
+        userData->SetCurrentSong(Song(played));
 
         engine::GameObject& screen = engine.CreateGameObject("Result");
         result = &screen.AddComponent<ResultScreenController>();
@@ -90,6 +92,38 @@ TEST_F(ResultScreenTest, ShowsTheRunsStarsSongAndTwoOtherSongs) {
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_NE(shown[0], shown[1]);
     EXPECT_EQ(result->stateIntentData, machine->CurrentState()->IntentData());
+}
+
+// The own-song entry's import belongs to the home screen, so the result screen never offers it.
+TEST_F(ResultScreenTest, TheSuggestionsAreNeverTheSongJustPlayedNorTheOwnSongEntry) {
+    struct Case {
+        const char* played;
+        std::vector<std::string> suggested;  // in catalogue order
+    };
+    const Case cases[] = {
+        {"Orbix", {"Dawn Hills", "Copper Kites"}},
+        {"Dawn Hills", {"Orbix", "Copper Kites"}},
+        {"Copper Kites", {"Orbix", "Dawn Hills"}},
+        {"Your Songs", {"Orbix", "Dawn Hills", "Copper Kites"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.played);
+        // The pick is random: a few screens see most of the ways it can go.
+        for (int screen = 0; screen < 8; ++screen) {
+            ShowResult(12, 2, true, c.played);
+            const std::vector<std::string> shown = ShownNames(*list);
+            ASSERT_EQ(shown.size(), 2u);
+            EXPECT_NE(shown[0], shown[1]);
+            for (const std::string& name : shown) {
+                EXPECT_NE(std::find(c.suggested.begin(), c.suggested.end(), name),
+                          c.suggested.end())
+                    << name;
+            }
+            engine.Destroy(result->gameObject());
+            engine.Destroy(ending->gameObject());
+            engine.Step();
+        }
+    }
 }
 
 TEST_F(ResultScreenTest, ASuggestedSongsPlayControlReachesTheStartEvent) {

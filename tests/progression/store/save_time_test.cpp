@@ -91,8 +91,14 @@ TEST_F(SaveTimeTest, DayTicksOnlyAfterTwentyFourHoursAndAtMostOnce) {
     struct Case {
         std::chrono::seconds sinceTick;
         int days;
+        bool tickIsNow;
     };
-    const Case cases[] = {{23h + 59min, 0}, {24h + 1min, 1}, {72h, 1}, {-1h, 0}};
+    // A tick in the future (a clock that was wrong once) counts from now instead.
+    const Case cases[] = {{23h + 59min, 0, false},
+                          {24h + 1min, 1, true},
+                          {72h, 1, true},
+                          {-1h, 0, true},
+                          {-24h * 400, 0, true}};
     for (const Case& c : cases) {
         Preferences::DeleteAll();
         Preferences::SetInt("FirstAppOpening", 1);
@@ -106,10 +112,15 @@ TEST_F(SaveTimeTest, DayTicksOnlyAfterTwentyFourHoursAndAtMostOnce) {
         EXPECT_EQ(Preferences::GetInt("LEVEL_0"), ticked ? 0 : 3);
         EXPECT_EQ(Preferences::GetInt("LEVEL_19"), ticked ? 0 : 2);
         EXPECT_EQ(Preferences::GetInt("LEVEL_20"), 1);
-        if (ticked) {
-            const auto tick =
-                progression::DecodePackedTimeText(Preferences::GetString("DailyRewardTime"));
-            EXPECT_LT(progression::Clock::now() - *tick, 5s);
+        const auto tick =
+            progression::DecodePackedTimeText(Preferences::GetString("DailyRewardTime"));
+        ASSERT_TRUE(tick);
+        const auto age = progression::Clock::now() - *tick;
+        if (c.tickIsNow) {
+            EXPECT_LT(age, 5s) << c.sinceTick.count();
+            EXPECT_GE(age, -1s) << c.sinceTick.count();
+        } else {
+            EXPECT_GT(age, 23h) << c.sinceTick.count();
         }
     }
 }
