@@ -71,7 +71,7 @@ std::string CaseName(
 
 INSTANTIATE_TEST_SUITE_P(SeedsAndVideos, MonkeyRoamsTest,
                          ::testing::Values(std::tuple{1u, VideoAdsMode::watch, true},
-                                           std::tuple{2u, VideoAdsMode::reward, false},
+                                           std::tuple{5u, VideoAdsMode::reward, false},
                                            std::tuple{9u, VideoAdsMode::close, false},
                                            std::tuple{4u, VideoAdsMode::unavailable, true},
                                            std::tuple{5u, VideoAdsMode::fail, false},
