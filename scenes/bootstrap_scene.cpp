@@ -98,7 +98,12 @@ State& AddState(engine::GameObject& machine, const scene_names::SceneSetting& sc
 // Every state of the flow, each class once. The preview state follows the ads state, whose
 // subclass it is, so that a push of the ads state finds the ads state itself.
 void AddStates(engine::GameObject& machine, const BootstrapSettings& settings) {
-    AddState<CustomStateInit>(machine, "").startSong = settings.startSong;
+    // The start-up shows the splash over the bootstrap while the catalogue is fetched and the
+    // home screen waits; the home's single load replaces both.
+    auto& init = AddState<CustomStateInit>(machine, scene_names::kSplash.name,
+                                           engine::LoadSceneMode::Additive);
+    init.startSong = settings.startSong;
+    init.m_SplashSeconds = settings.splashSeconds;
     // The song lists carry the banner; the run, its continue offer and the videos stay clear.
     AddState<StateHome>(machine, scene_names::kHome).m_IsShowBannerAds = true;
     AddState<StateResult>(machine, scene_names::kResult).m_IsShowBannerAds = true;

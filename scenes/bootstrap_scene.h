@@ -19,7 +19,8 @@ struct BootstrapSettings {
     std::string catalogueSource = "catalogue.json";  // names the text in its errors
     // What every rewarded video ends in: watch (a player watches the overlay) unless --ads says.
     Kivomar::HarborSDK::VideoAdsMode videoAds = Kivomar::HarborSDK::VideoAdsMode::watch;
-    std::string startSong;  // a catalogue song's id: the start-up plays it; empty: home
+    std::string startSong;    // a catalogue song's id: the start-up plays it; empty: home
+    float splashSeconds = 0;  // the splash's least time before home (real seconds)
 };
 
 void RegisterBootstrapScene(engine::SceneManager& scenes, BootstrapSettings settings);

@@ -6,9 +6,11 @@
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/tween/tween_manager.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_kit.h"
+#include "progression/gallery/world_label.h"
 #include "progression/gold/coin.h"
 #include "progression/gold/coins_popup.h"
 #include "progression/gold/gold_earning_object.h"
@@ -72,10 +74,24 @@ CoinsPopup& AddCoinsPopup(engine::Scene& scene, const ScreenLook& look) {
     return popup;
 }
 
-// A gold coin that rises and turns, with its "+ income" label hidden in a world without text.
-engine::Prefab CoinAnimation() {
-    return {"Coin", [](GameObject& root) {
-                root.AddComponent<Coin>();
+// Gold text with a dark outline so it reads over a lit painting, a little above the coin.
+ui::Text& CoinLabel(GameObject& labels, engine::Transform& coin) {
+    const ScreenLook look = screen_look::Tide();
+    GameObject& holder = kit::AddRect(labels, "CoinText", kit::Pinned({0, 0}, {0, 0}, {180, 56}));
+    holder.AddComponent<ui::CanvasGroup>().SetAlpha(0);  // until it stands over the coin
+    auto& follow = holder.AddComponent<WorldLabel>();
+    follow.anchor = coin;
+    coin.engine().Destroy(holder, GoldEarningObject::kCoinLifetime);
+    return kit::AddLabel(
+        holder, "Value", kit::Filling(0), "",
+        look.theme.title.Sized(34).WithColor(look.starLit).WithEffect(kit::TextEffect::Outline));
+}
+
+// A gold coin that rises and turns, with its "+ income" label standing over it in `labels` (a
+// screen canvas: the world draws no text) for as long as the coin flies.
+engine::Prefab CoinAnimation(const engine::Ref<GameObject>& labels) {
+    return {"Coin", [labels](GameObject& root) {
+                auto& coin = root.AddComponent<Coin>();
                 GameObject& disc = root.CreateChild("Disc");
                 disc.transform().SetLocalEulerAngles({90, 0, 0});
                 disc.transform().SetLocalScale({0.5f, 0.04f, 0.5f});
@@ -90,6 +106,7 @@ engine::Prefab CoinAnimation() {
                         [&disc](engine::Vector3 v) { disc.transform().SetLocalEulerAngles(v); },
                         {90, 720, 0}, GoldEarningObject::kCoinLifetime)
                     .SetUpdate(true);
+                if (labels) coin.coinTextValue = CoinLabel(*labels, root.transform());
             }};
 }
 
@@ -118,11 +135,11 @@ SaveTime& AddTimeKeeper(engine::Scene& scene, GoldManager& gold) {
 }
 
 GoldEarningObject& AttachEarning(GameObject& painting, std::function<std::string()> pictureName,
-                                 int income) {
+                                 int income, GameObject& labels) {
     auto& earner = painting.AddComponent<GoldEarningObject>();
     earner.paintingPrefab = std::move(pictureName);
     earner.incomeValue = income;
-    earner.coinAnimation = CoinAnimation();
+    earner.coinAnimation = CoinAnimation(labels);
     return earner;
 }
 

@@ -28,8 +28,10 @@ GoldManager& AddEconomy(engine::Scene& scene);
 SaveTime& AddTimeKeeper(engine::Scene& scene, GoldManager& gold);
 
 // Makes `painting` earn `income` gold a cycle once the painting named by `pictureName` is
-// completed, with a coin rising from it at each payment.
+// completed, with a coin rising from it at each payment and its "+ income" over it on the
+// screen canvas `labels`.
 GoldEarningObject& AttachEarning(engine::GameObject& painting,
-                                 std::function<std::string()> pictureName, int income);
+                                 std::function<std::string()> pictureName, int income,
+                                 engine::GameObject& labels);
 
 }  // namespace gold_screens

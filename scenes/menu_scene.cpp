@@ -91,7 +91,13 @@ std::vector<std::shared_ptr<engine::Sprite>> Thumbnails(const ContentLibrary& li
     return sprites;
 }
 
-// People walking the galleries' waypoints, the same ones at every visit.
+// A dancing group in the lobby, beside the first painting's empty opposite wall and a metre off
+// the camera's line, so the walk starts facing them and never passes through them.
+constexpr engine::Vector3 kDanceFloor{1.9f, 0, 4.5f};
+constexpr int kDancers = 4;
+constexpr float kDanceRadius = 0.75f;
+
+// People walking the galleries' waypoints and dancing in the lobby, the same ones at every visit.
 void AddVisitors(MenuBuild& build) {
     constexpr uint64_t kVisitorsSeed = 13;
     std::vector<PlainWaypoint> network;
@@ -101,7 +107,10 @@ void AddVisitors(MenuBuild& build) {
             plain.paths.push_back({path.path, path.endWaypoint});
     }
     AttachHumanoidPaths(*build.parts.humanoidPathManager, network, kVisitorsSeed);
-    AddGalleryVisitors(build.scene, build.parts.humanoidPathManager->transform(), kVisitorsSeed);
+    GalleryVisitorsOptions options;
+    options.dancers = DancerRing(kDanceFloor, kDancers, kDanceRadius);
+    AddGalleryVisitors(build.scene, build.parts.humanoidPathManager->transform(), kVisitorsSeed,
+                       options);
 }
 
 }  // namespace
@@ -130,6 +139,7 @@ PaintingsData GalleryPaintings(const ContentLibrary& library) {
 
 MenuSceneParts BuildMenuScene(engine::Scene& scene, const ContentLibrary& library) {
     MenuBuild build{scene, {}};
+    build.paintingsFolder = library.folder / "paintings";
     const PaintingsData data = GalleryPaintings(library);
     const size_t galleries = std::max<size_t>(
         1, (data.paintingInfos.size() + kPaintingsPerGallery - 1) / kPaintingsPerGallery);
@@ -140,6 +150,8 @@ MenuSceneParts BuildMenuScene(engine::Scene& scene, const ContentLibrary& librar
     BuildCamera(build);
     BuildOverlay(build, data);
     BuildPaintings(build, data);
+    BuildTutorialHints(build);
+    BuildArtStrip(build);
     BuildEntrances(build, galleries);
     BuildVisitorPaths(build, galleries);
     AddVisitors(build);

@@ -10,6 +10,7 @@
 #include "platform/physics/sphere_collider.h"
 #include "progression/gallery/camera_move_to_destination.h"
 #include "progression/gallery/camera_stop_on_entrance.h"
+#include "progression/gallery/galery_camera_manager.h"
 #include "progression/gallery/painting_tap.h"
 #include "progression/menu_camera/menu_camera_controller.h"
 #include "scenes/menu_scene_parts.h"
@@ -27,6 +28,7 @@ namespace {
 constexpr float kHeight = 4.4f;  // floor to ceiling
 constexpr float kBackZ = -9;     // the wall behind the camera's start
 constexpr float kWallThickness = 0.3f;
+constexpr float kLean = 1.2f;  // the eye's sideways reach either way
 constexpr Color kFloor{0.42f, 0.3f, 0.2f, 1};
 constexpr Color kCeiling{0.5f, 0.48f, 0.45f, 1};
 constexpr Color kSkirting{0.2f, 0.16f, 0.13f, 1};
@@ -117,11 +119,14 @@ void BuildCorridor(MenuBuild& build, size_t galleries) {
 
 void BuildCamera(MenuBuild& build) {
     GameObject& object = build.scene.CreateGameObject("MenuCamera");
-    object.SetTag("MainCamera");
     object.transform().SetPosition({0, kCameraHeight, kCameraStartZ});
-    auto& camera = object.AddComponent<engine::Camera>();
+    // The eye leans sideways under a horizontal drag while its parent walks the corridor.
+    GameObject& eye = object.CreateChild("Eye");
+    eye.SetTag("MainCamera");
+    auto& camera = eye.AddComponent<engine::Camera>();
     camera.fieldOfView = 62;
     camera.backgroundColor = {0.12f, 0.1f, 0.09f, 1};
+    build.eye = &camera;
     // The stops and the arrow checks are trigger volumes the camera walks into.
     auto& body = object.AddComponent<engine::SphereCollider>();
     body.isTrigger = true;
@@ -132,6 +137,13 @@ void BuildCamera(MenuBuild& build) {
     object.AddComponent<PaintingTap>();
     build.jumps = &object.AddComponent<CameraMoveToDestination>();
     build.jumps->menuCameraController = *build.cameraController;
+    // A full drag across the screen leans 1.2 m, never closer than a metre to the paintings.
+    auto& lean = eye.AddComponent<GaleryCameraManager>();
+    lean.paddleRange = kLean;
+    lean.paddleSensitivity = 1;
+    lean.leftmaxRange = -kLean;
+    lean.rightmaxRange = kLean;
+    lean.walk = *build.cameraController;
     build.camera = &object;
 }
 

@@ -51,6 +51,7 @@ ui::Button& Action(GameObject& parent, const std::string& name, const kit::Place
 
 void BuildHud(MenuBuild& build, const screen_look::ScreenLook& look) {
     GameObject& hud = screen_parts::AddScreen(build.scene, "GalleryHud", kHudOrder, look);
+    build.hud = &hud;
     CameraMoveToDestination& jumps = *build.jumps;
     // A white disc with a dark arrow, so the dimmed tint of a closed way ahead reads as dimmed.
     kit::ButtonStyle round = look.roundButton;
@@ -105,6 +106,7 @@ void BuildSelector(MenuBuild& build, const PaintingsData& data,
            [&close] { close.OnClick(); });
     auto& share = box.AddComponent<ShareButton>();
     share.showActualArt = selector;
+    share.paintingsFolder = build.paintingsFolder;
     share.message = kit::AddLabel(box, "ShareMessage", kit::Centered({0.5f, 0}, {0, 90}, {270, 40}),
                                   "", look.theme.caption.Sized(14));
     Action(box, "share", kit::Centered({0.5f, 0}, {80, 36}, {96, 48}), "Share", small, share,

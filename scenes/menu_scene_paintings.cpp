@@ -183,7 +183,7 @@ void BuildPaintings(MenuBuild& build, const PaintingsData& data) {
             [ref = engine::Ref<GalleryPainting>(painting)] {
                 return ref ? ref->GetPictureName() : std::string();
             },
-            IncomeOfPainting(i));
+            IncomeOfPainting(i), *build.labels);
         build.parts.paintings.push_back(&painting);
     }
     gallery.paintingsData = data;

@@ -1,6 +1,8 @@
 // The visitors' waypoints and the authored paths between them: four places to stand in each
-// gallery, two by each wall, and from each a path to every other place of its gallery, curving
-// through the middle of the corridor. The visitors' components attach to these objects.
+// gallery, two by each wall, and from each a path to every other place of the corridor. A walk
+// within a gallery curves through the middle of the corridor; one to another gallery passes
+// through each entrance on the way, keeping to its own side of the opening so that people
+// walking the other way pass by. The visitors' components attach to these objects.
 
 #include "platform/engine/scene.h"
 #include "platform/engine/transform.h"
@@ -18,6 +20,8 @@ namespace {
 
 constexpr float kStandX = 1.5f;     // in front of the paintings, clear of the camera's line
 constexpr float kWalkSpeed = 1.1f;  // metres per second, an unhurried stroll
+constexpr float kDoorX = 0.7f;      // inside the arch's opening (1.6 each side of the middle)
+constexpr size_t kPerGallery = 4;
 
 std::vector<Vector3> Places(size_t galleries) {
     std::vector<Vector3> places;
@@ -32,17 +36,22 @@ std::vector<Vector3> Places(size_t galleries) {
     return places;
 }
 
-engine::tween::AuthoredPath& AddPath(GameObject& from, const std::string& name, Vector3 start,
-                                     Vector3 end) {
-    GameObject& object = from.CreateChild(name);
-    auto& path = object.AddComponent<engine::tween::AuthoredPath>();
-    const Vector3 middle = (start + end) * 0.5f * Vector3{0.3f, 1, 1};
-    path.waypoints = {start, middle, end};
-    path.duration = (glm::length(middle - start) + glm::length(end - middle)) / kWalkSpeed;
-    return path;
-}
-
 }  // namespace
+
+std::vector<Vector3> VisitorWalk(Vector3 start, size_t startGallery, Vector3 end,
+                                 size_t endGallery) {
+    if (startGallery == endGallery) return {start, (start + end) * 0.5f * Vector3{0.3f, 1, 1}, end};
+    std::vector<Vector3> points{start};
+    if (startGallery < endGallery) {
+        for (size_t g = startGallery; g < endGallery; ++g)
+            points.push_back({kDoorX, 0, EntranceZ(g)});
+    } else {
+        for (size_t g = startGallery; g > endGallery; --g)
+            points.push_back({-kDoorX, 0, EntranceZ(g - 1)});
+    }
+    points.push_back(end);
+    return points;
+}
 
 void BuildVisitorPaths(MenuBuild& build, size_t galleries) {
     GameObject& manager = build.scene.CreateGameObject("HumanoidPathManager");
@@ -53,16 +62,19 @@ void BuildVisitorPaths(MenuBuild& build, size_t galleries) {
         waypoint.transform().SetPosition(places[i]);
         build.parts.waypoints.push_back({&waypoint, {}});
     }
-    constexpr size_t kPerGallery = 4;
     for (size_t i = 0; i < places.size(); ++i) {
-        const size_t first = i / kPerGallery * kPerGallery;
-        for (size_t j = first; j < first + kPerGallery; ++j) {
+        VisitorWaypoint& from = build.parts.waypoints[i];
+        for (size_t j = 0; j < places.size(); ++j) {
             if (j == i) continue;
-            AddPath(*build.parts.waypoints[i].waypoint, "Path to Waypoint " + std::to_string(j + 1),
-                    places[i], places[j]);
-            build.parts.waypoints[i].paths.push_back(
-                {&build.parts.waypoints[i].waypoint->child(build.parts.waypoints[i].paths.size()),
-                 j});
+            GameObject& object =
+                from.waypoint->CreateChild("Path to Waypoint " + std::to_string(j + 1));
+            auto& path = object.AddComponent<engine::tween::AuthoredPath>();
+            path.waypoints = VisitorWalk(places[i], i / kPerGallery, places[j], j / kPerGallery);
+            float length = 0;
+            for (size_t k = 1; k < path.waypoints.size(); ++k)
+                length += glm::length(path.waypoints[k] - path.waypoints[k - 1]);
+            path.duration = length / kWalkSpeed;
+            from.paths.push_back({&object, j});
         }
     }
 }

@@ -55,19 +55,6 @@ std::vector<PathSpec> Walks(const std::vector<WaypointSpec>& stops) {
     return walks;
 }
 
-std::vector<DancerSpot> DanceRing() {
-    std::vector<DancerSpot> ring;
-    const engine::Vector3 centre{0, 0, 12.5f};
-    for (int i = 0; i < kDancers; ++i) {
-        const float angle = 6.2831853f * (static_cast<float>(i) + 0.5f) / kDancers;
-        const engine::Vector3 at =
-            centre + engine::Vector3{std::sin(angle), 0, std::cos(angle)} * 1.2f;
-        // Facing the middle of the ring.
-        ring.push_back({at, angle * 57.29578f + 180});
-    }
-    return ring;
-}
-
 }  // namespace
 
 void BuildVisitorsDemoScene(engine::Engine& engine, uint64_t seed) {
@@ -77,7 +64,7 @@ void BuildVisitorsDemoScene(engine::Engine& engine, uint64_t seed) {
     engine::GameObject& network = BuildHumanoidPaths(gallery, stops, Walks(stops), seed);
     GalleryVisitorsOptions options;
     options.walkers = kWalkers;
-    options.dancers = DanceRing();
+    options.dancers = DancerRing({0, 0, 12.5f}, kDancers, 1.2f);
     AddGalleryVisitors(gallery.scene(), network.transform(), seed, options);
 }
 

@@ -132,6 +132,7 @@ engine::Routine FlowDriver::Step(const FlowStep& step) {
         case FlowStep::Kind::See:
         case FlowStep::Kind::Unseen:
             ExpectText(step.name, step.kind == FlowStep::Kind::See);
+            break;
         case FlowStep::Kind::Monkey:
             co_await Monkey(step.actions);
             break;

@@ -95,6 +95,7 @@ void SceneBaseState::Exit() {
     if (!m_sceneName.empty() && m_UnloadSceneOnExit)
         engine().scenes().UnloadSceneAsync(m_sceneName);
     m_scene = nullptr;
+    engine().resources().UnloadUnused();
 }
 
 }  // namespace Kivomar::Framework

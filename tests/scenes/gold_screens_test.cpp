@@ -7,11 +7,14 @@
 #include "platform/engine/preferences.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
+#include "progression/gold/coin.h"
 #include "progression/gold/coins_popup.h"
 #include "progression/gold/gold_manager.h"
 #include "progression/store/custom_user_data.h"
 #include "progression/store/packed_date.h"
 #include "scenes/home_screen.h"
+#include "scenes/screen_look.h"
+#include "scenes/screen_parts.h"
 #include "tests/scenes/screen_scene_fixture.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +35,8 @@ class GoldScreensTest : public ScreenSceneTest {
         engine.scenes().Register("menu_with_painting", 90, [](engine::Scene& scene) {
             home_screen::BuildHomeScene(scene);
             gold_screens::AttachEarning(
-                scene.CreateGameObject("Painting"), [] { return std::string("Dawn"); }, 10);
+                scene.CreateGameObject("Painting"), [] { return std::string("Dawn"); }, 10,
+                screen_parts::AddScreen(scene, "Labels", -3, screen_look::Tide()));
         });
         CustomUserData::AddCompletedArt("Dawn");
     }
@@ -77,6 +81,25 @@ TEST_F(GoldScreensTest, APaintingPaysWhileTheMenuIsOpen) {
     engine.RunFor(5.6);  // at most 1 s of chance, 3 + 1 s of period, the coin's 0.5 s
     EXPECT_EQ(CustomUserData::GetGoldNumber(), 10);
     EXPECT_EQ(Balance(), "10");
+}
+
+// The coin flies 2.2 s with its "+ 10" over it; both go together.
+TEST_F(GoldScreensTest, TheFlyingCoinCarriesItsIncome) {
+    Load("menu_with_painting");
+    const auto coinTexts = [this] {
+        std::vector<std::string> texts;
+        for (const engine::ui::Text* text : engine.FindObjectsOfType<engine::ui::Text>())
+            if (text->gameObject().parent() && text->gameObject().parent()->name() == "CoinText")
+                texts.push_back(text->text);
+        return texts;
+    };
+    EXPECT_TRUE(coinTexts().empty());
+    while (engine.FindObjectOfType<Coin>() == nullptr)
+        engine.RunFrames(1);
+    EXPECT_EQ(coinTexts(), std::vector<std::string>{"+ 10"});
+    engine.RunFor(2.3);
+    EXPECT_EQ(engine.FindObjectOfType<Coin>(), nullptr);
+    EXPECT_TRUE(coinTexts().empty());
 }
 
 TEST_F(GoldScreensTest, TheGoldButtonOpensTheShop) {

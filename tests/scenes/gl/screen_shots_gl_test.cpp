@@ -31,6 +31,8 @@
 #include "scenes/home_screen.h"
 #include "scenes/menu_scene.h"
 #include "scenes/scene_names.h"
+#include "scenes/screen_look.h"
+#include "scenes/screen_parts.h"
 #include "tests/common/temporary_directory.h"
 #include "tests/common/tone_wav.h"
 #include "tests/scenes/screen_scene_fixture.h"
@@ -240,7 +242,8 @@ TEST_P(ScreenShotsGl, TheCoinsPopupWelcomesThePlayerBack) {
     engine.scenes().Register("menu_with_painting", 90, [](engine::Scene& scene) {
         home_screen::BuildHomeScene(scene);
         gold_screens::AttachEarning(
-            scene.CreateGameObject("Painting"), [] { return std::string("Dawn"); }, 10);
+            scene.CreateGameObject("Painting"), [] { return std::string("Dawn"); }, 10,
+            screen_parts::AddScreen(scene, "Labels", -3, screen_look::Tide()));
     });
     Load("menu_with_painting");
     const Image frame = Draw();
