@@ -31,17 +31,25 @@ void RhytmizationManager::InstallTimeline() {
 void RhytmizationManager::UpdateCurrentMusicTimeStamps(std::vector<NoteData> timestamps) {
     if (timestamps.empty()) return;
     currentKivoBinTimestamps = std::move(timestamps);
+    chartLanes_ = false;
     InstallTimeline();
 }
 
 void RhytmizationManager::UpdateTimeStampsForLocalSong(
-    std::shared_ptr<const engine::analysis::AnalysisTracks> dat) {
+    const std::shared_ptr<const engine::analysis::AnalysisTracks>& dat) {
     localSongTracks_ = dat;
     engine::Log("RHYTMIZATION MANAGER LOCAL SONGS 0");
     if (!dat) return;
     engine::Log("TRACKS COUNT: 5");
     engine::Log("currentOnsetTracks._features.Count: " + std::to_string(dat->onsets.size()));
     currentKivoBinTimestamps.clear();
+    chartLanes_ = !GlobalInfos::playerSongChart.empty();
+    if (chartLanes_) {
+        currentKivoBinTimestamps = GlobalInfos::playerSongChart;
+        InstallTimeline();
+        engine::Log("RHYTMIZATION MANAGER LOCAL SONGS 1: " + std::to_string(allbeats));
+        return;
+    }
     for (size_t i = 0; i < dat->onsets.size(); ++i) {
         const int index = static_cast<int>(i);
         NoteData note;
@@ -98,7 +106,9 @@ void RhytmizationManager::SpawnBalls() {
 }
 
 void RhytmizationManager::Spawn(float flightTime) {
-    const int lane = CheckAndSetupFinalXDestinationAccordingly(currentTime);
+    const int lane = chartLanes_
+                         ? currentKivoBinTimestamps[static_cast<size_t>(onsetsId)].stringIndex
+                         : CheckAndSetupFinalXDestinationAccordingly(currentTime);
     // A picture seen late: the drop meets the paddle that much before its note is heard, so the
     // player sees the two together.
     PaintDrop* drop = paintingDropsSpawner->SpawnPaintDropAtSpawner(static_cast<float>(lane),

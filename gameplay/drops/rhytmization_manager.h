@@ -52,7 +52,8 @@ class RhytmizationManager : public engine::Component {
     engine::Event<int, PaintDrop&> noteSpawned;
 
     void UpdateCurrentMusicTimeStamps(std::vector<Kivomar::ContentReader::NoteData> timestamps);
-    void UpdateTimeStampsForLocalSong(std::shared_ptr<const engine::analysis::AnalysisTracks> dat);
+    void UpdateTimeStampsForLocalSong(
+        const std::shared_ptr<const engine::analysis::AnalysisTracks>& dat);
     void SetupSongTrack(std::shared_ptr<const SongsData> songData);
     void PauseSpawner();
     void UnpauseSpawner();
@@ -78,5 +79,6 @@ class RhytmizationManager : public engine::Component {
     void InstallTimeline();
 
     std::shared_ptr<const engine::analysis::AnalysisTracks> localSongTracks_;
-    float visualOffset_ = 0;  // seconds, read when the clock starts
+    bool chartLanes_ = false;  // the timeline's notes carry their lanes
+    float visualOffset_ = 0;   // seconds, read when the clock starts
 };

@@ -15,6 +15,7 @@ void GlobalInfos::Reset() {
     songPaths.clear();
     playerSongClip.reset();
     playerSongRhythmData.reset();
+    playerSongChart.clear();
     PlayerLocalSong = false;
     stateIntentData.reset();
     adsAreReady = false;

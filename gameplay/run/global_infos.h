@@ -3,6 +3,7 @@
 // changes and is never persisted. Most fields exist for the analytics events; a few hand facts
 // between parts that hold no references to each other (the own song, the chosen painting).
 
+#include "content/note_data.h"
 #include "core/catalogue/song_data.h"
 #include "core/catalogue/song_enums.h"
 #include "core/statemachine/state_intent_data.h"
@@ -44,6 +45,9 @@ class GlobalInfos {
     static inline std::vector<std::string> songPaths;
     static inline std::shared_ptr<const engine::audio::AudioClip> playerSongClip;
     static inline std::shared_ptr<const engine::analysis::AnalysisTracks> playerSongRhythmData;
+    // The notes made from it at the chosen difficulty, lanes in `stringIndex`; empty: one note
+    // per onset.
+    static inline std::vector<Kivomar::ContentReader::NoteData> playerSongChart;
     static inline bool PlayerLocalSong = false;
     // The own-song entry's intent, with which the import enters the play state.
     static inline Kivomar::Framework::IntentPtr stateIntentData;

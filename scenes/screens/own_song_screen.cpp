@@ -1,6 +1,7 @@
 #include "scenes/screens/own_song_screen.h"
 
 #include "framework/ui/go_back_tomenu.h"
+#include "ownsongs/import/chart_difficulty_picker.h"
 #include "ownsongs/import/find_loading_screan.h"
 #include "ownsongs/import/import_overlay_view.h"
 #include "ownsongs/import/local_songs_listener.h"
@@ -35,7 +36,7 @@ constexpr int kSortingOrder = 30;
 // Offsets below are from its centre.
 constexpr Vector2 kCard{600, 600};
 constexpr float kListWidth = 540;
-constexpr float kListHeight = 360;
+constexpr float kListHeight = 290;
 constexpr float kListTop = 170;
 constexpr float kRowHeight = 56;
 constexpr float kRowPitch = kRowHeight + 8;
@@ -45,6 +46,24 @@ constexpr Vector2 kBar{460, 18};
 
 kit::Placement At(float y, Vector2 size) {
     return kit::Centered({0.5f, 0.5f}, {0, y}, size);
+}
+
+// Under the list: the chart the runs are made with, and a button for each.
+void AddDifficultyChoice(GameObject& card, const ScreenLook& look) {
+    auto& picker = card.AddComponent<ChartDifficultyPicker>();
+    picker.shown =
+        kit::AddLabel(card, "Difficulty", At(-136, {540, 26}), "", look.theme.caption.Sized(18));
+    constexpr float kPitch = 176;
+    float x = -kPitch;
+    for (ownsongs::ChartDifficulty difficulty :
+         {ownsongs::ChartDifficulty::Easy, ownsongs::ChartDifficulty::Normal,
+          ownsongs::ChartDifficulty::Hard}) {
+        const std::string name(ownsongs::ChartDifficultyName(difficulty));
+        screen_parts::AddAction(card, name, kit::Centered({0.5f, 0.5f}, {x, -172}, {160, 40}), name,
+                                look.theme.secondaryButton, nullptr, picker,
+                                [&picker, difficulty] { picker.Choose(difficulty); });
+        x += kPitch;
+    }
 }
 
 // One song: its name on a row-wide button, anchored at the top of the list's content.
@@ -96,6 +115,7 @@ GameObject& AddListPanel(GameObject& listener, SetupSongLocalPanels& scanner,
     scanner.statusText =
         kit::AddLabel(card, "Status", At(204, {540, 30}), "", look.theme.caption.Sized(18));
     AddList(card, scanner, look);
+    AddDifficultyChoice(card, look);
     songs.message = kit::AddLabel(card, "Message", At(-214, {540, 30}), "",
                                   look.theme.caption.Sized(18).WithColor(look.advert));
     auto& back = card.AddComponent<GoBackTomenu>();

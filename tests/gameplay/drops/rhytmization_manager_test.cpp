@@ -2,9 +2,11 @@
 #include "content/library/songs_data.h"
 #include "gameplay/audio/music_manager.h"
 #include "gameplay/drops/paint_drop.h"
+#include "gameplay/drops/painting_drops_spawner.h"
 #include "gameplay/drops/path_manager.h"
 #include "gameplay/hud/tut_manager.h"
 #include "gameplay/run/game_state_manager.h"
+#include "gameplay/run/global_infos.h"
 #include "platform/engine/preferences.h"
 #include "tests/gameplay/song_run_fixture.h"
 
@@ -97,6 +99,30 @@ TEST_F(WalkTest, EarlyNotesFlyTheLeadTimeAndLaterOnesMeetTheAudio) {
     }
     EXPECT_EQ(GlobalInfos::note_midi, 3);
     EXPECT_EQ(GlobalInfos::playtime_midi, 5);
+}
+
+// An own song's chart carries each note's lane: the drops fall there, not where the chroma
+// track would put them.
+TEST_F(WalkTest, ChartedNotesFallInTheirOwnLanes) {
+    const std::vector<std::pair<float, int>> chart = {{0.0f, 2}, {1.0f, 9}, {2.0f, 4}};
+    for (const auto& [time, lane] : chart) {
+        Kivomar::ContentReader::NoteData note;
+        note.timeAppear = time;
+        note.stringIndex = lane;
+        GlobalInfos::playerSongChart.push_back(note);
+    }
+    std::vector<float> xs;
+    Start({0.0f, 1.0f, 2.0f, 3.0f});  // the onsets: one more than the chart keeps
+    driver->noteSpawned.Subscribe(
+        [&xs](int, PaintDrop& drop) { xs.push_back(drop.transform().localPosition().x); });
+    engine.RunFor(6.0);
+    ASSERT_EQ(xs.size(), chart.size());
+    for (size_t i = 0; i < chart.size(); ++i) {
+        EXPECT_FLOAT_EQ(xs[i],
+                        static_cast<float>(chart[i].second - PaintingDropsSpawner::kCentreLane) *
+                            PaintingDropsSpawner::kLaneSpacing)
+            << i;
+    }
 }
 
 // The player's offsets move the meeting, not the notes: a visual offset shortens every flight,

@@ -2,12 +2,14 @@
 // the import overlay, and an import that fails takes the overlay down again and says why.
 
 #include "gameplay/run/global_infos.h"
+#include "ownsongs/import/chart_difficulty_picker.h"
 #include "ownsongs/import/find_loading_screan.h"
 #include "ownsongs/import/local_songs_listener.h"
 #include "ownsongs/import/own_song_places.h"
 #include "ownsongs/import/setup_song_local_panels.h"
 #include "ownsongs/import/song_importer.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/preferences.h"
 #include "platform/engine/scene.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
@@ -95,11 +97,31 @@ TEST_F(OwnSongScreenTest, TheEntryOpensTheListOfTheSongsInTheMusicFolders) {
     EXPECT_TRUE(ControlsNamed(engine, "Third").empty());
 }
 
+TEST_F(OwnSongScreenTest, TheChosenDifficultyIsShownAndKeptForTheNextVisit) {
+    Song("Second.mp3");
+    OpenList();
+    auto shown = [this] {
+        return engine.FindObjectOfType<ChartDifficultyPicker>(true)->shown->text;
+    };
+    EXPECT_EQ(shown(), "Notes: Normal");
+    Click(CentreOf(ControlsNamed(engine, "Easy").front()->gameObject()));
+    EXPECT_EQ(shown(), "Notes: Easy");
+    EXPECT_EQ(ownsongs::StoredChartDifficulty(), ownsongs::ChartDifficulty::Easy);
+    Click(CentreOf(ControlsNamed(engine, "Hard").front()->gameObject()));
+    EXPECT_EQ(shown(), "Notes: Hard");
+    // Back, and the home screen again: the list opens on the last choice.
+    Click(CentreOf(ControlsNamed(engine, "back").front()->gameObject()));
+    OpenList();
+    EXPECT_EQ(shown(), "Notes: Hard");
+    EXPECT_FALSE(ControlsNamed(engine, "Second").empty());
+}
+
 // A large music folder: rows for the viewport only, bound to the songs in view as it scrolls.
 TEST_F(OwnSongScreenTest, FiftyThousandSongsMakeAScreenOfRowsThatFollowTheScroll) {
     OpenList();
     auto* scanner = engine.FindObjectOfType<SetupSongLocalPanels>(true);
     std::vector<ownsongs::FoundSong> songs;
+    songs.reserve(50'000);
     for (int i = 0; i < 50'000; ++i)
         songs.push_back(
             {"/music/" + std::to_string(i) + ".mp3", "Song " + std::to_string(i) + ".mp3"});
