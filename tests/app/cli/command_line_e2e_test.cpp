@@ -137,8 +137,8 @@ TEST_F(Tidemark, EveryBadValueIsOneLineNamingItAndWhatWouldBeAcceptedWithExitTwo
          "--headless --autoplay or --headless --flow STEPS\n"},
         {"--headless --flow tap:home,jump:3",
          "tidemark: --flow \"tap:home,jump:3\": step \"jump:3\": expected tap:NAME, "
-         "drag:PIXELS, play[:perfect|miss|sloppy:P|keys|pad], wait:SECONDS, key:NAME or "
-         "expect:STATE\n"},
+         "drag:PIXELS, play[:perfect|miss|sloppy:P|keys|pad], wait:SECONDS, key:NAME, "
+         "expect:STATE, see:TEXT, unseen:TEXT or monkey:ACTIONS\n"},
         {"--flow wait:soon",
          "tidemark: --flow \"wait:soon\": step \"wait:soon\": expected a number from 0 to 86400 "
          "of seconds\n"},

@@ -123,6 +123,8 @@ class MonkeyFindsTest : public ::testing::Test {
     }
 
     static constexpr double kLimit = 600;
+    // The start-up holds its splash this long before the first screen takes a press.
+    static constexpr double kSplashSeconds = 6;
     engine::LogCapture quiet;
     engine::TemporaryDirectory folder;
     std::optional<engine::Engine> game;
@@ -148,7 +150,8 @@ TEST_F(MonkeyFindsTest, ASettledScreenThatOffersNothingForTenSecondsIsADeadEnd) 
               std::string::npos)
         << failure->message;
     EXPECT_GE(doneAt, StuckClock::kLimit);
-    EXPECT_LT(doneAt, StuckClock::kLimit + 5) << "the start-up and one look more";
+    EXPECT_LT(doneAt, StuckClock::kLimit + kSplashSeconds + 5)
+        << "the start-up, its splash and one look more";
 }
 
 TEST_F(MonkeyFindsTest, ALossIsFoundAtOnceButAResetAndAPurchaseAreNoLoss) {
@@ -174,7 +177,7 @@ TEST_F(MonkeyFindsTest, ALossIsFoundAtOnceButAResetAndAPurchaseAreNoLoss) {
          nullptr},
         {"the progress reset", [] { Preferences::DeleteAll(); }, nullptr},
     };
-    constexpr double kChangeAt = 2;  // seconds: the monkey plays by then
+    constexpr double kChangeAt = kSplashSeconds + 2;  // seconds: the monkey plays by then
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
         game.reset();

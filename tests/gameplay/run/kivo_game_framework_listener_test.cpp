@@ -81,7 +81,7 @@ TEST_F(GameListenerTest, PerformanceScoresTheCompletionTimesTheIncomeTruncated) 
     EXPECT_EQ(perf.Reward->CurrencyType, SoftCurrencyType::SoftCurrency1);
     ASSERT_TRUE(perf.FailedReason.has_value());
     EXPECT_TRUE(perf.FailedReason->AbleToContinue);
-    EXPECT_EQ(perf.Progress, 0);
+    EXPECT_EQ(perf.Progress, 50);  // the whole percent of the song reached
     EXPECT_TRUE(perf.SongName.empty());
     std::vector<std::string> starLines;  // one per threshold passed
     for (const engine::LogLine& line : log.Lines()) {

@@ -63,8 +63,9 @@ struct ControlPress {
     const char* scene;
     const char* control;
     std::function<void(Engine&, Watch&)> watch;
-    const char* song = "";  // the song the event must carry
-    double wait = 0;        // seconds before the control shows
+    const char* song = "";         // the song the event must carry
+    double wait = 0;               // seconds before the control shows
+    const char* before = nullptr;  // a control pressed first to bring this one up
 };
 
 const ControlPress kPresses[] = {
@@ -83,8 +84,9 @@ const ControlPress kPresses[] = {
      [](Engine& e, Watch& w) { Count(e, &ReviveController::OnContinueClick, w); }},
     {names::kContinue.name, "decline",
      [](Engine& e, Watch& w) { Count(e, &ReviveController::OnQuitClick, w); }, "", 5.5},
-    {names::kSettings.name, "reset",
-     [](Engine& e, Watch& w) { Count(e, &SettingController::OnResetClick, w); }},
+    // The reset asks first: its confirmation's "yes" resets.
+    {names::kSettings.name, "yes",
+     [](Engine& e, Watch& w) { Count(e, &SettingController::OnResetClick, w); }, "", 0, "reset"},
     {names::kSettings.name, "back",
      [](Engine& e, Watch& w) { Count(e, &SettingController::OnBackClick, w); }},
     {names::kTutorial.name, "next", [](Engine& e, Watch& w) { Count(e, &Tutorial::OnNext, w); }},
@@ -98,6 +100,12 @@ TEST_F(ScreenSceneTest, APressOnEachControlReachesWhatItControls) {
         engine.RunFor(press.wait);
         Watch watch;
         press.watch(engine, watch);
+        if (press.before != nullptr) {
+            const auto first = ControlsNamed(engine, press.before);
+            ASSERT_FALSE(first.empty());
+            Click(CentreOf(first.front()->gameObject()));
+            engine.RunFor(0.5);
+        }
         const auto controls = ControlsNamed(engine, press.control);
         ASSERT_FALSE(controls.empty());
         Click(CentreOf(controls.front()->gameObject()));
