@@ -280,7 +280,7 @@ TEST_F(WindowEndToEnd, AFlowTapsThroughTheScreensOnTheRealClockAndItsShotsShowTh
     const fs::path shots = directory.Path() / "shots";
     const fs::path log = directory.Path() / "flow.log";
     ASSERT_EQ(RunTidemark(
-                  "--flow tap:DawnHills,tap:settings,expect:StateSetting,wait:4 --screenshot-at 3 "
+                  "--flow tap:DawnHills,tap:settings,expect:StateSetting,wait:6 --screenshot-at 10 "
                   "--screenshot-dir '" +
                       shots.string() + "' --data-dir '" + data.string() + "'",
                   log),
