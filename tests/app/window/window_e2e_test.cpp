@@ -286,7 +286,7 @@ TEST_F(WindowEndToEnd, AFlowTapsThroughTheScreensOnTheRealClockAndItsShotsShowTh
                   log),
               0)
         << ReadAll(log);
-    auto shot = Load(shots / "3.png");
+    auto shot = Load(shots / "10.png");
     ASSERT_TRUE(shot);
     // The settings card's reset button, red, left of its label.
     const Color reset = MeanColor(*shot, 0.516f, 0.757f, 0.547f, 0.772f);
