@@ -3,8 +3,8 @@
 // through the analytics service, each built and handed to the SDK stand-in's writer thread,
 // which appends it to analytics.jsonl in a temporary data directory.
 
-#include "gameplay/analitics_manager.h"
-#include "gameplay/global_infos.h"
+#include "gameplay/run/analitics_manager.h"
+#include "gameplay/run/global_infos.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/sdk/analytics.h"

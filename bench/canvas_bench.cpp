@@ -1,7 +1,7 @@
 // One splash of the largest packaged shape (160 px) and one cover clear, on a cover the size
 // of the packaged paintings. Targets: 30 us per splash, 1 ms per clear.
 
-#include "gameplay/paint_on_canvas.h"
+#include "gameplay/canvas/paint_on_canvas.h"
 #include "platform/engine/engine.h"
 #include "platform/graphics/texture2d.h"
 

@@ -7,7 +7,8 @@
 //       --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 #include "app/game/assets_directory.h"
-#include "framework/catalogue/content_library.h"
+#include "core/catalogue/content_library.h"
+#include "core/store/custom_user_data.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene_manager.h"
@@ -15,8 +16,7 @@
 #include "platform/graphics/camera.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/render/window.h"
-#include "progression/store/custom_user_data.h"
-#include "scenes/menu_scene.h"
+#include "scenes/menu/menu_scene.h"
 #include "tests/common/scoped_test_preferences.h"
 
 #include <benchmark/benchmark.h>

@@ -3,8 +3,8 @@
 // second case) the run's painting picked, which decodes its pixels when it has none yet.
 
 #include "app/game/assets_directory.h"
-#include "framework/catalogue/content_library.h"
-#include "gameplay/paint_on_canvas.h"
+#include "core/catalogue/content_library.h"
+#include "gameplay/canvas/paint_on_canvas.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "tests/common/game_scene_run.h"

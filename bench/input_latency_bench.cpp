@@ -7,7 +7,7 @@
 // Run: build/release/bench/input_latency_bench
 
 #include "app/run/frame_lengths.h"
-#include "gameplay/paddle_controller.h"
+#include "gameplay/paddle/paddle_controller.h"
 #include "platform/anim/animation_clip.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/animator_controller.h"

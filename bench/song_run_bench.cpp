@@ -7,9 +7,9 @@
 
 #include "app/game/assets_directory.h"
 #include "app/run/run_stats.h"
-#include "framework/catalogue/content_library.h"
-#include "gameplay/game_state_manager.h"
-#include "gameplay/global_infos.h"
+#include "core/catalogue/content_library.h"
+#include "gameplay/run/game_state_manager.h"
+#include "gameplay/run/global_infos.h"
 #include "platform/analysis/analyzer.h"
 #include "platform/audio/decoder.h"
 #include "platform/engine/engine.h"

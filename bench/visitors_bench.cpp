@@ -4,7 +4,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
-#include "scenes/visitors_demo_scene.h"
+#include "scenes/demo/visitors_demo_scene.h"
 
 #include <benchmark/benchmark.h>
 

@@ -9,11 +9,14 @@
 #include "app/flow/flow_steps.h"
 #include "app/run/autoplay_bot.h"
 #include "app/window/screenshot_schedule.h"
+#include "platform/engine/log.h"
 
 #include <CLI/CLI.hpp>
 
 #include <cstdlib>
+#include <filesystem>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -37,6 +40,12 @@ Flows:
                   events only) plays the run until it dies or ends
     wait:S        let S seconds pass;  key:NAME  press a key (Escape, F11, ...)
     expect:STATE  the current state is STATE (a state class: StateHome, StatePlay, ...)
+    drag:DY       press the middle and drag DY pixels up (negative: down the gallery)
+    monkey:N      N random actions (drawn with --seed) among the visible controls, drags over
+                  the gallery and lists and Esc in a run; the sloppy bot plays the runs that
+                  start. It fails when settled screens offer no control for 10 s outside a
+                  run, or when earned stars, paintings, songs, skins or gold are lost other
+                  than by the reset, the day tick or a purchase
   A step that does not hold ends the program with exit code 3. Headless, the report (JSON:
   transitions, state, events, prefs, runs) goes to stdout and to --report FILE. --ads MODE sets
   what every rewarded video ends in.
@@ -171,7 +180,15 @@ CLI::Option* AddVideoAds(CLI::App& app, HeadlessRunOptions& run) {
 void AddPlayOptions(CLI::App& app, CommandLine& line) {
     app.add_option_function<std::string>(
         "--remote-config",
-        [](const std::string& source) { engine::sdk::RemoteConfig::SetSource(source); },
+        [](const std::string& source) {
+            // The fetch comes a second into the home screen; a mistyped name is said at once.
+            std::string path = source;
+            if (path.starts_with("file://")) path.erase(0, 7);
+            std::error_code error;
+            if (path.find("://") == std::string::npos && !std::filesystem::exists(path, error))
+                engine::LogWarning("--remote-config " + source + ": no such file");
+            engine::sdk::RemoteConfig::SetSource(source);
+        },
         "The remote configuration's source: a JSON file or a file:// URL");
     app.add_flag("--headless", line.headless,
                  "Run without a window or sound device, on a virtual clock");
@@ -245,9 +262,18 @@ void AddPlayOptions(CLI::App& app, CommandLine& line) {
            "installed game, else the source tree's)")
         ->type_name("DIR")
         ->check(CLI::ExistingDirectory);
-    app.add_option_function<std::string>(
+    // The function is handed every occurrence at once: a one-value callback sees only the first.
+    app.add_option_function<std::vector<std::string>>(
            "--music-dir",
-           [&run](const std::string& directory) { run.musicDirs.emplace_back(directory); },
+           [&run](const std::vector<std::string>& directories) {
+               for (const std::string& directory : directories) {
+                   // Not an error: a drive may be mounted later, and the scan looks again then.
+                   std::error_code error;
+                   if (!std::filesystem::is_directory(directory, error))
+                       engine::LogWarning("--music-dir " + directory + ": no such folder (yet)");
+               }
+               run.musicDirs.assign(directories.begin(), directories.end());
+           },
            "Also search this folder for your own songs (repeatable)")
         ->type_name("DIR")
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);

@@ -8,7 +8,7 @@
 #include "app/run/song_choice.h"
 #include "app/window/sandbox_scene.h"
 #include "app/window/window_game.h"
-#include "scenes/visitors_demo_scene.h"
+#include "scenes/demo/visitors_demo_scene.h"
 
 #include <cstdlib>
 

@@ -3,20 +3,20 @@
 #include "app/exit_codes.h"
 #include "app/flow/flow_recorder.h"
 #include "app/flow/screen_controls.h"
-#include "framework/statemachine/cstate_machine.h"
+#include "core/registry/bootstrap.h"
+#include "core/statemachine/cstate_machine.h"
 #include "framework/states/state_ads.h"
 #include "framework/states/state_init.h"
 #include "framework/states/state_play.h"
 #include "framework/states/state_revive.h"
-#include "gameplay/content_reader.h"
-#include "gameplay/game_state_manager.h"
-#include "gameplay/kivo_game_framework_listener.h"
-#include "gameplay/music_manager.h"
+#include "gameplay/audio/music_manager.h"
+#include "gameplay/drops/content_reader.h"
+#include "gameplay/run/game_state_manager.h"
+#include "gameplay/run/kivo_game_framework_listener.h"
 #include "ownsongs/import/song_importer.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/sdk/ad_network.h"
-#include "services/registry/bootstrap.h"
 
 #include <algorithm>
 
@@ -43,6 +43,7 @@ void FlowDriver::RunSong(AutoplayMode mode, DeathDecision decision) {
 }
 
 void FlowDriver::Update() {
+    if (earned_) WatchEarned();
     const size_t transitions = recorder ? recorder->transitions().size() : 0;
     const bool quiet = transitions == seenTransitions_ && SettledNow();
     seenTransitions_ = transitions;
@@ -128,6 +129,13 @@ engine::Routine FlowDriver::Step(const FlowStep& step) {
         case FlowStep::Kind::Expect:
             Expect(step.name);
             break;
+        case FlowStep::Kind::See:
+        case FlowStep::Kind::Unseen:
+            ExpectText(step.name, step.kind == FlowStep::Kind::See);
+            break;
+        case FlowStep::Kind::Monkey:
+            co_await Monkey(step.actions);
+            break;
     }
 }
 
@@ -151,8 +159,9 @@ engine::Routine FlowDriver::Settle() {
     const double giveUp = time().unscaledTime + kSettleLimit;
     // Named: GCC 12 destroys a temporary awaitable's members twice.
     const engine::WaitUntil settledOrLate{
-        [this, giveUp] { return settled() || time().unscaledTime > giveUp; }};
+        [this, giveUp] { return settled() || time().unscaledTime > giveUp || failure_; }};
     co_await settledOrLate;
+    if (failure_) co_return;  // found while waiting
     if (!settled()) {
         Fail(exit_code::kFlowExpectationFailed,
              "the screens did not settle within " + std::to_string(int(kSettleLimit)) +
@@ -169,7 +178,10 @@ engine::Routine FlowDriver::Tap(std::string name) {
                                                     "; there are: " + DescribeControls(controls));
         co_return;
     }
-    const engine::Vector2 point = control->tapPoint;
+    co_await TapAt(control->tapPoint);
+}
+
+engine::Routine FlowDriver::TapAt(engine::Vector2 point) {
     engine().input().Push({engine::InputEvent::Type::PointerDown, 0, point});
     co_await engine::NextFrame{};
     engine().input().Push({engine::InputEvent::Type::PointerUp, 0, point});
@@ -204,7 +216,7 @@ double FlowDriver::PlayLimit() const {
     return 3.0 * (music != nullptr ? music->GetSongLength() : 0) + kExtraPlayTime;
 }
 
-engine::Routine FlowDriver::Play(AutoplayMode mode) {
+engine::Routine FlowDriver::Play(AutoplayMode mode, double seconds) {
     auto* play = dynamic_cast<StatePlay*>(Current());
     auto* controller = engine().FindObjectOfType<GameStateManager>(true);
     if (play == nullptr || play->game() == nullptr || controller == nullptr) {
@@ -216,16 +228,19 @@ engine::Routine FlowDriver::Play(AutoplayMode mode) {
     engine::Ref<AutoplayBot> bot = SeatAutoplayBot(
         controller->gameObject().CreateChild("AutoplayBot"), *controller, mode, seed);
     const size_t before = recorder->transitions().size();
-    const double giveUp = time().unscaledTime + PlayLimit();
-    const engine::WaitUntil leftOrLate{[this, before, giveUp] {
-        return recorder->transitions().size() > before || !RunError().empty() ||
-               time().unscaledTime > giveUp;
+    const double start = time().unscaledTime;
+    const double giveUp = start + PlayLimit();
+    const engine::WaitUntil leftOrLate{[this, before, giveUp, start, seconds] {
+        const double now = time().unscaledTime;
+        return recorder->transitions().size() > before || !RunError().empty() || now > giveUp ||
+               (seconds > 0 && now >= start + seconds) || failure_;
     }};
     co_await leftOrLate;
     if (bot) engine().Destroy(bot->gameObject());
+    if (failure_) co_return;  // found while the run played
     if (const std::string error = RunError(); !error.empty()) {
         Fail(exit_code::kRunFailed, "the run cannot be played: " + error);
-    } else if (recorder->transitions().size() == before) {
+    } else if (recorder->transitions().size() == before && seconds == 0) {
         Fail(exit_code::kFlowExpectationFailed,
              "the run neither died nor ended within " + std::to_string(int(PlayLimit())) + " s");
     }
@@ -242,24 +257,28 @@ engine::Routine FlowDriver::Key(engine::KeyCode key) {
     co_await engine::NextFrame{};
 }
 
-// A finger's drag: pressed in the middle (a drag longer than the screen starts nearer the edge
-// it moves away from), moved in even steps over kDragFrames frames, released where it ends.
+// A finger's drag from the middle; one longer than the screen starts nearer the edge it moves
+// away from.
 engine::Routine FlowDriver::Drag(double pixels) {
-    constexpr int kDragFrames = 12;  // a fifth of a second at 60 frames
-    using Type = engine::InputEvent::Type;
     const engine::Screen& screen = engine().screen();
     const float height = static_cast<float>(screen.height);
+    const float startY = std::clamp(height / 2 - static_cast<float>(pixels) / 2, 0.0f, height);
+    co_await DragFrom({static_cast<float>(screen.width) / 2, startY}, pixels);
+}
+
+// Pressed at `start`, moved in even steps over kDragFrames frames, released where it ends.
+engine::Routine FlowDriver::DragFrom(engine::Vector2 start, double pixels) {
+    constexpr int kDragFrames = 12;  // a fifth of a second at 60 frames
+    using Type = engine::InputEvent::Type;
     const float dy = static_cast<float>(pixels);
-    const float startY = std::clamp(height / 2 - dy / 2, 0.0f, height);
-    const engine::Vector2 start{static_cast<float>(screen.width) / 2, startY};
     engine().input().Push({Type::PointerDown, 0, start});
     co_await engine::NextFrame{};
     for (int frame = 1; frame <= kDragFrames; ++frame) {
-        const float y = startY + dy * static_cast<float>(frame) / kDragFrames;
+        const float y = start.y + dy * static_cast<float>(frame) / kDragFrames;
         engine().input().Push({Type::PointerMove, 0, {start.x, y}});
         co_await engine::NextFrame{};
     }
-    engine().input().Push({Type::PointerUp, 0, {start.x, startY + dy}});
+    engine().input().Push({Type::PointerUp, 0, {start.x, start.y + dy}});
     co_await engine::NextFrame{};
 }
 
@@ -267,5 +286,23 @@ void FlowDriver::Expect(const std::string& state) {
     const std::string current = CurrentStateName();
     if (!SameInAnyCase(current, state)) {
         Fail(exit_code::kFlowExpectationFailed, "the state is " + current + ", not " + state);
+    }
+}
+
+void FlowDriver::ExpectText(const std::string& part, bool shown) {
+    const std::vector<std::string> texts = ShownTexts(engine());
+    const auto found = std::find_if(texts.begin(), texts.end(), [&part](const std::string& text) {
+        return ContainsInAnyCase(text, part);
+    });
+    if (shown && found == texts.end()) {
+        std::string list;
+        for (const std::string& text : texts)
+            list += (list.empty() ? "\"" : ", \"") + text + "\"";
+        Fail(exit_code::kFlowExpectationFailed,
+             "no text on the screens of " + CurrentStateName() + " holds \"" + part +
+                 "\"; they show: " + (list.empty() ? "none" : list));
+    } else if (!shown && found != texts.end()) {
+        Fail(exit_code::kFlowExpectationFailed,
+             "the screens of " + CurrentStateName() + " show \"" + *found + "\"");
     }
 }

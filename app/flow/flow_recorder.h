@@ -6,7 +6,7 @@
 // the engagement events, which no other service answers yet.
 
 #include "app/flow/run_report.h"
-#include "gameplay/run_analytics.h"
+#include "gameplay/run/run_analytics.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_manager.h"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <utility>
 
 namespace {
@@ -12,11 +13,11 @@ using engine::KeyCode;
 
 constexpr cli::NumberRange kWaitRange{0, 24 * 60 * 60};  // a day at most
 constexpr cli::NumberRange kDragRange{-10000, 10000};    // pixels, more than any screen
+constexpr std::uint64_t kMostMonkeyActions = 1000000;
 
 const char* const kExpectedSteps =
-    "expected tap:NAME, drag:PIXELS, play[:perfect|miss|sloppy:P|keys|pad], wait:SECONDS, key:NAME "
-    "or "
-    "expect:STATE";
+    "expected tap:NAME, drag:PIXELS, play[:perfect|miss|sloppy:P|keys|pad], wait:SECONDS, "
+    "key:NAME, expect:STATE, see:TEXT, unseen:TEXT or monkey:ACTIONS";
 
 std::string Lower(std::string_view text) {
     std::string lower(text);
@@ -58,6 +59,13 @@ engine::Result<FlowStep> ParseStep(std::string_view text) {
         step.pixels = pixels.value();
         return step;
     }
+    if (kind == "monkey") {
+        step.kind = FlowStep::Kind::Monkey;
+        auto actions = cli::ParseWholeNumber(argument, 1, kMostMonkeyActions);
+        if (!actions) return Bad(text, actions.error() + " of actions");
+        step.actions = static_cast<int>(actions.value());
+        return step;
+    }
     if (kind == "key") {
         step.kind = FlowStep::Kind::Key;
         auto key = KeyNamed(argument);
@@ -66,7 +74,9 @@ engine::Result<FlowStep> ParseStep(std::string_view text) {
         return step;
     }
     const std::pair<const char*, FlowStep::Kind> named[] = {{"tap", FlowStep::Kind::Tap},
-                                                            {"expect", FlowStep::Kind::Expect}};
+                                                            {"expect", FlowStep::Kind::Expect},
+                                                            {"see", FlowStep::Kind::See},
+                                                            {"unseen", FlowStep::Kind::Unseen}};
     for (const auto& [word, namedKind] : named) {
         if (kind != word) continue;
         if (argument.empty()) return Bad(text, std::string("expected ") + word + ":NAME");

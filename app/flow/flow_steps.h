@@ -8,6 +8,9 @@
 //   wait:S         S seconds of unscaled time pass
 //   key:NAME       press a key (Escape, F11, Space, A, 7, Left, ...)
 //   expect:STATE   the current state's class is STATE, or the flow fails
+//   see:TEXT       a text on the screens holds TEXT (any letter case), or the flow fails
+//   unseen:TEXT    no text on the screens holds TEXT, or the flow fails
+//   monkey:N       N actions of a random player (the seed's) among what the screens offer
 
 #include "app/run/autoplay_bot.h"
 #include "platform/engine/input.h"
@@ -19,13 +22,14 @@
 #include <vector>
 
 struct FlowStep {
-    enum class Kind { Tap, Drag, Play, Wait, Key, Expect };
+    enum class Kind { Tap, Drag, Play, Wait, Key, Expect, See, Unseen, Monkey };
     Kind kind = Kind::Tap;
     std::string text;  // as written, for messages: "tap:Orbix"
-    std::string name;  // tap: the control; expect: the state class
+    std::string name;  // tap: the control; expect: the state class; see, unseen: the text
     AutoplayMode mode;
     double seconds = 0;
     double pixels = 0;  // drag: up the screen
+    int actions = 0;    // monkey
     engine::KeyCode key = engine::KeyCode::None;
 };
 

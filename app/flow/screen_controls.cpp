@@ -1,5 +1,6 @@
 #include "app/flow/screen_controls.h"
 
+#include "framework/ui/scroller.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
@@ -13,6 +14,7 @@
 #include "progression/gallery/gallery_painting.h"
 #include "progression/gallery/painting_tap.h"
 #include "progression/gallery/world_image.h"
+#include "progression/menu_camera/menu_camera_controller.h"
 
 #include <algorithm>
 #include <cctype>
@@ -53,6 +55,24 @@ std::vector<std::string> ShownTexts(const GameObject& object) {
         if (text->enabled() && !text->text.empty()) texts.push_back(text->text);
     }
     return texts;
+}
+
+// The object a drag from the hit would move: the hit or its first parent that takes drags.
+const GameObject* DragTarget(const GameObject* hit) {
+    for (const GameObject* at = hit; at != nullptr; at = at->parent()) {
+        const bool drags = std::any_of(
+            at->components().begin(), at->components().end(), [](const auto& component) {
+                return dynamic_cast<engine::ui::IDragHandler*>(component.get()) != nullptr &&
+                       component->isActiveAndEnabled();
+            });
+        if (drags) return at;
+    }
+    return nullptr;
+}
+
+engine::Vector2 Middle(engine::ui::RectTransform& rect) {
+    const auto corners = rect.GetWorldCorners();
+    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
 }
 
 bool OnScreen(engine::Engine& engine, engine::Vector2 point) {
@@ -97,9 +117,7 @@ std::vector<ScreenControl> VisibleControls(engine::Engine& engine) {
         }
         auto* rect = dynamic_cast<engine::ui::RectTransform*>(&object.transform());
         if (rect == nullptr) continue;
-        const auto corners = rect->GetWorldCorners();
-        const engine::Vector2 middle{(corners[0].x + corners[2].x) / 2,
-                                     (corners[0].y + corners[2].y) / 2};
+        const engine::Vector2 middle = Middle(*rect);
         if (!OnScreen(engine, middle)) continue;
         engine::ui::Graphic* hit = engine::ui::RaycastTop(items, middle);
         if (hit == nullptr || ClickTarget(&hit->gameObject()) != &object) continue;
@@ -120,6 +138,65 @@ std::vector<ScreenControl> VisibleControls(engine::Engine& engine) {
         controls.push_back(std::move(entry.second));
     AddPaintings(engine, items, controls);
     return controls;
+}
+
+std::vector<engine::Vector2> DragPlaces(engine::Engine& engine) {
+    using Kivomar::Framework::Scroller;
+    const std::vector<engine::ui::DrawItem> items = engine::ui::CollectDrawItems(engine);
+    std::vector<engine::Vector2> places;
+    for (Scroller* list : engine.FindObjectsOfType<Scroller>()) {
+        if (!list->isActiveAndEnabled() || !list->draggable) continue;
+        auto* rect = dynamic_cast<engine::ui::RectTransform*>(&list->transform());
+        if (rect == nullptr) continue;
+        const engine::Vector2 middle = Middle(list->viewport ? *list->viewport : *rect);
+        const engine::ui::Graphic* hit = engine::ui::RaycastTop(items, middle);
+        if (OnScreen(engine, middle) && hit != nullptr &&
+            DragTarget(&hit->gameObject()) == &list->gameObject()) {
+            places.push_back(middle);
+        }
+    }
+    const auto* walk = engine.FindObjectOfType<MenuCameraController>();
+    if (walk != nullptr && walk->isActiveAndEnabled() && !walk->pause) {
+        const engine::Screen& screen = engine.screen();
+        const float w = static_cast<float>(screen.width);
+        const float h = static_cast<float>(screen.height);
+        // The middle first; off it where a control covers the middle.
+        for (const engine::Vector2 at : {engine::Vector2{w / 2, h / 2},
+                                         {w / 2, h / 3},
+                                         {w / 2, 2 * h / 3},
+                                         {w / 3, h / 2},
+                                         {2 * w / 3, h / 2}}) {
+            if (engine::ui::RaycastTop(items, at) == nullptr) {
+                places.push_back(at);
+                break;
+            }
+        }
+    }
+    return places;
+}
+
+std::vector<std::string> ShownTexts(engine::Engine& engine) {
+    const engine::Screen& screen = engine.screen();
+    std::vector<std::string> texts;
+    for (const engine::ui::DrawItem& item : engine::ui::CollectDrawItems(engine)) {
+        const auto* label = dynamic_cast<const engine::ui::Text*>(item.graphic);
+        if (label == nullptr || label->text.empty() || item.group.alpha <= 0 ||
+            label->color.a <= 0) {
+            continue;
+        }
+        const auto corners = label->rectTransform().GetWorldCorners();
+        const bool onScreen = corners[2].x > 0 && corners[2].y > 0 &&
+                              corners[0].x < static_cast<float>(screen.width) &&
+                              corners[0].y < static_cast<float>(screen.height);
+        if (onScreen) texts.push_back(label->text);
+    }
+    return texts;
+}
+
+bool ContainsInAnyCase(std::string_view text, std::string_view part) {
+    const auto lower = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
+    return std::search(text.begin(), text.end(), part.begin(), part.end(),
+                       [&lower](char x, char y) { return lower(x) == lower(y); }) != text.end();
 }
 
 bool SameInAnyCase(std::string_view a, std::string_view b) {

@@ -24,8 +24,19 @@ struct ScreenControl {
 // Top-most first, in raycast order.
 std::vector<ScreenControl> VisibleControls(engine::Engine& engine);
 
+// Where a press and drag would scroll a list (the middle of each list a press there reaches) or
+// walk the gallery (a place in the corridor no control covers, while the walk takes input).
+std::vector<engine::Vector2> DragPlaces(engine::Engine& engine);
+
 // The first control whose object name or one of whose texts is `name` in any letter case.
 const ScreenControl* FindControl(const std::vector<ScreenControl>& controls, std::string_view name);
+
+// The texts drawn on the screens now, back to front: every non-empty label that is active, not
+// faded out (its colour and its canvas groups) and at least partly on screen.
+std::vector<std::string> ShownTexts(engine::Engine& engine);
+
+// Whether `text` holds `part` in any letter case.
+bool ContainsInAnyCase(std::string_view text, std::string_view part);
 
 // Whether two names are the same in any letter case, as a flow's names are matched.
 bool SameInAnyCase(std::string_view a, std::string_view b);

@@ -14,6 +14,8 @@ std::variant<GameLaunch, int> PrepareLaunch(const std::filesystem::path& assetsD
     if (!library) return exit_code::kRunFailed;  // the reader logged why
     GameLaunch launch{std::move(library).value(), {}};
     launch.bootstrap.videoAds = videoAds;
+    // The splash's last song comes up at 2 s and its music starts fading in at 5 s.
+    launch.bootstrap.splashSeconds = 6;
     if (song.empty() && !songRun) return launch;
     auto chosen = ChooseSong(launch.library->catalogue, song);
     if (!chosen) {

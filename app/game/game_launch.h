@@ -2,9 +2,9 @@
 // What every start of the game does first, in the window and headless alike: the preference
 // store opened, the content library read, the start song chosen.
 
-#include "framework/catalogue/content_library.h"
+#include "core/catalogue/content_library.h"
 #include "ownsongs/import/own_song_places.h"
-#include "scenes/bootstrap_scene.h"
+#include "scenes/boot/bootstrap_scene.h"
 #include "services/ads/video_ads_mode.h"
 
 #include <filesystem>

@@ -2,14 +2,14 @@
 
 #include "app/flow/flow_driver.h"
 #include "app/flow/flow_recorder.h"
+#include "core/registry/configuration_files.h"
+#include "core/registry/firebase_configuration.h"
 #include "platform/engine/engine.h"
-#include "scenes/game_scene.h"
+#include "scenes/game/game_scene.h"
 #include "scenes/scene_names.h"
-#include "scenes/screen_scenes.h"
+#include "scenes/screens/screen_scenes.h"
 #include "services/ads/iron_source_configuration.h"
 #include "services/attribution/appsflyer_configuration.h"
-#include "services/registry/configuration_files.h"
-#include "services/registry/firebase_configuration.h"
 
 void StartGame(engine::Engine& engine, const std::shared_ptr<ContentLibrary>& library,
                BootstrapSettings bootstrap, const ownsongs::OwnSongPlaces& ownSongs) {

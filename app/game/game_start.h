@@ -3,9 +3,9 @@
 // then the bootstrap scene, whose registry makes the services and starts the state machine; the
 // initialisation state fetches the catalogue and goes home, or into the start song's run.
 
-#include "framework/catalogue/content_library.h"
+#include "core/catalogue/content_library.h"
 #include "ownsongs/import/own_song_places.h"
-#include "scenes/bootstrap_scene.h"
+#include "scenes/boot/bootstrap_scene.h"
 
 #include <memory>
 

@@ -2,17 +2,17 @@
 
 #include "app/cli/bad_value.h"
 
-#include "gameplay/game_state_manager.h"
-#include "gameplay/paddle_controller.h"
-#include "gameplay/paddle_keys.h"
-#include "gameplay/paint_drop.h"
-#include "gameplay/painting_drops_spawner.h"
-#include "gameplay/rhytmization_manager.h"
-#include "gameplay/tut_manager.h"
+#include "gameplay/drops/paint_drop.h"
+#include "gameplay/drops/painting_drops_spawner.h"
+#include "gameplay/drops/rhytmization_manager.h"
+#include "gameplay/hud/tut_manager.h"
+#include "gameplay/paddle/paddle_controller.h"
+#include "gameplay/paddle/paddle_keys.h"
+#include "gameplay/run/game_state_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
-#include "scenes/game_scene_layout.h"
+#include "scenes/game/game_scene_layout.h"
 
 #include <algorithm>
 #include <charconv>

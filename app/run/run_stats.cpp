@@ -1,11 +1,11 @@
 #include "app/run/run_stats.h"
 
-#include "gameplay/miss_shot_cather.h"
-#include "gameplay/music_manager.h"
-#include "gameplay/paint_drop.h"
-#include "gameplay/paint_on_canvas.h"
-#include "gameplay/path_manager.h"
-#include "gameplay/rhytmization_manager.h"
+#include "gameplay/audio/music_manager.h"
+#include "gameplay/canvas/paint_on_canvas.h"
+#include "gameplay/drops/paint_drop.h"
+#include "gameplay/drops/path_manager.h"
+#include "gameplay/drops/rhytmization_manager.h"
+#include "gameplay/paddle/miss_shot_cather.h"
 #include "platform/engine/game_object.h"
 
 #include <algorithm>

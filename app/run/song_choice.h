@@ -1,7 +1,7 @@
 #pragma once
 // The catalogue song a --song value names.
 
-#include "framework/catalogue/catalogue_file.h"
+#include "core/catalogue/catalogue_file.h"
 #include "platform/engine/result.h"
 
 #include <string>

@@ -15,7 +15,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 #include "platform/ui/ui_kit.h"
-#include "scenes/ui_sprites.h"
+#include "scenes/art/ui_sprites.h"
 
 #include <cmath>
 #include <cstdio>

@@ -4,13 +4,13 @@
 #include "app/game/assets_directory.h"
 #include "app/game/game_launch.h"
 #include "app/game/game_start.h"
-#include "gameplay/player_settings.h"
-#include "gameplay/song_audio_output.h"
+#include "gameplay/audio/song_audio_output.h"
+#include "gameplay/settings/player_settings.h"
 #include "platform/audio/output_device.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/random.h"
 #include "platform/render/window.h"
-#include "scenes/screen_parts.h"
+#include "scenes/screens/screen_parts.h"
 
 #include <future>
 

@@ -5,7 +5,6 @@
 #include "app/window/screenshot_schedule.h"
 #include "platform/engine/log.h"
 #include "platform/render/camera_framing.h"
-#include "platform/render/frame_capture.h"
 #include "platform/render/frame_pacer.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/render/screenshot.h"
@@ -71,14 +70,11 @@ class WindowRun {
         engine_ = std::make_unique<engine::Engine>();
         engine_->screen().width = window_->width();
         engine_->screen().height = window_->height();
-        engine_->GetSubsystem<engine::render::FrameCapture>().SetWindowPresent(true);
         if (!setup(*engine_, *window_)) return exit_code::kRunFailed;
         // Drawing is the frame's render phase: end-of-frame routines then see the frame drawn.
         engine_->AddHook(engine::FramePhase::Render, [this] {
             if (renderer_->Draw(*engine_, window_->width(), window_->height()))
                 drawnAnything_ = true;
-            engine_->GetSubsystem<engine::render::FrameCapture>().Serve(
-                [this] { return Capture(); });
         });
         const int code = Loop();
         engine::Log("window: " + stats_.Summary());

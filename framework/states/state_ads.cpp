@@ -1,11 +1,11 @@
 #include "framework/states/state_ads.h"
 
-#include "framework/catalogue/song_data.h"
-#include "framework/statemachine/cstate_machine.h"
+#include "core/catalogue/song_data.h"
+#include "core/registry/bootstrap.h"
+#include "core/registry/development.h"
+#include "core/registry/video_ads.h"
+#include "core/statemachine/cstate_machine.h"
 #include "platform/engine/log.h"
-#include "services/registry/bootstrap.h"
-#include "services/registry/development.h"
-#include "services/registry/video_ads.h"
 
 namespace Kivomar::Framework {
 

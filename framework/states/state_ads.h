@@ -4,8 +4,8 @@
 // failed to show, was not available, or there is no video service. The first outcome ends the
 // state; its exit detaches the handlers, so a later event of the same video reaches nobody.
 
-#include "framework/statemachine/intent_keys.h"
-#include "framework/statemachine/scene_base_state.h"
+#include "core/statemachine/intent_keys.h"
+#include "core/statemachine/scene_base_state.h"
 #include "framework/states/event_binding.h"
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 #include "framework/states/state_home.h"
 
-#include "framework/statemachine/cstate_machine.h"
+#include "core/registry/bootstrap.h"
+#include "core/statemachine/cstate_machine.h"
 #include "framework/states/state_preview.h"
 #include "framework/states/state_services.h"
 #include "framework/states/state_setting.h"
@@ -8,9 +9,8 @@
 #include "framework/ui/home_ui.h"
 #include "framework/ui/skin_loader.h"
 #include "framework/ui/skin_manager.h"
-#include "gameplay/global_infos.h"
+#include "gameplay/run/global_infos.h"
 #include "platform/engine/engine.h"
-#include "services/registry/bootstrap.h"
 
 namespace Kivomar::Framework {
 
@@ -33,7 +33,7 @@ void StateHome::BindController() {
     }
     HomeUI& screen = *m_homeUI;
     songItemClick_.Bind(screen, screen.OnSongItemClick, *this,
-                        [this](SongPtr song) { OnSongItemClick(std::move(song)); });
+                        [this](const SongPtr& song) { OnSongItemClick(song); });
     previewClick_.Bind(screen, screen.OnPreviewClick, *this,
                        [this](SongPtr song) { OnSongPreviewClick(std::move(song)); });
     settingClick_.Bind(screen, screen.OnSettingClick, *this, [this] { OnSettingClick(); });
@@ -62,10 +62,10 @@ void StateHome::OnSongPreviewClick(SongPtr song) {
     StateMachine->Push<StatePreview>();
 }
 
-void StateHome::OnSongItemClick(SongPtr song) {
+void StateHome::OnSongItemClick(const SongPtr& song) {
     GlobalInfos::PlayerLocalSong = false;
     RequiredUserData().SetCurrentSong(song);
-    StartGame(std::move(song));
+    StartGame(song);
 }
 
 void StateHome::NextSkin() {

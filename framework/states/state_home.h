@@ -2,8 +2,8 @@
 // The home screen with the song list: play or preview a song, open the settings, switch the
 // interface template. Any in-scene home button brings the machine here.
 
-#include "framework/catalogue/song_data.h"
-#include "framework/statemachine/intent_keys.h"
+#include "core/catalogue/song_data.h"
+#include "core/statemachine/intent_keys.h"
 #include "framework/states/event_binding.h"
 #include "framework/states/state_song_list.h"
 #include "platform/engine/ref.h"
@@ -28,7 +28,7 @@ class StateHome : public StateSongList {
 
     void OnSettingClick();
     void OnSongPreviewClick(SongPtr song);
-    void OnSongItemClick(SongPtr song);
+    void OnSongItemClick(const SongPtr& song);
     // The next interface template: the screen is rebuilt in it and bound again, and the
     // template's name is saved as the user's skin at once.
     void NextSkin();

@@ -1,26 +1,32 @@
 #include "framework/states/state_init.h"
 
-#include "framework/catalogue/song_repository.h"
-#include "framework/statemachine/cstate_machine.h"
+#include "core/catalogue/song_repository.h"
+#include "core/registry/bootstrap.h"
+#include "core/statemachine/cstate_machine.h"
 #include "framework/states/state_home.h"
 #include "framework/states/state_play.h"
 #include "framework/states/state_services.h"
 #include "framework/states/state_tutorial.h"
 #include "framework/ui/skin_manager.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/input.h"
 #include "platform/engine/log.h"
-#include "services/registry/bootstrap.h"
 
 namespace Kivomar::Framework {
 
 void StateInit::Enter(IntentPtr i) {
     if (auto* skins = HarborSDK::Bootstrap::GetService<SkinManager>())
         skins->LoadTemplate(RequiredUserData().Skin());
+    enteredAt_ = time().unscaledTime;
     SceneBaseState::Enter(std::move(i));
     StartCoroutine(LazyInit());
 }
 
 engine::Routine StateInit::LazyInit() {
     co_await engine::EndOfFrame{};
+    co_await engine::WaitUntil{[this] {
+        return time().unscaledTime - enteredAt_ >= m_SplashSeconds || engine().input().anyKeyDown();
+    }};
     if (RequiredUserData().IsCompletedTutorial()) {
         StateMachine->ChangeState<StateHome>();
     } else {
@@ -60,7 +66,8 @@ engine::Routine CustomStateInit::LazyInit() {
     SongPtr song = catalogue->GetById(startSong);
     if (!song) {
         engine::LogError("the catalogue has no song \"" + startSong + "\" to start with");
-        co_await StateInit::LazyInit();
+        // Home without fetching the catalogue again.
+        co_await StateInit::LazyInit();  // NOLINT(bugprone-parent-virtual-call)
         co_return;
     }
     auto intent = std::make_shared<StateIntentData>();

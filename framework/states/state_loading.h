@@ -1,7 +1,7 @@
 #pragma once
 // A plain scene state; no transition enters it.
 
-#include "framework/statemachine/scene_base_state.h"
+#include "core/statemachine/scene_base_state.h"
 
 namespace Kivomar::Framework {
 

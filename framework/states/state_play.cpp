@@ -1,19 +1,19 @@
 #include "framework/states/state_play.h"
 
-#include "framework/catalogue/best_scores.h"
-#include "framework/catalogue/level_stars.h"
-#include "framework/catalogue/song_repository.h"
-#include "framework/statemachine/cstate_machine.h"
+#include "core/catalogue/best_scores.h"
+#include "core/catalogue/level_stars.h"
+#include "core/catalogue/song_repository.h"
+#include "core/registry/bootstrap.h"
+#include "core/statemachine/cstate_machine.h"
+#include "core/store/custom_user_data.h"
 #include "framework/states/state_ads.h"
 #include "framework/states/state_result.h"
 #include "framework/states/state_revive.h"
 #include "framework/states/state_services.h"
-#include "gameplay/game_state_manager.h"
-#include "gameplay/global_infos.h"
-#include "gameplay/run_pause.h"
+#include "gameplay/run/game_state_manager.h"
+#include "gameplay/run/global_infos.h"
+#include "gameplay/run/run_pause.h"
 #include "platform/engine/engine.h"
-#include "progression/store/custom_user_data.h"
-#include "services/registry/bootstrap.h"
 
 namespace Kivomar::Framework {
 
@@ -118,7 +118,11 @@ void StatePlay::Resume(IntentPtr result) {
             return;
         }
         case ResultCodes::CODE_ADS_FAILED:
+            // A video that stopped short ends the run as a decline does: the painting's
+            // progress is saved and the ending takes the run's screen away.
             ChangeResultState();
+            if (auto* run = engine().FindObjectOfType<GameStateManager>())
+                run->ResultAfterVideoStopped();
             return;
         case ResultCodes::CODE_ADS_SUCCESS:
             if (IGame* running = game()) running->Resume();

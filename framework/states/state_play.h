@@ -4,10 +4,10 @@
 // death pauses the game and pushes the continue offer, the end changes to the result. The
 // continue offer and the video pop back here with their codes.
 
-#include "framework/catalogue/igame.h"
-#include "framework/catalogue/song_data.h"
-#include "framework/statemachine/intent_keys.h"
-#include "framework/statemachine/scene_base_state.h"
+#include "core/catalogue/igame.h"
+#include "core/catalogue/song_data.h"
+#include "core/statemachine/intent_keys.h"
+#include "core/statemachine/scene_base_state.h"
 #include "framework/states/event_binding.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"

@@ -1,10 +1,21 @@
 #include "framework/states/state_result.h"
 
-#include "framework/statemachine/cstate_machine.h"
+#include "core/statemachine/cstate_machine.h"
 #include "framework/states/state_home.h"
+#include "framework/states/state_services.h"
 #include "framework/ui/result_screen_controller.h"
 
 namespace Kivomar::Framework {
+
+void StateResult::Enter(IntentPtr i) {
+    StateSongList::Enter(std::move(i));
+    played_ = RequiredUserData().CurrentSong();
+}
+
+void StateResult::Restart() {
+    // A copy: starting the song leaves this state, which lets go of `played_`.
+    if (const SongPtr song = played_) StartGame(song);
+}
 
 void StateResult::OnSceneLoaded(engine::Scene& scene, engine::LoadSceneMode mode) {
     SceneBaseState::OnSceneLoaded(scene, mode);
@@ -21,7 +32,7 @@ void StateResult::BindController() {
                        [this](SongPtr song) { Preview(std::move(song)); });
     restart_.Bind(screen, screen.OnRestart, *this, [this] { Restart(); });
     startGame_.Bind(screen, screen.OnStartGame, *this,
-                    [this](SongPtr song) { StartGame(std::move(song)); });
+                    [this](const SongPtr& song) { StartGame(song); });
 }
 
 void StateResult::Exit() {
@@ -30,6 +41,7 @@ void StateResult::Exit() {
     restart_.Unbind();
     startGame_.Unbind();
     m_controller = nullptr;
+    played_.reset();
     SceneBaseState::Exit();
 }
 

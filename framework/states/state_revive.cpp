@@ -1,6 +1,6 @@
 #include "framework/states/state_revive.h"
 
-#include "framework/statemachine/cstate_machine.h"
+#include "core/statemachine/cstate_machine.h"
 #include "framework/states/state_services.h"
 #include "framework/ui/revive_controller.h"
 

@@ -2,8 +2,8 @@
 // The continue offer after a first death, over the paused game: pops back to the play state
 // with 1 (continue) or 2 (declined).
 
-#include "framework/statemachine/intent_keys.h"
-#include "framework/statemachine/scene_base_state.h"
+#include "core/statemachine/intent_keys.h"
+#include "core/statemachine/scene_base_state.h"
 #include "framework/states/event_binding.h"
 #include "platform/engine/ref.h"
 

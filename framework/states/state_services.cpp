@@ -1,6 +1,6 @@
 #include "framework/states/state_services.h"
 
-#include "services/registry/bootstrap.h"
+#include "core/registry/bootstrap.h"
 
 #include <cassert>
 

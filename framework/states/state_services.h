@@ -1,8 +1,8 @@
 #pragma once
 // The services the screen states look up through the registry at the moment of use.
 
-#include "framework/catalogue/engagement_analytic_service.h"
-#include "framework/catalogue/user_data.h"
+#include "core/catalogue/engagement_analytic_service.h"
+#include "core/catalogue/user_data.h"
 
 namespace Kivomar::Framework {
 

@@ -1,13 +1,19 @@
 #include "framework/states/state_setting.h"
 
-#include "framework/statemachine/cstate_machine.h"
+#include "core/catalogue/song_repository.h"
+#include "core/registry/bootstrap.h"
+#include "core/statemachine/cstate_machine.h"
+#include "core/store/custom_user_data.h"
+#include "framework/states/state_home.h"
 #include "framework/states/state_services.h"
 #include "framework/ui/setting_controller.h"
-#include "gameplay/player_settings.h"
+#include "gameplay/settings/player_settings.h"
 #include "platform/engine/preferences.h"
 
+#include <string>
 #include <type_traits>
 #include <variant>
+#include <vector>
 
 namespace Kivomar::Framework {
 
@@ -27,29 +33,49 @@ void StateSetting::Exit() {
     SceneBaseState::Exit();
 }
 
+namespace {
+
+// Stored values a reset keeps: the player's settings, and that the tutorial was played (the
+// player has learnt the game; a reset is about what was earned).
+std::vector<std::string> KeptThroughReset() {
+    std::vector<std::string> kept(player_settings::kKeys.begin(), player_settings::kKeys.end());
+    kept.push_back(CustomUserData::playTimes);
+    return kept;
+}
+
+void Restore(const std::string& key, const engine::PreferenceValue& value) {
+    std::visit(
+        [&key](const auto& stored) {
+            using T = std::decay_t<decltype(stored)>;
+            if constexpr (std::is_same_v<T, std::int32_t>) {
+                engine::Preferences::SetInt(key, stored);
+            } else if constexpr (std::is_same_v<T, float>) {
+                engine::Preferences::SetFloat(key, stored);
+            } else {
+                engine::Preferences::SetString(key, stored);
+            }
+        },
+        value);
+}
+
+}  // namespace
+
 void StateSetting::ResetUserData() {
-    // The player's settings are not progress: they outlive the reset.
     const auto stored = engine::Preferences::AllKeys();
     IUserData& userData = RequiredUserData();
+    const std::int32_t tutorialStep = userData.TutorialStep();
     userData.Reset();
-    for (const char* key : player_settings::kKeys) {
-        const auto kept = stored.find(key);
-        if (kept == stored.end()) continue;
-        std::visit(
-            [key](const auto& value) {
-                using T = std::decay_t<decltype(value)>;
-                if constexpr (std::is_same_v<T, std::int32_t>) {
-                    engine::Preferences::SetInt(key, value);
-                } else if constexpr (std::is_same_v<T, float>) {
-                    engine::Preferences::SetFloat(key, value);
-                } else {
-                    engine::Preferences::SetString(key, value);
-                }
-            },
-            kept->second);
+    for (const std::string& key : KeptThroughReset()) {
+        if (const auto kept = stored.find(key); kept != stored.end()) Restore(key, kept->second);
     }
+    userData.SetTutorialStep(tutorialStep);
     userData.Save();
-    Back();
+    // The catalogue's songs carry their best stars in memory: read them again from the store.
+    if (auto* catalogue = HarborSDK::Bootstrap::GetService<ISongRepository>())
+        (void)catalogue->FetchSongs();
+    // The home screen beneath was built from the old progress (its lists, its gold, the
+    // gallery's paying paintings): a new one is built from the reset store.
+    StateMachine->ChangeState<StateHome>();
 }
 
 void StateSetting::Back() {

@@ -1,7 +1,8 @@
 #pragma once
-// The settings screen, pushed over the home state: back, or reset every stored value and back.
+// The settings screen, pushed over the home state: back, or reset the stored progress and go to
+// a home screen built afresh.
 
-#include "framework/statemachine/scene_base_state.h"
+#include "core/statemachine/scene_base_state.h"
 #include "framework/states/event_binding.h"
 #include "platform/engine/ref.h"
 
@@ -16,7 +17,8 @@ class StateSetting : public SceneBaseState {
     void OnSceneLoaded(engine::Scene& scene, engine::LoadSceneMode mode) override;
     void Exit() override;
 
-    // Deletes all stored progress, of every part of the game, and goes back.
+    // Deletes all stored progress, of every part of the game (the player's settings and the
+    // played tutorial stay), and changes to a new home state.
     virtual void ResetUserData();
     virtual void Back();
 

@@ -1,15 +1,16 @@
 #include "framework/states/state_song_list.h"
 
-#include "framework/catalogue/user_data.h"
-#include "framework/statemachine/cstate_machine.h"
-#include "framework/statemachine/intent_keys.h"
+#include "core/catalogue/user_data.h"
+#include "core/statemachine/cstate_machine.h"
+#include "core/statemachine/intent_keys.h"
+#include "core/store/custom_user_data.h"
 #include "framework/states/state_ads.h"
 #include "framework/states/state_play.h"
 #include "framework/states/state_preview.h"
 #include "framework/states/state_services.h"
-#include "gameplay/global_infos.h"
+#include "framework/ui/custom_event_listener.h"
+#include "gameplay/run/global_infos.h"
 #include "platform/engine/log.h"
-#include "progression/store/custom_user_data.h"
 
 namespace Kivomar::Framework {
 
@@ -31,10 +32,10 @@ void StateSongList::Preview(SongPtr song) {
 }
 
 void StateSongList::Restart() {
-    if (SongPtr song = RequiredUserData().CurrentSong()) StartGame(std::move(song));
+    if (const SongPtr song = RequiredUserData().CurrentSong()) StartGame(song);
 }
 
-void StateSongList::StartGame(SongPtr song) {
+void StateSongList::StartGame(const SongPtr& song) {
     if (!song) return;
     IUserData& userData = RequiredUserData();
     userData.SetCurrentSong(song);
@@ -85,6 +86,9 @@ void StateSongList::Resume(IntentPtr result) {
                 std::move(song), result->getString(IntentKeys::REWARD_NAME).value_or(""),
                 result->getInt(IntentKeys::REWARD_AMOUNT).value_or(0)));
         }
+    } else if (m_scene != nullptr) {
+        if (auto* listener = m_scene->FindObjectOfType<CustomEventListener>())
+            listener->VideoUnrewarded();
     }
     engine::Log("OnResume");
 }

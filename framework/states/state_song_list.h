@@ -5,9 +5,9 @@
 // when the video state pops back with it, starts the song; the own-song entry starts the
 // own-song import 1 s of real time later, over a video.
 
-#include "framework/catalogue/song_data.h"
-#include "framework/statemachine/scene_base_state.h"
-#include "framework/statemachine/state_intent_data.h"
+#include "core/catalogue/song_data.h"
+#include "core/statemachine/scene_base_state.h"
+#include "core/statemachine/state_intent_data.h"
 #include "platform/engine/routine.h"
 
 #include <cstdint>
@@ -27,10 +27,10 @@ class StateSongList : public SceneBaseState {
     virtual std::string Screen() const = 0;
     // The user data's current song again.
     virtual void Restart();
-    virtual void StartGame(SongPtr song);
+    virtual void StartGame(const SongPtr& song);
 
     // A watched video's reward (code 1000) is claimed for the current song, which then starts;
-    // any other result changes nothing.
+    // any other result takes the screen's loading overlay down again.
     void Resume(IntentPtr result) override;
 
   protected:

@@ -2,7 +2,7 @@
 // Steps through the tutorial screen until the user data counts the tutorial as completed, then
 // goes home. The user data always counts it completed, so the start-up never comes here.
 
-#include "framework/statemachine/scene_base_state.h"
+#include "core/statemachine/scene_base_state.h"
 #include "framework/states/event_binding.h"
 #include "platform/engine/ref.h"
 

@@ -1,11 +1,11 @@
 #include "framework/ui/custom_event_listener.h"
 
-#include "framework/catalogue/user_data.h"
+#include "core/catalogue/user_data.h"
+#include "core/registry/bootstrap.h"
+#include "core/store/custom_user_data.h"
 #include "framework/ui/home_ui.h"
 #include "framework/ui/result_screen_controller.h"
-#include "gameplay/global_infos.h"
-#include "progression/store/custom_user_data.h"
-#include "services/registry/bootstrap.h"
+#include "gameplay/run/global_infos.h"
 
 using Kivomar::Framework::SongPtr;
 
@@ -47,6 +47,11 @@ void CustomEventListener::SongItemClickListener(const SongPtr& song) {
     }
     ShowLoadingScreen(true);
     awaitingClaim_ = song;
+}
+
+void CustomEventListener::VideoUnrewarded() {
+    awaitingClaim_.reset();
+    ShowLoadingScreen(false);
 }
 
 void CustomEventListener::RecordClaimedUnlock() {

@@ -7,11 +7,11 @@
 // song clicked while a video was ready and records it when the user data holds its claim (the
 // song list state claims it after the reward). A closed or failed video unlocks nothing.
 
-#include "framework/catalogue/song_data.h"
+#include "core/catalogue/song_data.h"
+#include "core/registry/singleton.h"
 #include "platform/anim/animator.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ref.h"
-#include "services/registry/singleton.h"
 
 class HomeUI;
 class ResultScreenController;
@@ -34,6 +34,9 @@ class CustomEventListener : public Singleton<CustomEventListener> {
     void LocalSongsClosed();  // the own-song list was closed
     void HideMenu();
     void SongItemClickListener(const Kivomar::Framework::SongPtr& song);
+    // A video ended without its reward (closed, failed, not to be had): the click leads nowhere,
+    // so the overlay comes down and the list is the player's again.
+    void VideoUnrewarded();
 
   private:
     void ShowLoadingScreen(bool shown);

@@ -1,12 +1,12 @@
 #include "framework/ui/home_ui.h"
 
-#include "framework/catalogue/song_repository.h"
+#include "core/catalogue/song_repository.h"
+#include "core/registry/bootstrap.h"
 #include "framework/ui/screen_engagement.h"
 #include "framework/ui/song_info_ui.h"
 #include "framework/ui/song_list.h"
-#include "gameplay/global_infos.h"
+#include "gameplay/run/global_infos.h"
 #include "platform/engine/game_object.h"
-#include "services/registry/bootstrap.h"
 
 using Kivomar::Framework::ISongRepository;
 using Kivomar::Framework::SongPtr;

@@ -3,8 +3,8 @@
 // through its events. The home state decides what they lead to; the screen never changes state.
 // Scene references are set by the scene builder before the scene starts.
 
-#include "framework/catalogue/song_data.h"
-#include "framework/catalogue/user_data.h"
+#include "core/catalogue/song_data.h"
+#include "core/catalogue/user_data.h"
 #include "platform/engine/component.h"
 #include "platform/engine/event.h"
 #include "platform/engine/ref.h"

@@ -1,22 +1,22 @@
 #include "framework/ui/result_screen_controller.h"
 
-#include "framework/catalogue/best_scores.h"
-#include "framework/catalogue/song_performance.h"
-#include "framework/catalogue/song_repository.h"
-#include "framework/statemachine/cstate_machine.h"
-#include "framework/statemachine/intent_keys.h"
+#include "core/catalogue/best_scores.h"
+#include "core/catalogue/song_performance.h"
+#include "core/catalogue/song_repository.h"
+#include "core/registry/bootstrap.h"
+#include "core/statemachine/cstate_machine.h"
+#include "core/statemachine/intent_keys.h"
+#include "core/store/custom_user_data.h"
 #include "framework/ui/screen_engagement.h"
 #include "framework/ui/song_list.h"
 #include "framework/ui/star_list.h"
-#include "gameplay/ending_info.h"
-#include "gameplay/game_state_manager.h"
-#include "gameplay/global_infos.h"
-#include "gameplay/paint_on_canvas.h"
-#include "gameplay/progres_bar.h"
-#include "gameplay/run_tally.h"
+#include "gameplay/canvas/paint_on_canvas.h"
+#include "gameplay/ending/ending_info.h"
+#include "gameplay/hud/progres_bar.h"
+#include "gameplay/run/game_state_manager.h"
+#include "gameplay/run/global_infos.h"
+#include "gameplay/run/run_tally.h"
 #include "platform/engine/engine.h"
-#include "progression/store/custom_user_data.h"
-#include "services/registry/bootstrap.h"
 
 #include <string>
 
@@ -56,7 +56,11 @@ void ResultScreenController::Start() {
     ShowRun();
     const SongPtr current = m_UserData != nullptr ? m_UserData->CurrentSong() : nullptr;
     if (current && m_songTitleText) m_songTitleText->text = current->Name();
-    ShowSuggestions(perf);
+    if (auto* run = engine().FindObjectOfType<Kivomar::Framework::GameStateManager>();
+        run != nullptr && !run->endReason.empty() && m_headingText) {
+        m_headingText->text = run->endReason;
+    }
+    ShowSuggestions(current);
     if (endingControll)
         endingControll->UpdateInfo(perf.Score, perf.Stars, current ? current->Name() : "");
 }
@@ -105,13 +109,16 @@ void ResultScreenController::ShowRun() {
     }
 }
 
-void ResultScreenController::ShowSuggestions(const SongPerformance& perf) {
+// Songs to play next: never the one just played, and not the own-song entry, whose import
+// lives on the home screen.
+void ResultScreenController::ShowSuggestions(const SongPtr& played) {
     ISongRepository* catalogue = Bootstrap::GetService<ISongRepository>();
     SongList* list = m_SongList.get();
     if (catalogue == nullptr || list == nullptr) return;
-    const std::string playedName = perf.SongName;
-    Kivomar::Framework::SongList others =
-        catalogue->Filter([&](const ISongData& song) { return song.Name() != playedName; });
+    Kivomar::Framework::SongList others = catalogue->Filter([&](const ISongData& song) {
+        return song.UnlockCondition() != Kivomar::Framework::UnlockType::YourSong &&
+               (played == nullptr || song.Id() != played->Id());
+    });
     const engine::Ref<ResultScreenController> self(this);
     list->onPlayClick = [self](SongPtr song) {
         if (self) self->StartGame(std::move(song));

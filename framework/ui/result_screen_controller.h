@@ -4,9 +4,9 @@
 // other songs to play next. The player's choices go out through the events; the result state
 // decides what they lead to. Scene references are set by the scene builder before the scene starts.
 
-#include "framework/catalogue/song_data.h"
-#include "framework/catalogue/user_data.h"
-#include "framework/statemachine/state_intent_data.h"
+#include "core/catalogue/song_data.h"
+#include "core/catalogue/user_data.h"
+#include "core/statemachine/state_intent_data.h"
 #include "platform/engine/component.h"
 #include "platform/engine/event.h"
 #include "platform/engine/ref.h"
@@ -34,6 +34,9 @@ class ResultScreenController : public engine::Component {
     engine::Event<> OnRestart;
     engine::Event<> OnHomeClick;
     engine::Ref<engine::ui::Text> m_songTitleText;
+    // Over the title: "Song result", or why the run ended when the game says (a continue
+    // video that stopped short).
+    engine::Ref<engine::ui::Text> m_headingText;
     engine::Ref<EndingAnimationCanvasController> endingControll;  // found at start
     // The run itself, each optional: "Score 1230", "New best!" or "Best 1500", "12 hits · 3
     // misses", "87% painted".
@@ -57,5 +60,5 @@ class ResultScreenController : public engine::Component {
   private:
     void ShowOutcome(const Kivomar::Framework::SongPerformance& perf);
     void ShowRun();
-    void ShowSuggestions(const Kivomar::Framework::SongPerformance& perf);
+    void ShowSuggestions(const Kivomar::Framework::SongPtr& played);
 };

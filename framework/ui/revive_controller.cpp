@@ -1,12 +1,12 @@
 #include "framework/ui/revive_controller.h"
 
-#include "framework/catalogue/user_data.h"
+#include "core/catalogue/user_data.h"
+#include "core/registry/bootstrap.h"
 #include "framework/ui/screen_engagement.h"
-#include "gameplay/global_infos.h"
-#include "gameplay/progres_bar.h"
+#include "gameplay/hud/progres_bar.h"
+#include "gameplay/run/global_infos.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
-#include "services/registry/bootstrap.h"
 
 #include <charconv>
 #include <string>

@@ -1,6 +1,6 @@
 #include "framework/ui/run_timing_label.h"
 
-#include "gameplay/run_timing.h"
+#include "gameplay/run/run_timing.h"
 #include "platform/engine/engine.h"
 
 void RunTimingLabel::Start() {

@@ -1,6 +1,6 @@
 #include "framework/ui/screen_engagement.h"
 
-#include "services/registry/bootstrap.h"
+#include "core/registry/bootstrap.h"
 
 namespace screen_engagement {
 

@@ -2,9 +2,9 @@
 // How the screens report: engagement events through the registry's engagement analytics (none:
 // nothing is sent), game-side events through AnaliticsManager.
 
-#include "framework/catalogue/engagement_analytic_service.h"
-#include "framework/catalogue/song_data.h"
-#include "gameplay/analitics_manager.h"
+#include "core/catalogue/engagement_analytic_service.h"
+#include "core/catalogue/song_data.h"
+#include "gameplay/run/analitics_manager.h"
 
 namespace screen_engagement {
 

@@ -1,10 +1,10 @@
 #include "framework/ui/skin_loader.h"
 
+#include "core/registry/bootstrap.h"
 #include "framework/ui/skin_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/transform.h"
-#include "services/registry/bootstrap.h"
 
 namespace Kivomar::Framework {
 

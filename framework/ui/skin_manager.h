@@ -3,10 +3,10 @@
 // collects the template names the screen classes declare, the initialisation state loads the
 // user's template and the home state steps to the next one. Nothing to do with paddle skins.
 
+#include "core/registry/startup.h"
 #include "framework/ui/skin_attribute.h"
 #include "framework/ui/template_data.h"
 #include "platform/engine/component.h"
-#include "services/registry/startup.h"
 
 #include <memory>
 #include <optional>

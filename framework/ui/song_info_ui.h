@@ -1,7 +1,7 @@
 #pragma once
 // The name of a song on the home screen.
 
-#include "framework/catalogue/song_data.h"
+#include "core/catalogue/song_data.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 #include "platform/ui/text.h"

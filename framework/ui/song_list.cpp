@@ -1,9 +1,9 @@
 #include "framework/ui/song_list.h"
 
+#include "core/store/custom_user_data.h"
 #include "framework/ui/result_screen_controller.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
-#include "progression/store/custom_user_data.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 // Filling it records every Default song as unlocked. It takes its songs once (a scroll
 // rectangle does): later fills record the unlocks but leave the rows as they are.
 
-#include "framework/catalogue/song_data.h"
+#include "core/catalogue/song_data.h"
 #include "framework/ui/fancy_scroll_rect.h"
 #include "framework/ui/song_list_context.h"
 #include "platform/engine/engine.h"

@@ -1,7 +1,7 @@
 #pragma once
 // What the song list shares with its rows: the selected row and where row clicks go.
 
-#include "framework/catalogue/song_data.h"
+#include "core/catalogue/song_data.h"
 #include "framework/ui/fancy_scroll_rect_context.h"
 
 #include <cstdint>

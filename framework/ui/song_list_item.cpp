@@ -1,12 +1,12 @@
 #include "framework/ui/song_list_item.h"
 
+#include "core/store/custom_user_data.h"
 #include "framework/ui/screen_engagement.h"
 #include "framework/ui/star_list.h"
-#include "gameplay/global_infos.h"
+#include "gameplay/run/global_infos.h"
 #include "platform/engine/log.h"
 #include "platform/engine/transform.h"
 #include "platform/ui/outline.h"
-#include "progression/store/custom_user_data.h"
 
 #include <string>
 

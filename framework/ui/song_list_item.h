@@ -3,10 +3,10 @@
 // for a locked song), the own-song entry's own look, click forwarding and impression events.
 // Scene references are set by the row template; any of them may be missing.
 
-#include "framework/catalogue/song_data.h"
+#include "core/catalogue/song_data.h"
 #include "framework/ui/fancy_scroll_rect_cell.h"
 #include "framework/ui/song_list_context.h"
-#include "gameplay/analitics_manager.h"
+#include "gameplay/run/analitics_manager.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"

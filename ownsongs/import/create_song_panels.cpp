@@ -1,9 +1,9 @@
 #include "ownsongs/import/create_song_panels.h"
 
 #include "content/library/songs_data.h"
-#include "framework/catalogue/user_data.h"
-#include "gameplay/game_flow_manager.h"
-#include "gameplay/music_manager.h"
+#include "core/catalogue/user_data.h"
+#include "gameplay/audio/music_manager.h"
+#include "gameplay/run/game_flow_manager.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/transform.h"

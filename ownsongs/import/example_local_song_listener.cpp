@@ -1,6 +1,6 @@
 #include "ownsongs/import/example_local_song_listener.h"
 
-#include "gameplay/song_audio_output.h"
+#include "gameplay/audio/song_audio_output.h"
 #include "ownsongs/import/song_file_import.h"
 #include "ownsongs/menumusic/circle_visualisation.h"
 #include "platform/engine/engine.h"

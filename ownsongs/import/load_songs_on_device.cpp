@@ -1,6 +1,6 @@
 #include "ownsongs/import/load_songs_on_device.h"
 
-#include "gameplay/global_infos.h"
+#include "gameplay/run/global_infos.h"
 #include "ownsongs/import/own_song_places.h"
 #include "ownsongs/import/song_drives.h"
 #include "ownsongs/import/song_scan.h"

@@ -2,7 +2,7 @@
 
 #include "framework/states/state_song_list.h"
 #include "framework/ui/custom_event_listener.h"
-#include "gameplay/global_infos.h"
+#include "gameplay/run/global_infos.h"
 #include "ownsongs/import/setup_song_local_panels.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"

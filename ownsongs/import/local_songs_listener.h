@@ -4,7 +4,7 @@
 // children that carry a SetupSongLocalPanels scan and build the list; its second child is the
 // list panel.
 
-#include "framework/statemachine/state_intent_data.h"
+#include "core/statemachine/state_intent_data.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 

@@ -1,6 +1,6 @@
 #include "ownsongs/import/setup_song_local_panels.h"
 
-#include "gameplay/global_infos.h"
+#include "gameplay/run/global_infos.h"
 #include "ownsongs/import/local_songs_listener.h"
 #include "ownsongs/import/own_song_places.h"
 #include "ownsongs/import/song_drives.h"
@@ -11,6 +11,9 @@
 #include "platform/engine/log.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+
+#include <algorithm>
+#include <cmath>
 
 void SetupSongLocalPanels::OnClick() {
     if (!drivesList.empty()) {
@@ -71,25 +74,54 @@ void SetupSongLocalPanels::AddSongs(const std::vector<ownsongs::FoundSong>& song
 
 void SetupSongLocalPanels::SetupPanels() {
     const auto& names = GlobalInfos::songNames;
-    for (size_t i = localSongPanels.size(); i < names.size() && songListParent; ++i) {
-        engine::GameObject& row =
-            engine().Instantiate(songListButton, &songListParent->transform());
-        if (auto* rect = dynamic_cast<engine::ui::RectTransform*>(&row.transform()))
-            rect->SetAnchoredPosition({0, -rowPitch * static_cast<float>(i)});
-        if (auto* button = row.GetComponent<SongImporterTestButton>()) {
-            if (button->txt) button->txt->text = names[i];
-            button->path = GlobalInfos::songPaths[i];
-        }
-        localSongPanels.emplace_back(row);
+    const size_t wanted =
+        viewportHeight > 0
+            ? std::min(names.size(), static_cast<size_t>(std::ceil(viewportHeight / rowPitch)) + 1)
+            : names.size();
+    for (size_t i = localSongPanels.size(); i < wanted && songListParent; ++i) {
+        localSongPanels.emplace_back(
+            engine().Instantiate(songListButton, &songListParent->transform()));
     }
     if (songListParent) {
         if (auto* content = dynamic_cast<engine::ui::RectTransform*>(&songListParent->transform()))
             content->SetSizeWithCurrentAnchors(engine::ui::Axis::Vertical,
                                                rowPitch * static_cast<float>(names.size()));
     }
+    BindRows(true);
     ShowStatus();
     if (auto* listener = engine().FindObjectOfType<LocalSongsListener>(true))
         listener->ShowLocalSongs();
+}
+
+void SetupSongLocalPanels::LateUpdate() {
+    BindRows(false);
+}
+
+void SetupSongLocalPanels::BindRows(bool force) {
+    auto* content = songListParent
+                        ? dynamic_cast<engine::ui::RectTransform*>(&songListParent->transform())
+                        : nullptr;
+    const auto& names = GlobalInfos::songNames;
+    if (content == nullptr || localSongPanels.empty() || rowPitch <= 0) return;
+    const size_t buttons = localSongPanels.size();
+    const size_t last = names.size() > buttons ? names.size() - buttons : 0;
+    const float scrolled = std::max(0.0f, content->anchoredPosition().y / rowPitch);
+    const size_t first = std::min(static_cast<size_t>(scrolled), last);
+    if (!force && first == firstBound_) return;
+    firstBound_ = first;
+    for (size_t slot = 0; slot < buttons; ++slot) {
+        engine::GameObject* row = localSongPanels[slot].get();
+        const size_t index = first + slot;
+        if (row == nullptr) continue;
+        row->SetActive(index < names.size());
+        if (index >= names.size()) continue;
+        if (auto* rect = dynamic_cast<engine::ui::RectTransform*>(&row->transform()))
+            rect->SetAnchoredPosition({0, -rowPitch * static_cast<float>(index)});
+        if (auto* button = row->GetComponent<SongImporterTestButton>()) {
+            if (button->txt) button->txt->text = names[index];
+            button->path = GlobalInfos::songPaths[index];
+        }
+    }
 }
 
 void SetupSongLocalPanels::ScanEnded(size_t filesSeen, bool stoppedAtLimit) {

@@ -4,8 +4,8 @@
 #include "platform/engine/log.h"
 
 #include <algorithm>
-#include <sstream>
 #include <set>
+#include <sstream>
 
 namespace fs = std::filesystem;
 

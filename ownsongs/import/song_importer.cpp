@@ -1,12 +1,13 @@
 #include "ownsongs/import/song_importer.h"
 
-#include "framework/statemachine/cstate_machine.h"
+#include "core/registry/bootstrap.h"
+#include "core/statemachine/cstate_machine.h"
 #include "framework/states/state_ads.h"
 #include "framework/states/state_play.h"
-#include "gameplay/global_infos.h"
+#include "gameplay/run/global_infos.h"
+#include "ownsongs/import/chart_difficulty_picker.h"
 #include "ownsongs/import/own_song_places.h"
 #include "platform/engine/log.h"
-#include "services/registry/bootstrap.h"
 
 namespace fs = std::filesystem;
 using engine::audio::AudioClip;
@@ -82,6 +83,7 @@ void SongImporter::End(std::string message) {
     progress_.reset();
     analysed_ = false;
     GlobalInfos::playerSongClip.reset();
+    GlobalInfos::playerSongChart.clear();
     GlobalInfos::PlayerLocalSong = false;
     importEnded.Invoke(std::move(message));
 }
@@ -105,6 +107,10 @@ engine::Routine SongImporter::DelayInitialization(unsigned import) {
     if (import_ != import) co_return;
     progress_.reset();
     GlobalInfos::playerSongRhythmData = data;
+    const ownsongs::ChartDifficulty difficulty = ownsongs::StoredChartDifficulty();
+    GlobalInfos::playerSongChart = ownsongs::MakeChart(*data, difficulty);
+    engine::Log(currentFile_ + ": " + std::string(ownsongs::ChartDifficultyName(difficulty)) +
+                " chart, " + std::to_string(GlobalInfos::playerSongChart.size()) + " notes");
     if (auto* machine =
             Kivomar::HarborSDK::Bootstrap::GetService<Kivomar::Framework::CStateMachine>())
         machine->ChangeState<Kivomar::Framework::StatePlay>(GlobalInfos::stateIntentData);

@@ -6,10 +6,10 @@
 // video. A cancelled or failed import ends without a run:
 // the overlay is hidden and `importEnded` carries the message for the list.
 
+#include "core/registry/singleton.h"
 #include "ownsongs/import/song_file_import.h"
 #include "platform/engine/event.h"
 #include "platform/engine/routine.h"
-#include "services/registry/singleton.h"
 
 #include <memory>
 #include <string>

@@ -1,13 +1,13 @@
 #include "ownsongs/menumusic/menu_music_manager.h"
 
-#include "framework/catalogue/user_data.h"
-#include "gameplay/song_audio_output.h"
+#include "core/catalogue/user_data.h"
+#include "core/registry/bootstrap.h"
+#include "core/store/custom_user_data.h"
+#include "gameplay/audio/song_audio_output.h"
 #include "ownsongs/menumusic/menu_song_clip.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
-#include "progression/store/custom_user_data.h"
-#include "services/registry/bootstrap.h"
 
 using engine::audio::AudioClip;
 

@@ -5,7 +5,7 @@
 // 0.35 s (its ParticlInfo); each peak counts in `musicSpeed` for one second; a peak of band 0
 // raises `visualizeMusic`, the beat the game scene's music listener answers.
 
-#include "gameplay/musical_effect.h"
+#include "gameplay/stage/musical_effect.h"
 #include "platform/audio/spectrum.h"
 #include "platform/engine/component.h"
 #include "platform/engine/event.h"

@@ -1,6 +1,6 @@
 #include "ownsongs/menumusic/title_update.h"
 
-#include "gameplay/song_audio_output.h"
+#include "gameplay/audio/song_audio_output.h"
 #include "ownsongs/menumusic/menu_song_clip.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"

@@ -150,6 +150,7 @@ void PreferenceStore::DeleteAll() {
     entries_.clear();
     dirty_.clear();
     eraseAllPending_ = true;
+    ++erasures_;
 }
 
 bool PreferenceStore::Save() {

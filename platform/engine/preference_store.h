@@ -48,6 +48,8 @@ class PreferenceStore {
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
+    // How many times DeleteAll() emptied the store since it was opened.
+    std::uint64_t Erasures() const { return erasures_; }
 
     // Writes every change since the last flush in one transaction. False (and one error line)
     // when the disk refused it; the changes stay pending for the next Save().
@@ -92,6 +94,7 @@ class PreferenceStore {
     // by Save() or DeleteAll(), which empty this list too.
     std::vector<EntryMap::value_type*> dirty_;
     bool eraseAllPending_ = false;
+    std::uint64_t erasures_ = 0;
 };
 
 }  // namespace engine

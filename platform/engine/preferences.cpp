@@ -75,6 +75,9 @@ void Preferences::DeleteKey(std::string_view key) {
 void Preferences::DeleteAll() {
     Store().DeleteAll();
 }
+std::uint64_t Preferences::Erasures() {
+    return Store().Erasures();
+}
 bool Preferences::Save() {
     return Store().Save();
 }

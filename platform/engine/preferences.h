@@ -34,6 +34,7 @@ class Preferences {
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
+    static std::uint64_t Erasures();
     static bool Save();
     static std::map<std::string, PreferenceValue> WrittenKeys();
     static std::map<std::string, PreferenceValue> AllKeys();

@@ -1,12 +1,14 @@
 #pragma once
 // Data assets by type and name. Scenes and asset loaders fill the registry; a loader is asked
-// for a name the registry does not hold yet, and what it returns is kept.
+// for a name the registry does not hold yet, and what it returns is kept until UnloadUnused
+// finds nothing else holding it (what a scene added stays).
 
 #include "platform/engine/log.h"
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <typeindex>
 #include <utility>
@@ -18,7 +20,9 @@ class Resources {
   public:
     template <class T>
     void Add(const std::string& name, std::shared_ptr<T> asset) {
-        assets_[{std::type_index(typeid(T)), name}] = std::move(asset);
+        const Key key{std::type_index(typeid(T)), name};
+        assets_[key] = std::move(asset);
+        loaded_.erase(key);
     }
 
     template <class T>
@@ -38,6 +42,7 @@ class Resources {
         if (auto loader = loaders_.find(key.first); loader != loaders_.end()) {
             if (auto loaded = loader->second(name)) {
                 assets_[key] = loaded;
+                loaded_.insert(key);
                 return std::static_pointer_cast<T>(loaded);
             }
         }
@@ -55,9 +60,27 @@ class Resources {
         return all;
     }
 
+    // Forgets the loaded assets that only the registry holds; a later Load loads them again.
+    // How many went.
+    size_t UnloadUnused() {
+        size_t released = 0;
+        for (auto key = loaded_.begin(); key != loaded_.end();) {
+            auto found = assets_.find(*key);
+            if (found != assets_.end() && found->second.use_count() > 1) {
+                ++key;
+                continue;
+            }
+            if (found != assets_.end()) assets_.erase(found);
+            key = loaded_.erase(key);
+            ++released;
+        }
+        return released;
+    }
+
   private:
     using Key = std::pair<std::type_index, std::string>;
     std::map<Key, std::shared_ptr<void>> assets_;
+    std::set<Key> loaded_;  // the keys a loader filled
     std::map<std::type_index, std::function<std::shared_ptr<void>(const std::string&)>> loaders_;
 };
 

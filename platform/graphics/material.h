@@ -25,6 +25,8 @@ class Material {
     std::shared_ptr<Texture2D> mainTexture;
     // Repeats of the main texture across each face (the texture should wrap).
     Vector2 mainTextureScale{1, 1};
+    // Added to the texture coordinates after the scale: a wrapping texture slides by it.
+    Vector2 mainTextureOffset{0, 0};
     bool unlit = false;  // ignores lights: sprites, trails, particles, UI
     // 0 is matte; towards 1 a surface shows a smaller, brighter highlight of each light.
     float smoothness = 0;

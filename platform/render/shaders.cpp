@@ -21,6 +21,7 @@ layout(location = 2) in vec2 aUv;
 uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform vec2 uUvScale;
+uniform vec2 uUvOffset;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uPointPos;
@@ -38,7 +39,7 @@ void main() {
     vec3 n = normalize(mat3(transpose(inverse(uModel))) * aNormal);
     if (dot(n, uCameraPos - vWorld) < 0.0) n = -n;
     vNormal = n;
-    vUv = aUv * uUvScale;
+    vUv = aUv * uUvScale + uUvOffset;
     vec3 toPoint = uPointPos - vWorld;
     float reach = clamp(1.0 - dot(toPoint, toPoint) / (uPointRange * uPointRange), 0.0, 1.0);
     vLight = uAmbient + uLightColor * max(dot(n, -uLightDir), 0.0) +
@@ -169,6 +170,7 @@ Result<LitProgram> BuildLitProgram(const char* fragment) {
     lit.pointRange = glGetUniformLocation(p, "uPointRange");
     lit.smoothness = glGetUniformLocation(p, "uSmoothness");
     lit.uvScale = glGetUniformLocation(p, "uUvScale");
+    lit.uvOffset = glGetUniformLocation(p, "uUvOffset");
     lit.ambient = glGetUniformLocation(p, "uAmbient");
     lit.lit = glGetUniformLocation(p, "uLit");
     lit.cameraPos = glGetUniformLocation(p, "uCameraPos");

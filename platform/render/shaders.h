@@ -11,7 +11,7 @@ struct LitProgram {
     GlProgram program;
     GLint model = -1, viewProj = -1, color = -1, texture = -1, lightDir = -1, lightColor = -1,
           pointPos = -1, pointColor = -1, pointRange = -1, ambient = -1, lit = -1, smoothness = -1,
-          uvScale = -1, cameraPos = -1;
+          uvScale = -1, uvOffset = -1, cameraPos = -1;
 };
 
 struct UnlitProgram {

@@ -195,6 +195,8 @@ class CameraPass {
         glUniform1f(program.smoothness, IsGlossy(material) ? material->smoothness : 0.0f);
         const Vector2 uvScale = material != nullptr ? material->mainTextureScale : Vector2{1, 1};
         glUniform2f(program.uvScale, uvScale.x, uvScale.y);
+        const Vector2 uvOffset = material != nullptr ? material->mainTextureOffset : Vector2{0, 0};
+        glUniform2f(program.uvOffset, uvOffset.x, uvOffset.y);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D,
                       gpu_.textures->Get(material != nullptr ? material->mainTexture : nullptr));

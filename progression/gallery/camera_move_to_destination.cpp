@@ -51,11 +51,22 @@ void CameraMoveToDestination::MoveCameraDown() {
 }
 
 void CameraMoveToDestination::MoveTo(size_t i) {
+    WalkTo(points[i]->position().z);
+}
+
+void CameraMoveToDestination::WalkTo(float z) {
     auto& tweens = engine().GetSubsystem<engine::tween::TweenManager>();
     tweens.Kill(transform());
     if (menuCameraController) menuCameraController->SetEnabled(false);
     Invoke("EnableCameraController", animationTime, [this] { EnableCameraController(); });
-    tweens.MoveZ(transform(), points[i]->position().z, animationTime);
+    tweens.MoveZ(transform(), z, animationTime);
+}
+
+float CameraMoveToDestination::ReachableZ(float z) const {
+    for (size_t i = 0; i < points.size(); ++i) {
+        if (!Open(i) && points[i] && points[i]->position().z < z) return points[i]->position().z;
+    }
+    return z;
 }
 
 void CameraMoveToDestination::EnableCameraController() {

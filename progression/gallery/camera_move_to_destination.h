@@ -29,6 +29,10 @@ class CameraMoveToDestination : public engine::Component {
     void MoveCameraDown();
     void CheckArrows();
     void EnableCameraController();
+    // Glides the camera to world z over animationTime, the drag held off meanwhile.
+    void WalkTo(float z);
+    // z, or the point before the first closed entrance on the way to it.
+    float ReachableZ(float z) const;
 
   private:
     bool Open(size_t i) const;

@@ -1,9 +1,9 @@
 #include "progression/gallery/check_progres_on_scen_load.h"
 
+#include "core/store/custom_user_data.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/scene_manager.h"
 #include "progression/gallery/gallery_layer_changer.h"
-#include "progression/store/custom_user_data.h"
 
 void CheckProgresOnScenLoad::OnEnable() {
     sceneLoaded_ = engine().scenes().sceneLoaded.Subscribe(

@@ -1,11 +1,11 @@
 #include "progression/gallery/gallery.h"
 
+#include "core/store/custom_user_data.h"
 #include "framework/ui/home_ui.h"
 #include "platform/ui/canvas_group.h"
 #include "progression/gallery/painting_prefab.h"
 #include "progression/gallery/show_actual_art.h"
 #include "progression/menu_camera/menu_camera_controller.h"
-#include "progression/store/custom_user_data.h"
 
 #include <cassert>
 

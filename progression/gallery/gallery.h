@@ -4,11 +4,11 @@
 // (camera walks, main menu hidden) and the menu mode (camera paused, home screen and painting
 // selector shown).
 
+#include "core/registry/singleton.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/ui/image.h"
 #include "progression/gallery/paintings_data.h"
-#include "services/registry/singleton.h"
 
 class HomeUI;
 class MenuCameraController;

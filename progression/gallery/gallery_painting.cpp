@@ -1,5 +1,6 @@
 #include "progression/gallery/gallery_painting.h"
 
+#include "core/store/custom_user_data.h"
 #include "platform/engine/preferences.h"
 #include "progression/gallery/gallery.h"
 #include "progression/gallery/painting_cover.h"
@@ -13,7 +14,6 @@
 #include "progression/gallery/world_fill_bar.h"
 #include "progression/gallery/world_image.h"
 #include "progression/menu_camera/menu_camera_controller.h"
-#include "progression/store/custom_user_data.h"
 
 namespace {
 

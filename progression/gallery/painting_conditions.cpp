@@ -1,13 +1,13 @@
 // The six unlock conditions: S, G, D and T are the stored counts of stars, unlocked paintings,
 // days and songs with three stars.
 
+#include "core/store/custom_user_data.h"
 #include "progression/gallery/painting_progres_share.h"
 #include "progression/gallery/paintings_progres_3stars_music.h"
 #include "progression/gallery/paintings_progres_ads.h"
 #include "progression/gallery/paintings_progres_after_time.h"
 #include "progression/gallery/paintings_progres_stars.h"
 #include "progression/gallery/paintings_progres_unlock_arts.h"
-#include "progression/store/custom_user_data.h"
 
 using painting_progress::CountFill;
 using painting_progress::Whole;

@@ -1,9 +1,9 @@
 #include "progression/gallery/painting_plate.h"
 
 #include "content/library/painting_table.h"
+#include "core/store/custom_user_data.h"
 #include "platform/engine/preferences.h"
 #include "progression/gallery/gallery_painting.h"
-#include "progression/store/custom_user_data.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "progression/gallery/painting_progress.h"
 
-#include "progression/store/custom_user_data.h"
+#include "core/store/custom_user_data.h"
 
 #include <algorithm>
 

@@ -1,10 +1,11 @@
 #include "progression/gallery/pop_up_manager.h"
 
+#include "core/store/custom_user_data.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
+#include "progression/gallery/gallery.h"
 #include "progression/gallery/gallery_layer_changer.h"
 #include "progression/gallery/show_actual_art.h"
-#include "progression/store/custom_user_data.h"
 
 void PopUpManager::Awake() {
     unlocked_ = CustomUserData::paintingUnlocked.Subscribe(
@@ -14,6 +15,7 @@ void PopUpManager::Awake() {
 void PopUpManager::Start() {
     galleryLayerChanger = engine().FindObjectOfType<GalleryLayerChanger>(true);
     showActualArt = engine().FindObjectOfType<ShowActualArt>(true);
+    gallery = engine().FindObjectOfType<Gallery>(true);
 }
 
 void PopUpManager::OnDestroy() {
@@ -21,6 +23,7 @@ void PopUpManager::OnDestroy() {
 }
 
 void PopUpManager::ShowePopUp(const std::shared_ptr<engine::Texture2D>& artTexture) {
+    if (CustomUserData::TutorialCompleted() == 0) return;
     if (popUp) popUp->SetActive(true);
     if (!unlockImage) return;
     auto sprite = artTexture ? engine::Sprite::Create(artTexture) : nullptr;
@@ -38,5 +41,7 @@ void PopUpManager::SelectImage() {
     engine::Log("name :" + name);
     if (galleryLayerChanger) galleryLayerChanger->HideGallery();
     HaidPopUp();
-    if (showActualArt && !name.empty()) showActualArt->FindAndSetUpArt(name);
+    if (name.empty()) return;
+    if (gallery) gallery->ShowMainMenu();
+    if (showActualArt) showActualArt->FindAndSetUpArt(name);
 }

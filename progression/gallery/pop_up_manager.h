@@ -1,6 +1,8 @@
 #pragma once
 // The menu's painting-unlocked popup: the progression store's unlock notification shows it
-// with the new painting; its button makes that painting the selected one.
+// with the new painting (not before the first run has been played: the first launch starts the
+// tutorial song under its overlay); "Select" opens the song list with that painting chosen, as a
+// tap on it in the gallery does.
 
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
@@ -9,6 +11,7 @@
 
 #include <memory>
 
+class Gallery;
 class GalleryLayerChanger;
 class ShowActualArt;
 
@@ -19,6 +22,7 @@ class PopUpManager : public engine::Component {
     engine::Ref<engine::ui::Image> unlockImage;
     engine::Ref<GalleryLayerChanger> galleryLayerChanger;
     engine::Ref<ShowActualArt> showActualArt;
+    engine::Ref<Gallery> gallery;
 
     void Awake() override;
     void Start() override;

@@ -1,8 +1,9 @@
 #pragma once
-// Shares the screen: once the frame is drawn it is written as "shared img.png" to the cache
-// folder (over an earlier one) and handed to the desktop's share, which keeps a copy under the
-// painting's name and the date; the label says where it went. A share counts for the share
-// condition (PaintingProgresShare::kSharedEntry). Without a window there is no frame to share.
+// Shares the selected painting: its picture at its own size with a small caption under it is
+// written as "shared img.png" to the cache folder (over an earlier one) and handed to the
+// desktop's share, which keeps a copy under the painting's name and the date; the label says
+// where it went. A share counts for the share condition (PaintingProgresShare::kSharedEntry).
+// A painting still locked is not shared: the selector shows it hidden.
 
 #include "platform/engine/component.h"
 #include "platform/ui/text.h"
@@ -18,6 +19,7 @@ class ShareButton : public engine::Component {
 
     engine::Ref<ShowActualArt> showActualArt;  // names the shared painting
     engine::Ref<engine::ui::Text> message;     // where the picture went, or why it did not
+    std::filesystem::path paintingsFolder;     // the full pictures, "NAME.png"
 
     void ShareOnClick();
 
@@ -27,3 +29,10 @@ class ShareButton : public engine::Component {
     // "Saved to Pictures/Tidemark" and the file's name under it.
     static std::string SavedText(const std::filesystem::path& file);
 };
+
+namespace share_button {
+
+// "DawnHills" -> "Dawn Hills".
+std::string Spaced(const std::string& name);
+
+}  // namespace share_button

@@ -1,8 +1,8 @@
 #include "progression/gallery/show_actual_art.h"
 
-#include "gameplay/global_infos.h"
+#include "core/store/custom_user_data.h"
+#include "gameplay/run/global_infos.h"
 #include "platform/engine/log.h"
-#include "progression/store/custom_user_data.h"
 
 #include <algorithm>
 #include <cassert>

@@ -4,11 +4,11 @@
 // first two paintings unlock as soon as they are shown; a later locked one shows the hidden
 // image and leaves the next run's painting as it was.
 
+#include "core/registry/singleton.h"
 #include "platform/graphics/material.h"
 #include "platform/graphics/sprite.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "services/registry/singleton.h"
 
 #include <memory>
 #include <string>

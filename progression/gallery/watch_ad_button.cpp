@@ -1,12 +1,12 @@
 #include "progression/gallery/watch_ad_button.h"
 
+#include "core/registry/bootstrap.h"
+#include "core/registry/video_ads.h"
+#include "core/store/custom_user_data.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "progression/gallery/gallery.h"
 #include "progression/gallery/gallery_painting.h"
-#include "progression/store/custom_user_data.h"
-#include "services/registry/bootstrap.h"
-#include "services/registry/video_ads.h"
 
 namespace {
 

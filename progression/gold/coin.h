@@ -1,8 +1,8 @@
 #pragma once
 // The flying coin of an earning object's payment, and the scene-wide holder of coin visuals.
 
+#include "core/registry/singleton.h"
 #include "platform/engine/ref.h"
-#include "services/registry/singleton.h"
 
 #include <string>
 

@@ -1,11 +1,11 @@
 #include "progression/gold/gold_earning_object.h"
 
+#include "core/store/custom_user_data.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/random.h"
 #include "platform/engine/transform.h"
 #include "progression/gold/coin.h"
 #include "progression/gold/gold_manager.h"
-#include "progression/store/custom_user_data.h"
 
 void GoldEarningObject::Awake() {
     engine().SetTimeScale(1);

@@ -1,11 +1,11 @@
 #include "progression/gold/gold_manager.h"
 
+#include "core/store/custom_user_data.h"
 #include "platform/engine/log.h"
 #include "platform/engine/preferences.h"
 #include "platform/ui/text.h"
 #include "progression/gold/coins_popup.h"
 #include "progression/gold/gold_earning_object.h"
-#include "progression/store/custom_user_data.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,7 +53,8 @@ std::int32_t GoldManager::OfflineGold(float seconds, float goldPerSecond) const 
 void GoldManager::AddGoldOffline(float seconds) {
     engine::Log("SECONDS: " + std::to_string(seconds));
     const std::int32_t amount = OfflineGold(seconds, EarningRate());
-    CustomUserData::AddGoldNumber(amount);
+    // Nothing earned writes nothing: a gallery that pays nothing leaves no gold behind.
+    if (amount > 0) CustomUserData::AddGoldNumber(amount);
     ShowCoinsGatheredPopupIfCorrecltyAppliedToAnyGivenSituation(amount);
 }
 

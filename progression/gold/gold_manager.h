@@ -3,8 +3,8 @@
 // the coins popup may show (never for an installation's very first credit, then once per
 // application process).
 
+#include "core/registry/singleton.h"
 #include "platform/engine/ref.h"
-#include "services/registry/singleton.h"
 
 #include <cstdint>
 

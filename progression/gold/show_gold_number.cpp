@@ -1,7 +1,7 @@
 #include "progression/gold/show_gold_number.h"
 
+#include "core/store/custom_user_data.h"
 #include "platform/ui/text.h"
-#include "progression/store/custom_user_data.h"
 
 #include <string>
 

@@ -1,10 +1,10 @@
 #include "progression/skins/items_management.h"
 
+#include "core/store/custom_user_data.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/canvas_group.h"
 #include "progression/skins/notification_manager.h"
 #include "progression/skins/skin_item.h"
-#include "progression/store/custom_user_data.h"
 
 void ItemsManagement::Awake() {
     UpdateAllSkins();

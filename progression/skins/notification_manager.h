@@ -3,8 +3,8 @@
 // a delay. The service itself lives for the process; this component initialises it at start
 // (showing notices whose time came while the game was closed) and shows due ones while alive.
 
+#include "core/registry/singleton.h"
 #include "platform/sdk/notifications/local_notifications.h"
-#include "services/registry/singleton.h"
 
 #include <memory>
 #include <string>

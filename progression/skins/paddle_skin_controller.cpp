@@ -1,10 +1,10 @@
 #include "progression/skins/paddle_skin_controller.h"
 
-#include "gameplay/global_infos.h"
-#include "gameplay/paddle_contacts.h"
+#include "core/store/custom_user_data.h"
+#include "gameplay/paddle/paddle_contacts.h"
+#include "gameplay/run/global_infos.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
-#include "progression/store/custom_user_data.h"
 
 #include <string>
 

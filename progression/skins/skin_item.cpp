@@ -1,5 +1,6 @@
 #include "progression/skins/skin_item.h"
 
+#include "core/store/custom_user_data.h"
 #include "platform/engine/transform.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
@@ -7,7 +8,6 @@
 #include "progression/gold/gold_manager.h"
 #include "progression/skins/items_management.h"
 #include "progression/skins/view_shade.h"
-#include "progression/store/custom_user_data.h"
 
 #include <algorithm>
 #include <string>

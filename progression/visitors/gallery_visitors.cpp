@@ -15,6 +15,7 @@
 #include "progression/visitors/turn_smoother.h"
 
 #include <cassert>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -69,6 +70,17 @@ GameObject& AddDancer(GameObject& group, const DancerSpot& spot, int index,
 }
 
 }  // namespace
+
+std::vector<DancerSpot> DancerRing(engine::Vector3 centre, int count, float radius) {
+    std::vector<DancerSpot> ring;
+    for (int i = 0; i < count; ++i) {
+        const float angle = 6.2831853f * (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
+        const engine::Vector3 at =
+            centre + engine::Vector3{std::sin(angle), 0, std::cos(angle)} * radius;
+        ring.push_back({at, angle * 57.29578f + 180});
+    }
+    return ring;
+}
 
 GalleryVisitors AddGalleryVisitors(engine::Scene& scene, engine::Transform& pathManager,
                                    uint64_t seed, const GalleryVisitorsOptions& options) {

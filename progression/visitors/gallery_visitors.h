@@ -28,5 +28,8 @@ struct GalleryVisitors {
     std::vector<engine::GameObject*> dancers;
 };
 
+// `count` dancers on a circle of `radius` around `centre`, each facing its middle.
+std::vector<DancerSpot> DancerRing(engine::Vector3 centre, int count, float radius);
+
 GalleryVisitors AddGalleryVisitors(engine::Scene& scene, engine::Transform& pathManager,
                                    uint64_t seed, const GalleryVisitorsOptions& options = {});

@@ -3,8 +3,8 @@
 // network's availability and asks for a video only when one is there. It reports no outcome
 // and sends no analytics.
 
+#include "core/registry/singleton.h"
 #include "platform/engine/event.h"
-#include "services/registry/singleton.h"
 
 class AdManager : public Singleton<AdManager> {
   public:

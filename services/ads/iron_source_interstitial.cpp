@@ -1,9 +1,9 @@
 #include "services/ads/iron_source_interstitial.h"
 
+#include "core/registry/analytics.h"
+#include "core/registry/bootstrap.h"
 #include "platform/engine/log.h"
 #include "services/ads/event_watch.h"
-#include "services/registry/analytics.h"
-#include "services/registry/bootstrap.h"
 
 namespace Kivomar::HarborSDK {
 

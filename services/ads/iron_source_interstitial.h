@@ -3,9 +3,9 @@
 // requested by the game. A show that fails for want of a loaded ad (code 509) is reported as
 // "fullads_show_notready", any other failure as "fullads_show_failed".
 
+#include "core/registry/interstitial_ads.h"
 #include "platform/engine/component.h"
 #include "platform/sdk/ad_network.h"
-#include "services/registry/interstitial_ads.h"
 
 #include <functional>
 #include <string>

@@ -1,12 +1,12 @@
 #include "services/ads/iron_source_rewarded_video.h"
 
-#include "gameplay/analitics_manager.h"
-#include "gameplay/global_infos.h"
+#include "core/registry/analytics.h"
+#include "core/registry/bootstrap.h"
+#include "core/registry/development.h"
+#include "core/registry/do_on_main_thread.h"
+#include "gameplay/run/analitics_manager.h"
+#include "gameplay/run/global_infos.h"
 #include "platform/engine/log.h"
-#include "services/registry/analytics.h"
-#include "services/registry/bootstrap.h"
-#include "services/registry/development.h"
-#include "services/registry/do_on_main_thread.h"
 
 #include <exception>
 

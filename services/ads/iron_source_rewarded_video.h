@@ -9,9 +9,9 @@
 // screens that ask for videos, where 2 s of scaled time never pass.
 // GlobalInfos.adsAreReady follows the availability 0.1 s of real time later.
 
+#include "core/registry/video_ads.h"
 #include "platform/engine/component.h"
 #include "platform/sdk/ad_network.h"
-#include "services/registry/video_ads.h"
 
 #include <cstdint>
 #include <string>

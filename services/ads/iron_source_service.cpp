@@ -1,8 +1,8 @@
 #include "services/ads/iron_source_service.h"
 
+#include "core/registry/bootstrap.h"
 #include "platform/engine/engine.h"
 #include "platform/sdk/ad_network.h"
-#include "services/registry/bootstrap.h"
 
 namespace Kivomar::HarborSDK {
 

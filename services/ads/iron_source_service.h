@@ -3,10 +3,10 @@
 // adapter debugging in debug builds, the units rewarded video, interstitial, offerwall and
 // banner, then the integration check. Without its configuration the network stays off.
 
+#include "core/registry/configuration_service.h"
+#include "core/registry/startup.h"
 #include "platform/engine/component.h"
 #include "services/ads/iron_source_configuration.h"
-#include "services/registry/configuration_service.h"
-#include "services/registry/startup.h"
 
 #include <memory>
 

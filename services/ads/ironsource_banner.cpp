@@ -1,10 +1,10 @@
 #include "services/ads/ironsource_banner.h"
 
+#include "core/registry/analytics.h"
+#include "core/registry/bootstrap.h"
+#include "core/registry/development.h"
 #include "platform/sdk/ad_network.h"
 #include "services/ads/event_watch.h"
-#include "services/registry/analytics.h"
-#include "services/registry/bootstrap.h"
-#include "services/registry/development.h"
 
 namespace Kivomar::HarborSDK {
 

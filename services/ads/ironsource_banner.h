@@ -2,8 +2,8 @@
 // The banner service over the ad network: loads a banner at the asked position and reports
 // its events to the development log (clicks and presented screens to analytics too).
 
+#include "core/registry/banner_ads.h"
 #include "platform/engine/component.h"
-#include "services/registry/banner_ads.h"
 
 #include <functional>
 #include <string>

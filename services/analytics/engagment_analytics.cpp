@@ -1,6 +1,6 @@
 #include "services/analytics/engagment_analytics.h"
 
-#include "services/registry/bootstrap.h"
+#include "core/registry/bootstrap.h"
 
 namespace Kivomar::HarborSDK {
 

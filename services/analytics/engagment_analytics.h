@@ -3,10 +3,10 @@
 // the context's values under the event's parameter names, through the registry's IAnalytics.
 // Nothing is sent when the registry has no analytics service.
 
-#include "framework/catalogue/engagement_analytic_service.h"
+#include "core/catalogue/engagement_analytic_service.h"
+#include "core/registry/analytics.h"
 #include "platform/engine/event.h"
 #include "platform/engine/ref.h"
-#include "services/registry/analytics.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #include "services/analytics/firebase_analytics_service.h"
 
+#include "core/registry/do_on_main_thread.h"
 #include "platform/engine/log.h"
 #include "platform/engine/preferences.h"
-#include "services/registry/do_on_main_thread.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -4,9 +4,9 @@
 // set. Turning it on also counts the app opening ("kivo_open_session", kept in the
 // preferences and set as a user property).
 
+#include "core/registry/analytics.h"
+#include "core/registry/firebase_service.h"
 #include "platform/sdk/analytics.h"
-#include "services/registry/analytics.h"
-#include "services/registry/firebase_service.h"
 
 #include <string>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "services/attribution/appsflyer_services.h"
 
+#include "core/registry/bootstrap.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/sdk/attribution.h"
-#include "services/registry/bootstrap.h"
 
 namespace Kivomar::HarborSDK {
 

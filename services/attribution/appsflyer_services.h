@@ -4,11 +4,11 @@
 // variant sends "af_open_session" once. The editor variants (the desktop's) initialise nothing,
 // log "[Editor] LogEvent ..." lines and record the events in the attribution SDK's file.
 
+#include "core/registry/analytics.h"
+#include "core/registry/configuration_service.h"
+#include "core/registry/startup.h"
 #include "platform/engine/component.h"
 #include "services/attribution/appsflyer_configuration.h"
-#include "services/registry/analytics.h"
-#include "services/registry/configuration_service.h"
-#include "services/registry/startup.h"
 
 #include <memory>
 #include <string>

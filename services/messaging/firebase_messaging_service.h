@@ -3,8 +3,8 @@
 // takes the SDK's token and message events (the token is never logged, only that it came); it
 // polls the inbox every few seconds of real time. Setting Enable subscribes to the topic.
 
+#include "core/registry/firebase_service.h"
 #include "platform/sdk/messaging.h"
-#include "services/registry/firebase_service.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "services/remote_config/firebase_remote_config_service.h"
 
+#include "core/registry/do_on_main_thread.h"
 #include "platform/engine/log.h"
-#include "services/registry/do_on_main_thread.h"
 
 #include <iomanip>
 #include <sstream>

@@ -3,8 +3,8 @@
 // mode and fetches; the fetch's completion is moved to the main thread, where fetched values
 // are activated on success and onRemoteConfigFetchComplete is told the outcome.
 
+#include "core/registry/firebase_service.h"
 #include "platform/sdk/remote_config.h"
-#include "services/registry/firebase_service.h"
 
 #include <cstdint>
 #include <functional>

@@ -55,6 +55,21 @@ void WriteGameAssets(const fs::path& folder, const std::vector<GameSong>& songs)
     WriteText(folder / "data" / "songs.json", assets.dump(2));
 }
 
+void WriteGamePaintings(const fs::path& folder, const std::vector<GamePainting>& paintings) {
+    const fs::path packaged = TIDEMARK_SOURCE_ASSETS;
+    fs::remove_all(folder / "paintings");
+    fs::create_directories(folder / "paintings");
+    nlohmann::json table = {{"paintings", nlohmann::json::array()}};
+    for (const GamePainting& painting : paintings) {
+        const std::string file = painting.name + ".png";
+        fs::copy_file(packaged / "paintings" / file, folder / "paintings" / file);
+        table["paintings"].push_back({{"img", painting.name},
+                                      {"progressType", painting.progressType},
+                                      {"progressValue", painting.progressValue}});
+    }
+    WriteText(folder / "data" / "paintings.json", table.dump(2));
+}
+
 void StoreTutorialCompleted(const fs::path& dataDir) {
     fs::create_directories(dataDir);
     auto store = engine::PreferenceStore::Open(dataDir);

@@ -24,6 +24,17 @@ struct GameSong {
 // Writes the folder; the songs' files are named after their ids.
 void WriteGameAssets(const std::filesystem::path& folder, const std::vector<GameSong>& songs);
 
+// A row of the painting table, named after a packaged painting.
+struct GamePainting {
+    std::string name;
+    int progressType = 10;  // 10 stars, 20 video, 30 three-star songs, 40 share, 50 paintings
+    int progressValue = 0;
+};
+
+// Replaces the folder's one painting with these, in this order.
+void WriteGamePaintings(const std::filesystem::path& folder,
+                        const std::vector<GamePainting>& paintings);
+
 // Stores what a player who has played once has: the tutorial counts as completed, so the home
 // screen opens without its first-visit overlay. The store must not be open.
 void StoreTutorialCompleted(const std::filesystem::path& dataDir);

@@ -1,18 +1,18 @@
 #include "tests/common/game_scene_run.h"
 
 #include "app/run/run_stats.h"
-#include "framework/catalogue/song_preparation.h"
-#include "gameplay/content_reader.h"
-#include "gameplay/game_state_manager.h"
-#include "gameplay/miss_shot_cather.h"
-#include "gameplay/music_manager.h"
-#include "gameplay/paint_on_canvas.h"
-#include "gameplay/path_manager.h"
-#include "gameplay/progres_bar.h"
-#include "gameplay/rhytmization_manager.h"
+#include "core/catalogue/song_preparation.h"
+#include "gameplay/audio/music_manager.h"
+#include "gameplay/canvas/paint_on_canvas.h"
+#include "gameplay/drops/content_reader.h"
+#include "gameplay/drops/path_manager.h"
+#include "gameplay/drops/rhytmization_manager.h"
+#include "gameplay/hud/progres_bar.h"
+#include "gameplay/paddle/miss_shot_cather.h"
+#include "gameplay/run/game_state_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
-#include "scenes/game_scene.h"
+#include "scenes/game/game_scene.h"
 
 #include <chrono>
 #include <optional>

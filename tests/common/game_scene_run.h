@@ -3,8 +3,8 @@
 // prepares a run in it and seats the bot, as the play state and a flow's play step would.
 
 #include "app/run/autoplay_bot.h"
-#include "framework/catalogue/content_library.h"
-#include "framework/catalogue/song_data.h"
+#include "core/catalogue/content_library.h"
+#include "core/catalogue/song_data.h"
 #include "platform/engine/ref.h"
 
 #include <filesystem>

@@ -1,6 +1,6 @@
 #include "tests/common/run_referee.h"
 
-#include "gameplay/game_state_manager.h"
+#include "gameplay/run/game_state_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 

@@ -4,7 +4,7 @@
 // continues (as if the rewarded video was watched) or declines.
 
 #include "app/flow/flow_driver.h"
-#include "gameplay/run_analytics.h"
+#include "gameplay/run/run_analytics.h"
 #include "platform/engine/ref.h"
 #include "tests/common/game_scene_run.h"
 

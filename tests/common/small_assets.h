@@ -70,8 +70,8 @@ class SmallAssets {
                  "inGame": {"shape": "star", "length": 1.8, "width": 0.36,
                             "primaryColor": "#ffcc00", "secondaryColor": "#ff6600",
                             "glowColor": "#ffffcc"}}]})";
-        for (const char* sound : {"bat", "canvas_splash", "miss_splash", "click", "star_chime",
-                                  "combo_break"})
+        for (const char* sound :
+             {"bat", "canvas_splash", "miss_splash", "click", "star_chime", "combo_break"})
             WriteToneWav(root / "sfx" / (std::string(sound) + ".wav"), 0.05);
     }
 

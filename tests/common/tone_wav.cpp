@@ -44,11 +44,11 @@ void WriteToneWav(const std::filesystem::path& file, double seconds, int rate, i
     });
 }
 
-void WriteBeatWav(const std::filesystem::path& file, double seconds, int rate) {
+void WriteBeatWav(const std::filesystem::path& file, double seconds, int rate, double every) {
     const auto frames = static_cast<std::uint32_t>(seconds * rate);
-    WriteWav(file, frames, rate, [rate](std::uint32_t i) {
+    WriteWav(file, frames, rate, [rate, every](std::uint32_t i) {
         const double t = static_cast<double>(i) / rate;
-        const double sinceStrike = std::fmod(t, 0.5);
+        const double sinceStrike = std::fmod(t, every);
         return 8000 * std::exp(-30 * sinceStrike) * std::sin(2 * std::numbers::pi * 440.0 * t);
     });
 }

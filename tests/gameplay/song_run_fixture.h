@@ -3,14 +3,14 @@
 // shape, a silent clip and a hand-made note list played as an own song, so whole runs stay
 // short under the sanitizers.
 
-#include "gameplay/game_state_manager.h"
-#include "gameplay/global_infos.h"
-#include "gameplay/run_state_reset.h"
+#include "core/store/custom_user_data.h"
+#include "gameplay/run/game_state_manager.h"
+#include "gameplay/run/global_infos.h"
+#include "gameplay/run/run_state_reset.h"
 #include "platform/analysis/analysis_tracks.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
-#include "progression/store/custom_user_data.h"
 #include "tests/common/game_scene_run.h"
 #include "tests/common/run_referee.h"
 #include "tests/common/scoped_test_preferences.h"

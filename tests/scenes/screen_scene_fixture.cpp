@@ -1,24 +1,25 @@
 #include "tests/scenes/screen_scene_fixture.h"
 
-#include "framework/catalogue/song_performance.h"
-#include "framework/catalogue/song_repository.h"
-#include "framework/catalogue/user_data.h"
-#include "framework/statemachine/cstate_machine.h"
-#include "framework/statemachine/intent_keys.h"
+#include "core/catalogue/song_performance.h"
+#include "core/catalogue/song_repository.h"
+#include "core/catalogue/user_data.h"
+#include "core/registry/bootstrap.h"
+#include "core/statemachine/cstate_machine.h"
+#include "core/statemachine/intent_keys.h"
+#include "core/store/custom_user_data.h"
 #include "framework/ui/custom_event_listener.h"
-#include "gameplay/run_state_reset.h"
+#include "gameplay/run/run_state_reset.h"
 #include "platform/engine/game_object.h"
+#include "platform/sdk/sdk_services.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
-#include "progression/store/custom_user_data.h"
-#include "scenes/interface_templates.h"
-#include "scenes/result_screen.h"
 #include "scenes/scene_names.h"
-#include "scenes/screen_scenes.h"
-#include "services/registry/bootstrap.h"
+#include "scenes/screens/interface_templates.h"
+#include "scenes/screens/result_screen.h"
+#include "scenes/screens/screen_scenes.h"
 
 #include <algorithm>
 #include <cctype>
@@ -70,6 +71,9 @@ ScreenSceneTest::ScreenSceneTest(bool withSkinManager) {
 }
 
 ScreenSceneTest::~ScreenSceneTest() {
+    // The home scene's remote-config fetch and the dependency check run on workers: they end
+    // here, not while the process's statics are destroyed.
+    engine::sdk::CloseServices();
     ResetRunStaticState();
     CustomUserData::ResetStaticState();
     Singleton<CustomEventListener>::ResetStaticState();

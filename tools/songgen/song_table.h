@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/catalogue/song_enums.h"
+#include "core/catalogue/song_enums.h"
 #include "tools/songgen/song_style.h"
 
 namespace tools::songgen {

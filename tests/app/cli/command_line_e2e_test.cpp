@@ -137,8 +137,8 @@ TEST_F(Tidemark, EveryBadValueIsOneLineNamingItAndWhatWouldBeAcceptedWithExitTwo
          "--headless --autoplay or --headless --flow STEPS\n"},
         {"--headless --flow tap:home,jump:3",
          "tidemark: --flow \"tap:home,jump:3\": step \"jump:3\": expected tap:NAME, "
-         "drag:PIXELS, play[:perfect|miss|sloppy:P|keys|pad], wait:SECONDS, key:NAME or "
-         "expect:STATE\n"},
+         "drag:PIXELS, play[:perfect|miss|sloppy:P|keys|pad], wait:SECONDS, key:NAME, "
+         "expect:STATE, see:TEXT, unseen:TEXT or monkey:ACTIONS\n"},
         {"--flow wait:soon",
          "tidemark: --flow \"wait:soon\": step \"wait:soon\": expected a number from 0 to 86400 "
          "of seconds\n"},
@@ -250,6 +250,18 @@ TEST_F(Tidemark, AnAssetsDirThatIsNotAFolderIsABadValue) {
     const Ran ran = Run("--headless --autoplay --assets-dir /no/such/folder");
     EXPECT_EQ(ran.code, 2);
     EXPECT_NE(ran.err.find("/no/such/folder"), std::string::npos) << ran.err;
+}
+
+// Places that may appear later are no bad values, but a typo must not pass in silence.
+TEST_F(Tidemark, AMissingMusicFolderOrRemoteConfigurationIsSaidAndTheGameGoesOn) {
+    const Ran ran =
+        Run("--headless --autoplay --seconds 0.5 --music-dir /no/such/music "
+            "--remote-config /no/such/remote.json");
+    EXPECT_EQ(ran.code, 0) << ran.err;
+    EXPECT_NE(ran.err.find("--music-dir /no/such/music: no such folder"), std::string::npos)
+        << ran.err;
+    EXPECT_NE(ran.err.find("--remote-config /no/such/remote.json: no such file"), std::string::npos)
+        << ran.err;
 }
 
 TEST_F(Tidemark, DebugLinesGoToTheLogFileAndToTheTerminalOnlyWhenAsked) {

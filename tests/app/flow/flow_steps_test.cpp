@@ -15,10 +15,10 @@ using Kind = FlowStep::Kind;
 TEST(FlowStepsTest, EveryKindOfStepIsReadWithItsValue) {
     auto steps = ParseFlowSteps(
         "tap:Harbor Lights,play,play:sloppy:0.25,wait:2.5,key:f11,KEY:Escape,expect:StateHome,"
-        "Tap:settings,play:miss");
+        "Tap:settings,play:miss,see:Run over: the video,unseen:SCORE,monkey:150");
     ASSERT_TRUE(steps) << steps.error();
     const std::vector<FlowStep>& s = steps.value();
-    ASSERT_EQ(s.size(), 9u);
+    ASSERT_EQ(s.size(), 12u);
     EXPECT_EQ(s[0].kind, Kind::Tap);
     EXPECT_EQ(s[0].name, "Harbor Lights");
     EXPECT_EQ(s[0].text, "tap:Harbor Lights");
@@ -34,6 +34,12 @@ TEST(FlowStepsTest, EveryKindOfStepIsReadWithItsValue) {
     EXPECT_EQ(s[6].name, "StateHome");
     EXPECT_EQ(s[7].kind, Kind::Tap);
     EXPECT_EQ(s[8].mode.kind, AutoplayMode::Kind::Miss);
+    EXPECT_EQ(s[9].kind, Kind::See);
+    EXPECT_EQ(s[9].name, "Run over: the video") << "a text may hold a colon";
+    EXPECT_EQ(s[10].kind, Kind::Unseen);
+    EXPECT_EQ(s[10].name, "SCORE");
+    EXPECT_EQ(s[11].kind, Kind::Monkey);
+    EXPECT_EQ(s[11].actions, 150);
 }
 
 TEST(FlowStepsTest, AStepThatIsNotOneOfTheFiveIsNamedWithWhatWouldBeAccepted) {
@@ -44,11 +50,12 @@ TEST(FlowStepsTest, AStepThatIsNotOneOfTheFiveIsNamedWithWhatWouldBeAccepted) {
     const Case cases[] = {
         {"jump:3",
          "step \"jump:3\": expected tap:NAME, drag:PIXELS, play[:perfect|miss|sloppy:P|keys|pad], "
-         "wait:SECONDS, key:NAME or expect:STATE"},
+         "wait:SECONDS, key:NAME, expect:STATE, see:TEXT, unseen:TEXT or monkey:ACTIONS"},
         {"tap:home,,expect:StateHome", "step \"\": expected tap:NAME, ..."},
         {"tap:home,", "step \"\": expected tap:NAME, ..."},
         {"tap", "step \"tap\": expected tap:NAME"},
         {"expect:", "step \"expect:\": expected expect:NAME"},
+        {"see:", "step \"see:\": expected see:NAME"},
         {"play:lazy",
          "step \"play:lazy\": expected play, or play: perfect, miss, sloppy:P, keys or pad"},
         {"play:sloppy:2", "step \"play:sloppy:2\": expected play, or play: ..."},
@@ -57,6 +64,10 @@ TEST(FlowStepsTest, AStepThatIsNotOneOfTheFiveIsNamedWithWhatWouldBeAccepted) {
         {"wait:-1", "step \"wait:-1\": ..."},
         {"key:Hyper", "step \"key:Hyper\": expected a key: Escape, F1 to F12, ..."},
         {"key:F13", "step \"key:F13\": ..."},
+        {"monkey:0", "step \"monkey:0\": expected a whole number from 1 to 1000000 of actions"},
+        {"monkey:many", "step \"monkey:many\": expected a whole number from 1 to ..."},
+        {"monkey:2.5", "step \"monkey:2.5\": expected a whole number from 1 to ..."},
+        {"monkey", "step \"monkey\": expected a whole number from 1 to ..."},
     };
     for (const Case& c : cases) {
         auto steps = ParseFlowSteps(c.steps);

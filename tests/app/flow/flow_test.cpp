@@ -3,19 +3,15 @@
 
 #include "app/exit_codes.h"
 #include "app/run/headless_run.h"
-#include "framework/ui/custom_event_listener.h"
-#include "ownsongs/import/song_importer.h"
+#include "core/store/packed_date.h"
+#include "gameplay/run/game_state_manager.h"
 #include "platform/engine/log.h"
 #include "platform/engine/preference_store.h"
 #include "platform/sdk/ad_network.h"
-#include "progression/gallery/gallery.h"
-#include "progression/gallery/show_actual_art.h"
-#include "progression/gold/coin.h"
-#include "progression/gold/gold_manager.h"
-#include "progression/skins/items_management.h"
-#include "progression/skins/notification_manager.h"
-#include "services/ads/ad_manager.h"
+#include "platform/sdk/remote_config.h"
+#include "scenes/screens/home_screen.h"
 #include "tests/common/game_assets.h"
+#include "tests/common/game_process.h"
 #include "tests/common/stored_preference.h"
 #include "tests/common/temporary_directory.h"
 #include "tests/common/tone_wav.h"
@@ -23,7 +19,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -36,17 +36,7 @@ using Kivomar::HarborSDK::VideoAdsMode;
 
 // Each run as a process of its own: the single instances of the last one quit with it.
 void NewProcess() {
-    Singleton<GoldManager>::ResetStaticState();
-    Singleton<NotificationManager>::ResetStaticState();
-    Singleton<SongImporter>::ResetStaticState();
-    Singleton<Gallery>::ResetStaticState();
-    Singleton<ShowActualArt>::ResetStaticState();
-    Singleton<CustomEventListener>::ResetStaticState();
-    Singleton<AdManager>::ResetStaticState();
-    Singleton<CoinBackground>::ResetStaticState();
-    GoldManager::ResetStaticState();
-    ItemsManagement::ResetStaticState();
-    NotificationManager::UseService(nullptr);
+    test_common::ResetGameProcess();
 }
 
 class FlowTest : public ::testing::Test {
@@ -226,12 +216,46 @@ TEST_F(FlowTest, ARunsReportCountsItsDeathsAndContinuesAndTheStatesSendTheirEven
     EXPECT_EQ(second["deaths"], 0);
     EXPECT_EQ(second["hits"], 12);
     EXPECT_EQ(second["stars"], 3);
-    EXPECT_EQ(report["events"], (nlohmann::json{"song_click", "song_start", "song_ap", "song_fail",
-                                                "song_revive", "continue_impression", "song_result",
-                                                "song_suggest_show", "song_ap", "song_result"}));
+    // Both runs reached the song's end: each sends "song_end" before its result.
+    EXPECT_EQ(report["events"],
+              (nlohmann::json{"song_click", "song_start", "song_ap", "song_fail", "song_revive",
+                              "continue_impression", "song_end", "song_result", "song_suggest_show",
+                              "song_ap", "song_end", "song_result"}));
     // The best stars of the song's level are kept.
     EXPECT_EQ(report["prefs"]["LEVEL_1"], 3);
     EXPECT_EQ(Stored("LEVEL_1"), "3");
+}
+
+TEST_F(FlowTest, ARunLeftFromPauseBeforeItsFirstNoteReportsNothingOfTheRunBefore) {
+    const nlohmann::json report =
+        Run("tap:DawnHills,tap:Tone One,play,expect:StateResult,tap:restart,wait:0.2,key:Escape,"
+            "tap:home");
+    ASSERT_EQ(code, exit_code::kSuccess) << err.str();
+    ASSERT_EQ(report["runs"].size(), 2u);
+    EXPECT_EQ(report["runs"][0]["stars"], 3);
+    const nlohmann::json& left = report["runs"][1];
+    EXPECT_EQ(left["hits"], 0);
+    EXPECT_EQ(left["completion"], 0);
+    EXPECT_EQ(left["stars"], 0);
+    EXPECT_EQ(left["score"], 0);
+}
+
+// The gallery hides the home view at once on any start after the first.
+TEST_F(FlowTest, EachStartFetchesTheRemoteConfigurationASecondAfterTheHomeScreenOpens) {
+    const fs::path file = folder.Path() / "remote.json";
+    std::ofstream(file) << R"({"menu_color": "#00FF00"})";
+    engine::sdk::RemoteConfig::ResetStaticState();
+    engine::sdk::RemoteConfig::SetSource(file.string());
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        engine::LogCapture started;
+        Run("expect:StateHome,wait:1.5");
+        engine::sdk::RemoteConfig::WaitForFetches();
+        EXPECT_TRUE(started.Contains("fetching data..."));
+        EXPECT_TRUE(started.Contains("data loaded"));
+    }
+    EXPECT_EQ(engine::sdk::RemoteConfig::GetString("menu_color"), "#00FF00");
+    engine::sdk::RemoteConfig::ResetStaticState();
 }
 
 TEST_F(FlowTest, SettingsSwitchesAreKeptAndAResetDeletesProgress) {
@@ -241,7 +265,8 @@ TEST_F(FlowTest, SettingsSwitchesAreKeptAndAResetDeletesProgress) {
     EXPECT_EQ(Stored("music_on"), "1");
 
     const nlohmann::json report =
-        Run("tap:DawnHills,tap:Tone Two,play,tap:home,tap:DawnHills,tap:settings,tap:reset");
+        Run("tap:DawnHills,tap:Tone Two,play,tap:home,tap:DawnHills,tap:settings,tap:reset,"
+            "tap:yes");
     ASSERT_EQ(code, exit_code::kSuccess) << err.str();
     EXPECT_EQ(report["state"], "StateHome");
     EXPECT_FALSE(report["prefs"].contains("LEVEL_2")) << "the stars are gone";
@@ -391,6 +416,165 @@ TEST_F(FlowTest, TheSongListsShowTheBannerAndTheRunGoesWithoutIt) {
         EXPECT_EQ(code, 0) << err.str();
         EXPECT_EQ(engine::sdk::AdNetwork::IsBannerShown(), c.shown) << c.steps;
     }
+}
+
+// The store as a player's earlier sessions left it, changed by `edit` before the game opens it.
+void EditStore(const fs::path& dataDir, const std::function<void(engine::PreferenceStore&)>& edit) {
+    auto store = engine::PreferenceStore::Open(dataDir);
+    ASSERT_TRUE(store) << store.error();
+    edit(store.value());
+    ASSERT_TRUE(store.value().Save());
+}
+
+// A moment `ago` before now, as the game stores its times.
+std::string TimeAgo(std::chrono::seconds ago) {
+    return progression::EncodeLocalTimeText(progression::Clock::now() - ago);
+}
+
+size_t Count(const nlohmann::json& events, const std::string& name) {
+    return static_cast<size_t>(std::count(events.begin(), events.end(), name));
+}
+
+// A death ends a run short of completion even when its last note was already on its way.
+TEST_F(FlowTest, OnlyARunThatReachedTheSongsEndSendsSongEnd) {
+    struct Case {
+        const char* road;
+        const char* steps;
+        VideoAdsMode ads;
+        size_t ends;
+    };
+    const Case cases[] = {
+        {"finished", "tap:DawnHills,tap:Tone Two,play", VideoAdsMode::reward, 1},
+        {"declined after a death", "tap:DawnHills,tap:Tone Two,play:miss,wait:5,tap:decline",
+         VideoAdsMode::reward, 0},
+        {"the continue's video closed", "tap:DawnHills,tap:Tone Two,play:miss,tap:continue",
+         VideoAdsMode::close, 0},
+        {"a second death", "tap:DawnHills,tap:Tone Two,play:miss,tap:continue,play:miss",
+         VideoAdsMode::reward, 0},
+        {"continued, then finished", "tap:DawnHills,tap:Tone Two,play:miss,tap:continue,play",
+         VideoAdsMode::reward, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.road);
+        fs::remove_all(dataDir());
+        test_common::StoreTutorialCompleted(dataDir());
+        const nlohmann::json report = Run(std::string(c.steps) + ",expect:StateResult", c.ads);
+        ASSERT_EQ(code, exit_code::kSuccess) << err.str();
+        EXPECT_EQ(Count(report["events"], "song_end"), c.ends);
+        EXPECT_EQ(Count(report["events"], "song_result"), 1u);
+    }
+}
+
+// However the continue went, a run a death ended keeps what it earned: the painting's progress
+// is saved, the ending takes the run's screen (its score and misses) away, and a video that
+// stopped short is named as the reason.
+TEST_F(FlowTest, ARunEndedAtTheContinueSavesItsPaintingAndSaysWhy) {
+    const std::string stopped = Kivomar::Framework::GameStateManager::kVideoStoppedLine;
+    struct Case {
+        const char* road;
+        const char* choice;
+        VideoAdsMode ads;
+        bool videoStopped;
+    };
+    const Case cases[] = {
+        {"declined", "wait:5,tap:decline", VideoAdsMode::reward, false},
+        {"the video closed early", "tap:continue", VideoAdsMode::close, true},
+        {"the video failed to show", "tap:continue", VideoAdsMode::fail, true},
+    };
+    std::optional<std::string> declinedProgress;
+    nlohmann::json declinedGold;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.road);
+        fs::remove_all(dataDir());
+        test_common::StoreTutorialCompleted(dataDir());
+        const nlohmann::json report =
+            Run(std::string("tap:DawnHills,tap:Tone One,play:miss,") + c.choice +
+                    ",expect:StateResult,wait:1,unseen:MISSES,unseen:SCORE," +
+                    (c.videoStopped ? "see:" : "unseen:") + stopped,
+                c.ads);
+        ASSERT_EQ(code, exit_code::kSuccess) << err.str();
+        const std::optional<std::string> progress = Stored("DawnHills");
+        ASSERT_TRUE(progress.has_value()) << "the painting's progress was saved";
+        EXPECT_TRUE(Stored("progress").has_value());
+        if (!declinedProgress) {
+            declinedProgress = progress;
+            declinedGold = report["prefs"]["Gold"];
+        }
+        EXPECT_EQ(progress, declinedProgress) << "the same run, the same progress";
+        EXPECT_EQ(report["prefs"]["Gold"], declinedGold) << "and the same gold";
+    }
+}
+
+// Time away is paid at half the completed paintings' rate, which they have once the gallery has
+// given them their pictures, for at most three hours, with "Welcome back!".
+TEST_F(FlowTest, TimeAwayPaysTheCompletedPaintingsWithAWelcomeBack) {
+    using namespace std::chrono_literals;
+    struct Case {
+        const char* road;
+        std::chrono::seconds away;
+        int gold;  // DawnHills pays 1 every 15 minutes, half of it for the time away
+    };
+    const Case cases[] = {{"five hours, counted as three", 5h, 6}, {"an hour", 1h, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.road);
+        fs::remove_all(dataDir());
+        test_common::StoreTutorialCompleted(dataDir());
+        EditStore(dataDir(), [&c](engine::PreferenceStore& store) {
+            store.SetString("CompletedArts", ",DawnHills");
+            store.SetString("GeneralAppInfo", ",FirstAppStartup");  // not the very first credit
+            store.SetString("SystemTime", TimeAgo(c.away));
+        });
+        const nlohmann::json report = Run("see:Welcome back,tap:collect,unseen:Welcome back");
+        ASSERT_EQ(code, exit_code::kSuccess) << err.str();
+        // And the seconds the test took, and what the painting paid while the flow ran.
+        const int gold = report["prefs"]["Gold"].get<int>();
+        EXPECT_GE(gold, c.gold);
+        EXPECT_LE(gold, c.gold + 1);
+    }
+}
+
+// A reset asks first. Once confirmed, every screen shows the reset state: the home screen is
+// built again, so its list has no stars and its gallery no painting that pays.
+TEST_F(FlowTest, AResetAsksFirstAndLeavesNoScreenShowingTheOldProgress) {
+    // Tone Two finished: three stars, and DawnHills completed, paying while the menu is open.
+    Run("tap:DawnHills,tap:Tone Two,play,tap:home,tap:DawnHills,tap:settings,tap:reset,"
+        "see:Reset all progress,tap:no,expect:StateSetting,unseen:Reset all progress,tap:back");
+    ASSERT_EQ(code, exit_code::kSuccess) << err.str();
+    EXPECT_EQ(Stored("LEVEL_2"), "3") << "kept: the reset was not confirmed";
+    EXPECT_EQ(Stored("CompletedArts"), ",DawnHills");
+
+    EditStore(dataDir(), [](engine::PreferenceStore& store) { store.DeleteKey("SystemTime"); });
+    const nlohmann::json report =
+        Run("tap:DawnHills,tap:settings,tap:reset,tap:yes,expect:StateHome,wait:12");
+    ASSERT_EQ(code, exit_code::kSuccess) << err.str();
+    const std::vector<std::string> transitions = Transitions(report);
+    ASSERT_GE(transitions.size(), 2u);
+    EXPECT_EQ(transitions.back(), "change StateHome") << "a home screen built afresh";
+    EXPECT_FALSE(report["prefs"].contains("LEVEL_2"));
+    EXPECT_FALSE(report["prefs"].contains("CompletedArts"));
+    EXPECT_FALSE(report["prefs"].contains("Gold")) << "the gallery pays nothing any more";
+    EXPECT_EQ(report["state"], "StateHome") << "the tutorial, once played, is not played again";
+}
+
+// The day tick takes the songs' best stars (the rule of the day); the home screen it happens at
+// says so in a line, once.
+TEST_F(FlowTest, TheDayTickSaysOnceThatTheStarsStartAfresh) {
+    using namespace std::chrono_literals;
+    const std::string line = home_screen::kStarsResetLine;
+    EditStore(dataDir(), [](engine::PreferenceStore& store) {
+        store.SetInt("FirstAppOpening", 1);
+        store.SetString("DailyRewardTime", TimeAgo(25h));
+        store.SetInt("LEVEL_1", 3);
+    });
+    nlohmann::json report = Run("expect:StateHome,see:" + line + ",wait:9,unseen:" + line);
+    ASSERT_EQ(code, exit_code::kSuccess) << err.str();
+    EXPECT_EQ(report["prefs"]["LEVEL_1"], 0);
+    EXPECT_EQ(report["prefs"]["days"], 1);
+
+    report = Run("expect:StateHome,unseen:" + line +
+                 ",tap:DawnHills,tap:Tone One,tap:home,unseen:" + line);
+    ASSERT_EQ(code, exit_code::kSuccess) << err.str();
+    EXPECT_EQ(report["prefs"]["days"], 1) << "no second tick within the day";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "app/flow/flow_driver.h"
 #include "app/flow/flow_steps.h"
 #include "app/game/game_start.h"
+#include "core/store/custom_user_data.h"
 #include "framework/ui/home_ui.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
@@ -13,8 +14,7 @@
 #include "progression/gallery/gallery_painting.h"
 #include "progression/gallery/show_actual_art.h"
 #include "progression/menu_camera/menu_camera_controller.h"
-#include "progression/store/custom_user_data.h"
-#include "scenes/menu_scene.h"
+#include "scenes/menu/menu_scene.h"
 #include "tests/common/scoped_test_preferences.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // file, one packaged painting and the packaged splash shapes.
 
 #include "app/run/headless_run.h"
-#include "framework/catalogue/catalogue_file.h"
+#include "core/catalogue/catalogue_file.h"
 #include "platform/engine/log.h"
 #include "platform/engine/preference_store.h"
 #include "tests/common/stored_preference.h"

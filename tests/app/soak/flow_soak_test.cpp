@@ -6,7 +6,7 @@
 #include "app/flow/flow_recorder.h"
 #include "app/game/game_launch.h"
 #include "app/game/game_start.h"
-#include "framework/statemachine/cstate_machine.h"
+#include "core/statemachine/cstate_machine.h"
 #include "framework/states/state_home.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"

@@ -280,13 +280,13 @@ TEST_F(WindowEndToEnd, AFlowTapsThroughTheScreensOnTheRealClockAndItsShotsShowTh
     const fs::path shots = directory.Path() / "shots";
     const fs::path log = directory.Path() / "flow.log";
     ASSERT_EQ(RunTidemark(
-                  "--flow tap:DawnHills,tap:settings,expect:StateSetting,wait:4 --screenshot-at 3 "
+                  "--flow tap:DawnHills,tap:settings,expect:StateSetting,wait:6 --screenshot-at 10 "
                   "--screenshot-dir '" +
                       shots.string() + "' --data-dir '" + data.string() + "'",
                   log),
               0)
         << ReadAll(log);
-    auto shot = Load(shots / "3.png");
+    auto shot = Load(shots / "10.png");
     ASSERT_TRUE(shot);
     // The settings card's reset button, red, left of its label.
     const Color reset = MeanColor(*shot, 0.516f, 0.757f, 0.547f, 0.772f);

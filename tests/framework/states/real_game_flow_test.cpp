@@ -3,13 +3,13 @@
 
 #include "flow_fixture.h"
 
-#include "gameplay/game_state_manager.h"
-#include "gameplay/kivo_game_framework_listener.h"
-#include "gameplay/run_pause.h"
-#include "gameplay/run_state_reset.h"
-#include "gameplay/tut_manager.h"
+#include "gameplay/hud/tut_manager.h"
+#include "gameplay/run/game_state_manager.h"
+#include "gameplay/run/kivo_game_framework_listener.h"
+#include "gameplay/run/run_pause.h"
+#include "gameplay/run/run_state_reset.h"
 #include "platform/engine/preferences.h"
-#include "scenes/game_scene.h"
+#include "scenes/game/game_scene.h"
 #include "tests/gameplay/song_run_fixture.h"
 
 namespace states_test {

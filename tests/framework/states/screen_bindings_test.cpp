@@ -2,11 +2,11 @@
 
 #include "flow_fixture.h"
 
-#include "framework/catalogue/level_stars.h"
+#include "core/catalogue/level_stars.h"
 #include "framework/ui/skin_loader.h"
 #include "framework/ui/skin_manager.h"
-#include "gameplay/player_settings.h"
-#include "gameplay/timing_offsets.h"
+#include "gameplay/settings/player_settings.h"
+#include "gameplay/settings/timing_offsets.h"
 #include "platform/engine/preferences.h"
 
 namespace states_test {

@@ -3,7 +3,7 @@
 
 #include "flow_fixture.h"
 
-#include "framework/catalogue/level_stars.h"
+#include "core/catalogue/level_stars.h"
 #include "platform/engine/preferences.h"
 
 namespace states_test {
@@ -41,6 +41,8 @@ TEST_F(PlayStateTest, OnlyABetterResultIsStoredAndCounted) {
         {"2 stars on a level stored at 3", "free", 3, 2, 3, 0, 0},
         {"a first 3 stars on a level stored at 1", "locked", 1, 3, 3, 2, 1},
         {"3 stars again on that level", "locked", -1, 3, 3, 0, 0},
+        // Paintings that ask for three-star songs must not open on a better two.
+        {"a better 2 stars on a level stored at 1", "unlocked_ads", 1, 2, 2, 1, 0},
         {"no star on a fresh level", "unlocked_ads", 0, 0, 0, 0, 0},
     };
     CustomUserData::SaveSongUnlocked("Locked");

@@ -1,6 +1,6 @@
 #include "framework/ui/home_button.h"
 
-#include "framework/catalogue/song_data.h"
+#include "core/catalogue/song_data.h"
 #include "framework/ui/setting_controller.h"
 #include "framework/ui/song_info_ui.h"
 #include "framework/ui/tutorial.h"

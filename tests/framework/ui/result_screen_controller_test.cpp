@@ -1,16 +1,17 @@
 #include "framework/ui/result_screen_controller.h"
 
-#include "framework/catalogue/best_scores.h"
-#include "framework/catalogue/song_performance.h"
-#include "framework/statemachine/intent_keys.h"
-#include "framework/statemachine/state_intent_data.h"
-#include "gameplay/ending_info.h"
-#include "gameplay/run_tally.h"
+#include "core/catalogue/best_scores.h"
+#include "core/catalogue/song_performance.h"
+#include "core/statemachine/intent_keys.h"
+#include "core/statemachine/state_intent_data.h"
+#include "gameplay/ending/ending_info.h"
+#include "gameplay/run/run_tally.h"
 #include "platform/engine/preferences.h"
 #include "tests/framework/ui/screen_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -30,6 +31,7 @@ class ResultScreenTest : public ScreenFixture {
     // Enters the result state with a run of `score` and `stars`, then starts the screen.
     // `addLines` adds the screen's optional lines before it starts.
     void ShowResult(std::int32_t score, std::int32_t stars, bool withScoreText = true,
+                    const std::string& played = "Orbix",
                     const std::function<void(engine::GameObject&)>& addLines = {}) {
         auto perf = std::make_shared<SongPerformance>();
         perf->Score = score;
@@ -38,7 +40,7 @@ class ResultScreenTest : public ScreenFixture {
             machine->ChangeState<ResultState>(std::make_shared<StateIntentData>());
         machine->CurrentState()->IntentData()->putData(Kivomar::Framework::IntentKeys::SONG_PERF,
                                                        perf);
-        userData->SetCurrentSong(Song("Orbix"));
+        userData->SetCurrentSong(Song(played));
 
         engine::GameObject& screen = engine.CreateGameObject("Result");
         result = &screen.AddComponent<ResultScreenController>();
@@ -96,6 +98,38 @@ TEST_F(ResultScreenTest, ShowsTheRunsStarsSongAndTwoOtherSongs) {
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_NE(shown[0], shown[1]);
     EXPECT_EQ(result->stateIntentData, machine->CurrentState()->IntentData());
+}
+
+// The own-song entry's import belongs to the home screen, so the result screen never offers it.
+TEST_F(ResultScreenTest, TheSuggestionsAreNeverTheSongJustPlayedNorTheOwnSongEntry) {
+    struct Case {
+        const char* played;
+        std::vector<std::string> suggested;  // in catalogue order
+    };
+    const Case cases[] = {
+        {"Orbix", {"Dawn Hills", "Copper Kites"}},
+        {"Dawn Hills", {"Orbix", "Copper Kites"}},
+        {"Copper Kites", {"Orbix", "Dawn Hills"}},
+        {"Your Songs", {"Orbix", "Dawn Hills", "Copper Kites"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.played);
+        // The pick is random: a few screens see most of the ways it can go.
+        for (int screen = 0; screen < 8; ++screen) {
+            ShowResult(12, 2, true, c.played);
+            const std::vector<std::string> shown = ShownNames(*list);
+            ASSERT_EQ(shown.size(), 2u);
+            EXPECT_NE(shown[0], shown[1]);
+            for (const std::string& name : shown) {
+                EXPECT_NE(std::find(c.suggested.begin(), c.suggested.end(), name),
+                          c.suggested.end())
+                    << name;
+            }
+            engine.Destroy(result->gameObject());
+            engine.Destroy(ending->gameObject());
+            engine.Step();
+        }
+    }
 }
 
 TEST_F(ResultScreenTest, ASuggestedSongsPlayControlReachesTheStartEvent) {
@@ -162,7 +196,7 @@ TEST_F(ResultScreenTest, ShowsTheRunsScoreAgainstTheBestAndItsHitsAndMisses) {
                 Kivomar::Framework::IntentKeys::RUN_SCORE,
                 std::make_shared<Kivomar::Framework::ScoreRecord>(*c.record));
         }
-        ShowResult(10, 1, true, [this](engine::GameObject& screen) {
+        ShowResult(10, 1, true, "Orbix", [this](engine::GameObject& screen) {
             for (auto* text : {&result->m_RunScoreText, &result->m_BestText, &result->m_TallyText})
                 *text = &screen.CreateChild("Line").AddComponent<engine::ui::Text>();
         });

@@ -1,6 +1,6 @@
 #include "framework/ui/revive_controller.h"
 
-#include "gameplay/progres_bar.h"
+#include "gameplay/hud/progres_bar.h"
 #include "platform/anim/animation_clip.h"
 #include "platform/anim/animator_controller.h"
 #include "tests/framework/ui/screen_fixture.h"

@@ -6,7 +6,7 @@
 #include "framework/ui/reset_game_button.h"
 #include "framework/ui/result_screen_controller.h"
 #include "framework/ui/result_screen_listener.h"
-#include "gameplay/global_infos.h"
+#include "gameplay/run/global_infos.h"
 #include "platform/engine/engine.h"
 #include "tests/common/scoped_test_preferences.h"
 

@@ -3,10 +3,12 @@
 // a song list with its scroller and a row template, and a recorder of analytics events. Every
 // process-wide value the screens touch starts fresh and is put back afterwards.
 
-#include "framework/catalogue/song_repository.h"
-#include "framework/catalogue/user_data.h"
-#include "framework/statemachine/cstate.h"
-#include "framework/statemachine/cstate_machine.h"
+#include "core/catalogue/song_repository.h"
+#include "core/catalogue/user_data.h"
+#include "core/registry/bootstrap.h"
+#include "core/statemachine/cstate.h"
+#include "core/statemachine/cstate_machine.h"
+#include "core/store/custom_user_data.h"
 #include "framework/ui/custom_event_listener.h"
 #include "framework/ui/home_button.h"
 #include "framework/ui/scroller.h"
@@ -14,8 +16,8 @@
 #include "framework/ui/song_list_item.h"
 #include "framework/ui/star.h"
 #include "framework/ui/star_list.h"
-#include "gameplay/game_state_manager.h"
-#include "gameplay/global_infos.h"
+#include "gameplay/run/game_state_manager.h"
+#include "gameplay/run/global_infos.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
@@ -24,9 +26,7 @@
 #include "platform/ui/outline.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "progression/store/custom_user_data.h"
 #include "services/analytics/engagement_analytic_service.h"
-#include "services/registry/bootstrap.h"
 #include "tests/common/scoped_test_preferences.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "framework/ui/skin_manager.h"
 
+#include "core/registry/bootstrap.h"
 #include "framework/ui/skin_loader.h"
 #include "framework/ui/template_data.h"
 #include "platform/engine/engine.h"
-#include "services/registry/bootstrap.h"
 
 #include <gtest/gtest.h>
 

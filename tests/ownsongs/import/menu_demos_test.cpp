@@ -1,8 +1,8 @@
 // The listening demo and the development song chooser.
 
 #include "content/library/songs_data.h"
-#include "framework/catalogue/user_data.h"
-#include "gameplay/music_manager.h"
+#include "core/catalogue/user_data.h"
+#include "gameplay/audio/music_manager.h"
 #include "ownsongs/import/create_song_panels.h"
 #include "ownsongs/import/example_local_song_listener.h"
 #include "ownsongs/menumusic/circle_visualisation.h"

@@ -3,9 +3,12 @@
 
 #include "ownsongs/import/song_importer.h"
 
-#include "gameplay/global_infos.h"
+#include "gameplay/run/global_infos.h"
+#include "ownsongs/import/chart_difficulty_picker.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
+#include "platform/engine/preferences.h"
+#include "tests/common/scoped_test_preferences.h"
 #include "tests/common/temporary_directory.h"
 #include "tests/common/tone_wav.h"
 
@@ -13,6 +16,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <map>
 #include <thread>
 
 namespace {
@@ -48,6 +52,7 @@ class SongImporterTest : public ::testing::Test {
     }
 
     engine::LogCapture log;
+    engine::ScopedTestPreferences preferences;
     engine::TemporaryDirectory folder;
     engine::Engine engine;
     SongImporter* importer = nullptr;
@@ -84,6 +89,43 @@ TEST_F(SongImporterTest, TheRunStartsAsSoonAsTheAnalysisIsDone) {
     engine.RunFrames(2);
     EXPECT_FALSE(importer->busy());
     EXPECT_EQ(GlobalInfos::playerSongRhythmData, importer->data);
+}
+
+// Strikes 0.2 s apart: Hard plays each, Easy and Normal fewer, as far apart as they promise.
+TEST_F(SongImporterTest, TheRunIsChartedAtTheStoredDifficulty) {
+    const fs::path file = folder.Path() / "quick.wav";
+    test_common::WriteBeatWav(file, 30, 22050, 0.2);
+    std::map<ownsongs::ChartDifficulty, size_t> notes;
+    for (ownsongs::ChartDifficulty difficulty :
+         {ownsongs::ChartDifficulty::Hard, ownsongs::ChartDifficulty::Normal,
+          ownsongs::ChartDifficulty::Easy}) {
+        SCOPED_TRACE(std::string(ownsongs::ChartDifficultyName(difficulty)));
+        engine::Preferences::SetInt(ownsongs::kChartDifficultyKey, static_cast<int>(difficulty));
+        importer->ImportSong(file.string());
+        engine.WaitForWorker();
+        engine.Step();
+        engine.RunFrames(2);
+        ASSERT_FALSE(importer->busy());
+        ASSERT_FALSE(ended.has_value()) << *ended;
+        ASSERT_NE(importer->data, nullptr);
+        const auto& chart = GlobalInfos::playerSongChart;
+        notes[difficulty] = chart.size();
+        const float gap = ownsongs::RulesFor(difficulty).minGap;
+        for (size_t i = 1; i < chart.size(); ++i)
+            EXPECT_GE(chart[i].timeAppear - chart[i - 1].timeAppear, gap - 1e-4f);
+    }
+    EXPECT_EQ(notes[ownsongs::ChartDifficulty::Hard], importer->data->onsets.size());
+    EXPECT_LT(notes[ownsongs::ChartDifficulty::Normal], notes[ownsongs::ChartDifficulty::Hard]);
+    EXPECT_LT(notes[ownsongs::ChartDifficulty::Easy], notes[ownsongs::ChartDifficulty::Normal]);
+    EXPECT_GT(notes[ownsongs::ChartDifficulty::Easy], 35u);  // one strike in three or four
+}
+
+TEST_F(SongImporterTest, AStoredDifficultyTheGameDoesNotKnowIsNormal) {
+    EXPECT_EQ(ownsongs::StoredChartDifficulty(), ownsongs::ChartDifficulty::Normal);
+    engine::Preferences::SetInt(ownsongs::kChartDifficultyKey, 7);
+    EXPECT_EQ(ownsongs::StoredChartDifficulty(), ownsongs::ChartDifficulty::Normal);
+    engine::Preferences::SetInt(ownsongs::kChartDifficultyKey, 0);
+    EXPECT_EQ(ownsongs::StoredChartDifficulty(), ownsongs::ChartDifficulty::Easy);
 }
 
 TEST_F(SongImporterTest, AFileThatCannotBeDecodedEndsTheImportWithItsName) {

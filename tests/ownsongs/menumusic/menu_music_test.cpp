@@ -1,11 +1,11 @@
 // The menu's music and the last song's title, on the null sound device.
 
+#include "core/store/custom_user_data.h"
 #include "ownsongs/menumusic/menu_music_manager.h"
 #include "ownsongs/menumusic/title_update.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/preferences.h"
 #include "platform/ui/text.h"
-#include "progression/store/custom_user_data.h"
 #include "tests/common/scoped_test_preferences.h"
 #include "tests/common/tone_wav.h"
 

@@ -3,13 +3,13 @@
 
 #include "progression/gallery/gallery.h"
 
+#include "core/store/custom_user_data.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/box_collider.h"
 #include "platform/ui/text.h"
 #include "progression/gallery/gallery_entrance.h"
 #include "progression/gallery/painting_prefab.h"
 #include "progression/gallery/world_fill_bar.h"
-#include "progression/store/custom_user_data.h"
 #include "tests/common/scoped_test_preferences.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,8 @@
 
 #include "progression/gallery/gallery_painting.h"
 
-#include "gameplay/global_infos.h"
+#include "core/store/custom_user_data.h"
+#include "gameplay/run/global_infos.h"
 #include "platform/anim/animation_clip.h"
 #include "platform/anim/animator_controller.h"
 #include "platform/engine/engine.h"
@@ -14,7 +15,6 @@
 #include "progression/gallery/world_fill_bar.h"
 #include "progression/gallery/world_image.h"
 #include "progression/menu_camera/menu_camera_controller.h"
-#include "progression/store/custom_user_data.h"
 #include "tests/common/scoped_test_preferences.h"
 
 #include <gtest/gtest.h>

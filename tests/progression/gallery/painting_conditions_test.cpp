@@ -1,6 +1,7 @@
 // The six unlock conditions: when each holds, how full its locked bar is and what its label
 // says, for the counts of the progression store.
 
+#include "core/store/custom_user_data.h"
 #include "platform/engine/engine.h"
 #include "progression/gallery/painting_progres_share.h"
 #include "progression/gallery/paintings_data.h"
@@ -9,7 +10,6 @@
 #include "progression/gallery/paintings_progres_after_time.h"
 #include "progression/gallery/paintings_progres_stars.h"
 #include "progression/gallery/paintings_progres_unlock_arts.h"
-#include "progression/store/custom_user_data.h"
 #include "tests/common/scoped_test_preferences.h"
 
 #include <gtest/gtest.h>

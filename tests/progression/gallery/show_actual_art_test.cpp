@@ -3,10 +3,10 @@
 
 #include "progression/gallery/show_actual_art.h"
 
-#include "gameplay/global_infos.h"
+#include "core/store/custom_user_data.h"
+#include "gameplay/run/global_infos.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/preferences.h"
-#include "progression/store/custom_user_data.h"
 #include "tests/common/scoped_test_preferences.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +26,7 @@ class ShowActualArtTest : public ::testing::Test {
         }
         selector->hiddenArt = std::make_shared<engine::Sprite>();
         selector->hiddenArt->name = "Hidden";
+        selector->lockedColour = std::make_shared<engine::Material>();
         selector->actualImage = engine.CreateGameObject("Image").AddComponent<engine::ui::Image>();
         selector->text = engine.CreateGameObject("Text").AddComponent<engine::ui::Text>();
     }
@@ -49,18 +50,20 @@ TEST_F(ShowActualArtTest, AtStartItShowsTheFirstPaintingNotCompletedFromTheStart
         const char* shown;  // its image element
         const char* art;    // the next run's painting
         const char* counter;
+        bool grey;  // an unfinished painting under the locked tint
     };
     const Case cases[] = {
-        {"a fresh collection: the first, unlocked at once", {}, {}, 0, "A", "A", "1/4"},
-        {"the first two done, the third open", {"A", "B"}, {"C"}, 2, "C", "C", "3/4"},
+        {"a fresh collection: the first, unlocked at once", {}, {}, 0, "A", "A", "1/4", true},
+        {"the first two done, the third open", {"A", "B"}, {"C"}, 2, "C", "C", "3/4", true},
         {"the first two done, the third locked: hidden, the run's painting kept",
          {"A", "B"},
          {},
          2,
          "Hidden",
          "Previous",
-         "3/4"},
-        {"every painting done: the second", {"A", "B", "C", "D"}, {}, 1, "B", "B", "2/4"},
+         "3/4",
+         true},
+        {"every painting done: the second", {"A", "B", "C", "D"}, {}, 1, "B", "B", "2/4", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -76,6 +79,7 @@ TEST_F(ShowActualArtTest, AtStartItShowsTheFirstPaintingNotCompletedFromTheStart
         EXPECT_EQ(Shown(), c.shown);
         EXPECT_EQ(GlobalInfos::artFileName, c.art);
         EXPECT_EQ(selector->text->text, c.counter);
+        EXPECT_EQ(selector->actualImage->material, c.grey ? selector->lockedColour : nullptr);
     }
 }
 

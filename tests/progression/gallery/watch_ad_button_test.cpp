@@ -2,17 +2,17 @@
 
 #include "progression/gallery/watch_ad_button.h"
 
-#include "gameplay/global_infos.h"
+#include "core/registry/bootstrap.h"
+#include "core/registry/configuration_service.h"
+#include "core/registry/do_on_main_thread.h"
+#include "core/store/custom_user_data.h"
+#include "gameplay/run/global_infos.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "progression/gallery/gallery_painting.h"
-#include "progression/store/custom_user_data.h"
 #include "services/ads/iron_source_rewarded_video.h"
 #include "services/ads/iron_source_service.h"
 #include "services/ads/video_ads_mode.h"
-#include "services/registry/bootstrap.h"
-#include "services/registry/configuration_service.h"
-#include "services/registry/do_on_main_thread.h"
 #include "tests/common/scoped_test_preferences.h"
 
 #include <gtest/gtest.h>

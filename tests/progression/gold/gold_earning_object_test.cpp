@@ -2,13 +2,13 @@
 
 #include "progression/gold/gold_earning_object.h"
 
+#include "core/store/custom_user_data.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/random.h"
 #include "platform/ui/text.h"
 #include "progression/gold/coin.h"
 #include "progression/gold/gold_manager.h"
 #include "progression/gold/show_gold_number.h"
-#include "progression/store/custom_user_data.h"
 #include "tests/common/scoped_test_preferences.h"
 
 #include <gtest/gtest.h>

@@ -3,12 +3,12 @@
 
 #include "progression/gold/gold_manager.h"
 
+#include "core/store/custom_user_data.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/preferences.h"
 #include "platform/ui/text.h"
 #include "progression/gold/coins_popup.h"
 #include "progression/gold/gold_earning_object.h"
-#include "progression/store/custom_user_data.h"
 #include "tests/common/scoped_test_preferences.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 
 #include "progression/skins/items_management.h"
 
+#include "core/store/custom_user_data.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/preferences.h"
@@ -12,7 +13,6 @@
 #include "progression/gold/gold_manager.h"
 #include "progression/skins/notification_manager.h"
 #include "progression/skins/skin_item.h"
-#include "progression/store/custom_user_data.h"
 #include "tests/common/scoped_test_preferences.h"
 
 #include <gtest/gtest.h>
@@ -205,8 +205,7 @@ TEST_P(DailySkinTest, CountsDownItsDaysThenIsClaimedFree) {
 INSTANTIATE_TEST_SUITE_P(Days, DailySkinTest,
                          ::testing::Values(DailyCase{1, "2 days", false},
                                            DailyCase{2, "1 day", false},
-                                           DailyCase{3, "Ready", true},
-                                           DailyCase{5, "Ready", true},
+                                           DailyCase{3, "Ready", true}, DailyCase{5, "Ready", true},
                                            // A damaged count waits the whole cost.
                                            DailyCase{INT_MIN, "3 days", false}));
 

@@ -2,10 +2,12 @@
 // sizes a player uses: landscape 16:9 at two sizes and an upright phone-like window. Each frame
 // is written as a PNG (to look at) and must show the screen: mostly drawn, with light text.
 
+#include "core/store/custom_user_data.h"
+#include "core/store/packed_date.h"
 #include "framework/ui/setting_controller.h"
-#include "gameplay/game_state_manager.h"
-#include "gameplay/global_infos.h"
-#include "gameplay/run_pause.h"
+#include "gameplay/run/game_state_manager.h"
+#include "gameplay/run/global_infos.h"
+#include "gameplay/run/run_pause.h"
 #include "ownsongs/import/local_songs_listener.h"
 #include "ownsongs/import/own_song_places.h"
 #include "ownsongs/import/song_importer.h"
@@ -23,14 +25,14 @@
 #include "progression/gallery/gallery_painting.h"
 #include "progression/gallery/world_image.h"
 #include "progression/gold/gold_manager.h"
-#include "progression/store/custom_user_data.h"
-#include "progression/store/packed_date.h"
-#include "scenes/banner_strip_screen.h"
-#include "scenes/game_scene.h"
-#include "scenes/gold_screens.h"
-#include "scenes/home_screen.h"
-#include "scenes/menu_scene.h"
+#include "scenes/game/game_scene.h"
+#include "scenes/menu/menu_scene.h"
 #include "scenes/scene_names.h"
+#include "scenes/screens/banner_strip_screen.h"
+#include "scenes/screens/gold_screens.h"
+#include "scenes/screens/home_screen.h"
+#include "scenes/screens/screen_look.h"
+#include "scenes/screens/screen_parts.h"
 #include "tests/common/temporary_directory.h"
 #include "tests/common/tone_wav.h"
 #include "tests/scenes/screen_scene_fixture.h"
@@ -240,7 +242,8 @@ TEST_P(ScreenShotsGl, TheCoinsPopupWelcomesThePlayerBack) {
     engine.scenes().Register("menu_with_painting", 90, [](engine::Scene& scene) {
         home_screen::BuildHomeScene(scene);
         gold_screens::AttachEarning(
-            scene.CreateGameObject("Painting"), [] { return std::string("Dawn"); }, 10);
+            scene.CreateGameObject("Painting"), [] { return std::string("Dawn"); }, 10,
+            screen_parts::AddScreen(scene, "Labels", -3, screen_look::Tide()));
     });
     Load("menu_with_painting");
     const Image frame = Draw();

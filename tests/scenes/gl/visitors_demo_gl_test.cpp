@@ -11,7 +11,7 @@
 #include "platform/render/screenshot.h"
 #include "platform/render/window.h"
 #include "progression/visitors/humanoid_controller.h"
-#include "scenes/visitors_demo_scene.h"
+#include "scenes/demo/visitors_demo_scene.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,7 @@
-#include "gameplay/global_infos.h"
+#include "core/registry/bootstrap.h"
+#include "core/registry/configuration_service.h"
+#include "core/registry/do_on_main_thread.h"
+#include "gameplay/run/global_infos.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/sdk/ad_network.h"
@@ -8,9 +11,6 @@
 #include "services/ads/iron_source_rewarded_video.h"
 #include "services/ads/iron_source_service.h"
 #include "services/ads/sponsor_card.h"
-#include "services/registry/bootstrap.h"
-#include "services/registry/configuration_service.h"
-#include "services/registry/do_on_main_thread.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The engagement path: each event's name and parameter names in order, sent through the
 // registry's IAnalytics with the context of the moment.
 
-#include "framework/catalogue/song_data.h"
+#include "core/catalogue/song_data.h"
+#include "core/registry/bootstrap.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/sdk/analytics.h"
 #include "services/analytics/engagement_analytic_service.h"
-#include "services/registry/bootstrap.h"
 
 #include <gtest/gtest.h>
 

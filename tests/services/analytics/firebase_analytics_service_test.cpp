@@ -1,11 +1,11 @@
 #include "services/analytics/firebase_analytics_service.h"
 
+#include "core/registry/bootstrap.h"
+#include "core/registry/do_on_main_thread.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/preferences.h"
 #include "platform/sdk/analytics.h"
-#include "services/registry/bootstrap.h"
-#include "services/registry/do_on_main_thread.h"
 #include "tests/common/scoped_test_preferences.h"
 
 #include <gtest/gtest.h>

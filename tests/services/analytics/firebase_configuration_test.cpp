@@ -1,14 +1,14 @@
-#include "services/registry/firebase_configuration.h"
+#include "core/registry/firebase_configuration.h"
 
+#include "core/registry/bootstrap.h"
+#include "core/registry/configuration_service.h"
+#include "core/registry/do_on_main_thread.h"
+#include "core/registry/google_service_checker.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/sdk/analytics.h"
 #include "platform/sdk/dependency_check.h"
 #include "services/analytics/firebase_analytics_service.h"
-#include "services/registry/bootstrap.h"
-#include "services/registry/configuration_service.h"
-#include "services/registry/do_on_main_thread.h"
-#include "services/registry/google_service_checker.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "services/attribution/appsflyer_services.h"
 
+#include "core/registry/bootstrap.h"
+#include "core/registry/configuration_service.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/sdk/attribution.h"
-#include "services/registry/bootstrap.h"
-#include "services/registry/configuration_service.h"
 #include "tests/common/temporary_directory.h"
 
 #include <gtest/gtest.h>
