@@ -3,6 +3,7 @@
 #include "platform/engine/log.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -50,8 +51,8 @@ SplashShape SplashShape::FromMask(int width, int height, std::vector<std::uint8_
 }
 
 SplashShape SplashShape::Scaled(float scale) const {
-    const int w = std::max(1, static_cast<int>(static_cast<float>(width) * scale + 0.5f));
-    const int h = std::max(1, static_cast<int>(static_cast<float>(height) * scale + 0.5f));
+    const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
+    const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
     std::vector<std::uint8_t> scaled(static_cast<size_t>(w) * static_cast<size_t>(h));
     for (int y = 0; y < h; ++y) {
         const int sourceY = std::min(

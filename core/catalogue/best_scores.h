@@ -7,6 +7,9 @@
 
 namespace Kivomar::Framework {
 
+// The result state's intent key for the run's ScoreRecord.
+inline constexpr const char* kRunScoreKey = "run_score";
+
 struct ScoreRecord {
     std::int32_t score = 0;  // this run's
     std::int32_t best = 0;   // the best after this run

@@ -86,8 +86,8 @@ void StatePlay::ChangeResultState() {
     auto result = std::make_shared<StateIntentData>();
     result->putData(SONG_PERF, std::make_shared<SongPerformance>(perf));
     if (song) {
-        result->putData(IntentKeys::RUN_SCORE, std::make_shared<ScoreRecord>(RecordBestScore(
-                                                   song->Id(), GlobalInfos::score)));
+        result->putData(kRunScoreKey, std::make_shared<ScoreRecord>(
+                                          RecordBestScore(song->Id(), GlobalInfos::score)));
     }
     StateMachine->ChangeState<StateResult>(result);
 }

@@ -18,6 +18,7 @@
 #include "gameplay/run/run_tally.h"
 #include "platform/engine/engine.h"
 
+#include <cmath>
 #include <string>
 
 using Kivomar::Framework::CStateMachine;
@@ -88,7 +89,8 @@ std::string ResultScreenController::BestText(const ScoreRecord& record) {
 // result state was given.
 void ResultScreenController::ShowRun() {
     std::shared_ptr<ScoreRecord> record =
-        stateIntentData ? stateIntentData->getObject<ScoreRecord>(IntentKeys::RUN_SCORE) : nullptr;
+        stateIntentData ? stateIntentData->getObject<ScoreRecord>(Kivomar::Framework::kRunScoreKey)
+                        : nullptr;
     const ScoreRecord scores = record ? *record : ScoreRecord{GlobalInfos::score, 0, false};
     if (m_RunScoreText) m_RunScoreText->text = "Score " + std::to_string(scores.score);
     if (m_BestText) m_BestText->text = record ? BestText(scores) : std::string();
@@ -104,8 +106,7 @@ void ResultScreenController::ShowRun() {
                            (bar && bar->GetSongComplitionPercentage() >= 1);
         const float share = !canvas ? 0 : whole ? 1 : canvas->UncoveredShare();
         m_PaintedText->text =
-            canvas ? std::to_string(static_cast<int>(share * 100 + 0.5f)) + "% painted"
-                   : std::string();
+            canvas ? std::to_string(std::lround(share * 100)) + "% painted" : std::string();
     }
 }
 

@@ -19,6 +19,8 @@
 #include "scenes/screens/screen_parts.h"
 #include "scenes/screens/song_list_view.h"
 
+#include <cmath>
+
 namespace result_screen {
 
 using engine::GameObject;
@@ -48,7 +50,7 @@ void AddStarThresholds(GameObject& card, const ScreenLook& look) {
     const auto& thresholds = ProgresBar::kStarThresholds;
     for (size_t i = 0; i < thresholds.size(); ++i) {
         const float x = kit::CenteredOffset(static_cast<int>(i), 3, kStarPitch);
-        const int percent = static_cast<int>(thresholds[i] * 100 + 0.5);
+        const long percent = std::lround(thresholds[i] * 100);
         kit::AddLabel(card, "StarNeeds" + std::to_string(i + 1), At(130, {96, 20}, x),
                       std::to_string(percent) + "%", look.theme.caption.Sized(15));
     }

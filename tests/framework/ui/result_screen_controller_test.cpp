@@ -193,7 +193,7 @@ TEST_F(ResultScreenTest, ShowsTheRunsScoreAgainstTheBestAndItsHitsAndMisses) {
         machine->ChangeState<ResultState>(std::make_shared<StateIntentData>());
         if (c.record) {
             machine->CurrentState()->IntentData()->putData(
-                Kivomar::Framework::IntentKeys::RUN_SCORE,
+                Kivomar::Framework::kRunScoreKey,
                 std::make_shared<Kivomar::Framework::ScoreRecord>(*c.record));
         }
         ShowResult(10, 1, true, "Orbix", [this](engine::GameObject& screen) {
