@@ -74,7 +74,7 @@ TEST_F(SongListStateTest, TheOwnSongEntryWithoutAVideoOnlyLogs) {
 
 TEST_F(SongListStateTest, TheOwnSongEntryHandsItsIntentToTheImportASecondOfRealTimeLater) {
     IntentPtr handed;
-    State<StateHome>().yourSongChoosed = [&](IntentPtr intent) { handed = intent; };
+    State<StateHome>().yourSongChoosed = [&](IntentPtr intent) { handed = std::move(intent); };
     engine.SetTimeScale(0);
     TapSong("your_songs");
     engine.RunFor(0.9);
@@ -113,8 +113,11 @@ TEST_F(SongListStateTest, TheOwnSongEntrysVideoComesOnceAndOnlyToTheScreenItWasP
         int handed;         // intents the import got
     };
     const Case cases[] = {
-        {"pressed again", [&] { TapSong("your_songs"); }, {"push StateAds", "pop StateHome 1000"},
-         "StateHome", 1},
+        {"pressed again",
+         [&] { TapSong("your_songs"); },
+         {"push StateAds", "pop StateHome 1000"},
+         "StateHome",
+         1},
         {"a song started", [&] { TapSong("free"); }, {"change StatePlay"}, "StatePlay", 0},
         {"the settings opened and closed",
          [&] {
@@ -122,9 +125,14 @@ TEST_F(SongListStateTest, TheOwnSongEntrysVideoComesOnceAndOnlyToTheScreenItWasP
              engine.RunFor(0.2);
              Screen<SettingController>().Back();
          },
-         {"push StateSetting", "pop StateHome"}, "StateHome", 0},
-        {"a locked song's video", [&] { TapSong("locked"); },
-         {"push StateAds", "pop StateHome 1000", "change StatePlay"}, "StatePlay", 0},
+         {"push StateSetting", "pop StateHome"},
+         "StateHome",
+         0},
+        {"a locked song's video",
+         [&] { TapSong("locked"); },
+         {"push StateAds", "pop StateHome 1000", "change StatePlay"},
+         "StatePlay",
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.road);
@@ -132,7 +140,7 @@ TEST_F(SongListStateTest, TheOwnSongEntrysVideoComesOnceAndOnlyToTheScreenItWasP
         Settle();
         ASSERT_EQ(Current(), "StateHome");
         int handed = 0;
-        State<StateHome>().yourSongChoosed = [&](IntentPtr) { ++handed; };
+        State<StateHome>().yourSongChoosed = [&](const IntentPtr&) { ++handed; };
         std::vector<std::string> transitions;
         const int watching = machine->onTransition.Subscribe([&](const StateTransition& t) {
             const char* ops[] = {"change", "push", "pop"};
