@@ -48,6 +48,18 @@ PaintingTable::PixelLoader CachingLoader(const fs::path& folder) {
 
 }  // namespace
 
+std::string PaintingTitle(std::string_view fileName) {
+    std::string title;
+    for (size_t i = 0; i < fileName.size(); ++i) {
+        const char c = fileName[i];
+        const bool upper = c >= 'A' && c <= 'Z';
+        const bool afterLower = i > 0 && fileName[i - 1] >= 'a' && fileName[i - 1] <= 'z';
+        if (upper && afterLower) title += ' ';
+        title += c == '_' ? ' ' : c;
+    }
+    return title;
+}
+
 engine::Result<std::pair<int, int>> ReadPngSize(const fs::path& file) {
     return engine::Texture2D::ReadSize(file.string(), kMaxPaintingSide);
 }

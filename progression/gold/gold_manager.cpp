@@ -53,7 +53,8 @@ std::int32_t GoldManager::OfflineGold(float seconds, float goldPerSecond) const 
 void GoldManager::AddGoldOffline(float seconds) {
     engine::Log("SECONDS: " + std::to_string(seconds));
     const std::int32_t amount = OfflineGold(seconds, EarningRate());
-    CustomUserData::AddGoldNumber(amount);
+    // Nothing earned writes nothing: a gallery that pays nothing leaves no gold behind.
+    if (amount > 0) CustomUserData::AddGoldNumber(amount);
     ShowCoinsGatheredPopupIfCorrecltyAppliedToAnyGivenSituation(amount);
 }
 

@@ -1,6 +1,7 @@
 #include "tests/common/game_process.h"
 
 #include "framework/ui/custom_event_listener.h"
+#include "gameplay/run/global_infos.h"
 #include "ownsongs/import/song_importer.h"
 #include "progression/gallery/gallery.h"
 #include "progression/gallery/show_actual_art.h"
@@ -24,6 +25,7 @@ void ResetGameProcess() {
     GoldManager::ResetStaticState();
     ItemsManagement::ResetStaticState();
     NotificationManager::UseService(nullptr);
+    GlobalInfos::Reset();  // what a launch has seen, such as the own-song video
 }
 
 }  // namespace test_common

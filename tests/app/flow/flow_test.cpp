@@ -512,9 +512,9 @@ TEST_F(FlowTest, TimeAwayPaysTheCompletedPaintingsWithAWelcomeBack) {
     struct Case {
         const char* road;
         std::chrono::seconds away;
-        int gold;  // DawnHills pays 5 every 4 s: 1.25 a second, half of it for the time away
+        int gold;  // DawnHills pays 1 every 15 minutes, half of it for the time away
     };
-    const Case cases[] = {{"five hours, counted as three", 5h, 6750}, {"an hour", 1h, 2250}};
+    const Case cases[] = {{"five hours, counted as three", 5h, 6}, {"an hour", 1h, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.road);
         fs::remove_all(dataDir());
@@ -529,7 +529,7 @@ TEST_F(FlowTest, TimeAwayPaysTheCompletedPaintingsWithAWelcomeBack) {
         // And the seconds the test took, and what the painting paid while the flow ran.
         const int gold = report["prefs"]["Gold"].get<int>();
         EXPECT_GE(gold, c.gold);
-        EXPECT_LE(gold, c.gold + 20);
+        EXPECT_LE(gold, c.gold + 1);
     }
 }
 
