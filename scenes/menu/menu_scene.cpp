@@ -56,6 +56,13 @@ std::shared_ptr<engine::Texture2D> Shrink(const engine::Texture2D& source) {
     return small;
 }
 
+// A thumbnail's size without its pixels, where nothing is drawn.
+std::shared_ptr<engine::Texture2D> Blank(int fullWidth, int fullHeight) {
+    const int factor = std::max(1, fullWidth / kThumbnailWidth);
+    return std::make_shared<engine::Texture2D>(fullWidth / factor, fullHeight / factor,
+                                               engine::Color32{200, 200, 200, 255});
+}
+
 std::shared_ptr<engine::Sprite> ThumbnailSprite(const std::string& name,
                                                 const std::shared_ptr<engine::Texture2D>& small) {
     small->name = name;
@@ -80,8 +87,12 @@ std::vector<std::shared_ptr<engine::Sprite>> Thumbnails(const ContentLibrary& li
     const auto decodeSome = [&] {
         for (size_t i; (i = next++) < names.size();) {
             const auto file = library.folder / "paintings" / (names[i] + ".png");
-            auto full = engine::Texture2D::LoadFromFile(file.string());
-            if (full) small[i] = Shrink(*full.value());
+            if (library.picturesShown) {
+                auto full = engine::Texture2D::LoadFromFile(file.string());
+                if (full) small[i] = Shrink(*full.value());
+            } else if (auto size = ReadPngSize(file)) {
+                small[i] = Blank(size.value().first, size.value().second);
+            }
         }
     };
     constexpr size_t kDecoders = 4;
