@@ -13,9 +13,12 @@ namespace {
 
 constexpr size_t kMaxInputFrames = 4096;
 constexpr size_t kBlockFrames = 256;
-// soxr's buffers stop growing within about 20,000 output frames of fixed-size blocks at every
-// rate pair tried (8 to 192 kHz into 44.1 and 48 kHz).
-constexpr int64_t kPrimeOutputFrames = 32768;
+// soxr's buffers stop growing within about 7,000 output frames of fixed-size blocks where the
+// rates are within a factor of two, and 21,000 when it upsamples more (8 to 192 kHz into 48 kHz
+// tried); the priming costs the main thread about a millisecond per 8,000 frames.
+int64_t PrimeOutputFrames(int inputRate, int outputRate) {
+    return 2 * inputRate >= outputRate ? 12288 : 32768;
+}
 constexpr std::array<float, kMaxInputFrames * 2> kSilence{};
 
 }  // namespace
@@ -48,7 +51,8 @@ void Resampler::Prime(int inputRate, int outputRate) {
     const int64_t periodOut = outputRate / common;
     silenceLeft_ = INT64_MAX;  // soxr reads ahead of what it gives out
     int64_t produced = 0;
-    while (produced < kPrimeOutputFrames)
+    const int64_t prime = PrimeOutputFrames(inputRate, outputRate);
+    while (produced < prime)
         produced += static_cast<int64_t>(soxr_output(soxr_, block_.data(), kBlockFrames));
     const int64_t given = INT64_MAX - silenceLeft_;
     const int64_t silence = (given + periodIn - 1) / periodIn * periodIn;
