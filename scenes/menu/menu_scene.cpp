@@ -12,6 +12,8 @@
 #include "scenes/menu/menu_scene_parts.h"
 #include "scenes/scene_names.h"
 #include "scenes/screens/home_screen.h"
+#include "services/ads/ad_manager.h"
+#include "services/ads/game_ads_controller.h"
 
 #include <algorithm>
 #include <atomic>
@@ -180,6 +182,10 @@ MenuSceneParts BuildMenuScene(engine::Scene& scene, const ContentLibrary& librar
     AddVisitors(build);
     BuildDecorations(build);
     home_screen::AddTimeKeeper(scene, home);
+    // The gallery's watch buttons ask this one for their videos.
+    engine::GameObject& ads = scene.CreateGameObject("Ads");
+    ads.AddComponent<GameAdsController>();
+    ads.AddComponent<AdManager>();
     return build.parts;
 }
 
