@@ -59,13 +59,15 @@ void GoldManager::AddGoldOffline(float seconds) {
 }
 
 void GoldManager::ShowCoinsGatheredPopupIfCorrecltyAppliedToAnyGivenSituation(std::int32_t value) {
+    if (popupStepRanInThisProcess) return;
+    popupStepRanInThisProcess = true;
+    engine::Preferences::SetInt(kNewGameInstance, 1);
+    // The installation's first credit shows nothing, and it is this process's turn: a return
+    // from the first run is no "welcome back".
     if (!CustomUserData::CheckIfAppGeneralInfoContains(kFirstAppStartup)) {
         CustomUserData::AddEntryToAppGeneralInformation(kFirstAppStartup);
         return;
     }
-    if (popupStepRanInThisProcess) return;
-    popupStepRanInThisProcess = true;
-    engine::Preferences::SetInt(kNewGameInstance, 1);
     ShowCoinsPopupAndUpdateInfo(value);
 }
 

@@ -1,5 +1,7 @@
 #include "scenes/screens/shop_screen.h"
 
+#include "progression/gold/show_gold_number.h"
+
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene.h"
@@ -178,6 +180,10 @@ GameObject& AddShop(engine::Scene& scene) {
             .gameObject();
     kit::AddLabel(card, "Title", kit::Centered({0.5f, 1}, {0, -38}, {600, 52}), "Paddle skins",
                   look.theme.title.Sized(40));
+    // The balance beside the prices, in the title's top-right corner.
+    engine::ui::Text& gold = kit::AddLabel(card, "Gold", kit::Pinned({1, 1}, {-24, -14}, {170, 30}),
+                                           "", look.theme.caption.Sized(20).WithColor(look.accent));
+    gold.gameObject().AddComponent<ShowGoldNumber>().goldNumter = gold;
     AddItems(shop, skins, grid, look, icons);
     screen_parts::AddAction(card, "close", kit::Centered({0.5f, 0}, {0, 42}, {240, 56}), "Close",
                             look.theme.primaryButton, nullptr, shop,

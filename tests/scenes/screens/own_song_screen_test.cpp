@@ -3,6 +3,7 @@
 
 #include "gameplay/run/global_infos.h"
 #include "ownsongs/import/chart_difficulty_picker.h"
+#include "ownsongs/import/example_local_song_listener.h"
 #include "ownsongs/import/find_loading_screan.h"
 #include "ownsongs/import/local_songs_listener.h"
 #include "ownsongs/import/own_song_places.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/text.h"
 #include "scenes/scene_names.h"
 #include "tests/common/temporary_directory.h"
+#include "tests/common/tone_wav.h"
 #include "tests/scenes/screen_scene_fixture.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +97,44 @@ TEST_F(OwnSongScreenTest, TheEntryOpensTheListOfTheSongsInTheMusicFolders) {
     engine.RunFrames(2);
     EXPECT_FALSE(ControlsNamed(engine, "Second").empty());
     EXPECT_TRUE(ControlsNamed(engine, "Third").empty());
+}
+
+TEST_F(OwnSongScreenTest, TheMenuLogsItsFoldersAndPublishesTheirSongsByWholeNameUnasked) {
+    Song("Second.mp3");
+    Load(scene_names::kHome.name);
+    EXPECT_TRUE(log.Contains("GetDrives Drive: " + music().string()));
+    engine.RunFor(0.3);
+    engine.WaitForWorker();
+    engine.RunFrames(2);
+    EXPECT_TRUE(GlobalInfos::songNames.empty()) << "0.35 s after the menu starts";
+    engine.RunFor(0.1);
+    engine.WaitForWorker();
+    engine.RunFrames(2);
+    EXPECT_EQ(GlobalInfos::songNames, std::vector<std::string>{"Second.mp3"});
+    EXPECT_EQ(GlobalInfos::songPaths, std::vector<std::string>{(music() / "Second.mp3").string()});
+}
+
+TEST_F(OwnSongScreenTest, ListeningToARowPlaysItWithTheCirclePulsingUntilTheListCloses) {
+    fs::create_directories(music());
+    test_common::WriteBeatWav(music() / "Beat.wav", 30);
+    OpenList();
+    auto* demo = engine.FindObjectOfType<ExampleLocalSongListener>();
+    ASSERT_NE(demo, nullptr);
+    ASSERT_FALSE(ControlsNamed(engine, "Listen").empty());
+    Click(CentreOf(ControlsNamed(engine, "Listen").front()->gameObject()));
+    for (int wait = 0; wait < 100 && demo->onsetTimes.empty(); ++wait) {
+        engine.WaitForWorker();
+        engine.RunFrames(1);
+    }
+    ASSERT_FALSE(demo->onsetTimes.empty());
+    EXPECT_TRUE(demo->audioSource->isPlaying());
+    EXPECT_EQ(engine.FindObjectOfType<LoadingCanvas>(true)->gameObject().activeSelf(), false)
+        << "listening imports nothing";
+    engine.RunFor(1.2);
+    EXPECT_GE(demo->musicTimeId, 2) << "a strike every half second";
+    Click(CentreOf(ControlsNamed(engine, "back").front()->gameObject()));
+    engine.RunFrames(1);
+    EXPECT_FALSE(demo->audioSource->isPlaying());
 }
 
 TEST_F(OwnSongScreenTest, TheChosenDifficultyIsShownAndKeptForTheNextVisit) {
