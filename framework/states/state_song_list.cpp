@@ -74,6 +74,9 @@ engine::Routine StateSongList::DelayForAds(SongPtr song) {
     ownSongVideo_ = {};
     IntentPtr intent = UnlockIntent(song);
     if (yourSongChoosed) yourSongChoosed(intent);
+    // The video gates the entry once per run of the game.
+    if (GlobalInfos::ownSongVideoShown) co_return;
+    GlobalInfos::ownSongVideoShown = true;
     StateMachine->Push<StateAds>(intent);
 }
 

@@ -49,9 +49,10 @@ kit::Placement InEntry(float fromTop, Vector2 size, float x = 0) {
 engine::Prefab ClaimMarker(const ScreenLook& look) {
     return {"ClaimMarker", [look](GameObject& root) {
                 // The root fills the entry (the entry puts it at its centre); the tag rides
-                // its top-right corner.
+                // the top-right corner of the preview, under the skin's name (its beat grows
+                // it by an eighth, which still clears the name).
                 kit::Place(root, kit::Filling());
-                ui::Image& tag = kit::AddPanel(root, "Tag", kit::Pinned({1, 1}, {10, 14}, {96, 36}),
+                ui::Image& tag = kit::AddPanel(root, "Tag", kit::Pinned({1, 1}, {6, -50}, {96, 34}),
                                                {look.advert, look.theme.panel.shape});
                 tag.raycastTarget = false;
                 kit::AddLabel(tag.gameObject(), "Text", kit::Filling(), "Claim!",
@@ -93,7 +94,7 @@ void AddBadges(GameObject& entry, SkinItem& item, const ScreenLook& look,
         kit::AddLabel(cost, "Price", kit::Stretched({0, 0}, {1, 1}, {-48, 0}, {20, 0}), "0",
                       look.theme.body.Sized(24).WithColor(look.starLit));
     GameObject& daily = kit::AddPanel(entry, "Daily", InEntry(152, {150, 40}), badge).gameObject();
-    item.dailyCostTxt = kit::AddLabel(daily, "Days", kit::Filling(), "0 Days",
+    item.dailyCostTxt = kit::AddLabel(daily, "Days", kit::Filling(), "3 days",
                                       look.theme.body.Sized(24).WithColor(look.accent));
     item.cost = cost;
     item.daily = daily;

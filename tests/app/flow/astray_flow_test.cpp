@@ -63,26 +63,15 @@ class AstrayFlowTest : public ::testing::Test {
                 if (store) store.value().SetString(key, value);
             }
         }
-        test_common::ResetGameProcess();
-        auto parsed = ParseFlowSteps(steps);
-        EXPECT_TRUE(parsed) << parsed.error();
-        options.flow = parsed.value();
-        options.ads = ads;
-        std::ostringstream out;
         err.str("");
-        code = RunHeadless(options, out, err);
-        return nlohmann::json::parse(out.str());
+        nlohmann::json report = test_common::RunFlow(options, steps, ads, code, err);
+        EXPECT_FALSE(report.is_null()) << err.str();
+        return report;
     }
 
     // "change StatePlay", "pop StateHome 1001", ... after the start-up's two changes.
     static std::vector<std::string> Transitions(const nlohmann::json& report) {
-        std::vector<std::string> seen;
-        for (size_t i = 2; i < report["transitions"].size(); ++i) {
-            const nlohmann::json& t = report["transitions"][i];
-            seen.push_back(t["op"].get<std::string>() + " " + t["state"].get<std::string>() +
-                           (t["code"].is_null() ? "" : " " + std::to_string(t["code"].get<int>())));
-        }
-        return seen;
+        return test_common::Transitions(report, 2);
     }
 
     // The paintings of the runs in order.

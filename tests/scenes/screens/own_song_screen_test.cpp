@@ -192,7 +192,8 @@ TEST_F(OwnSongScreenTest, AFileThatCannotBeDecodedTakesTheOverlayDownAndIsNamed)
     engine.WaitForWorker();
     engine.RunFrames(2);
     EXPECT_FALSE(Overlay().activeSelf());
-    EXPECT_NE(Message().find("Broken.mp3"), std::string::npos) << Message();
+    EXPECT_EQ(Message(), "\"Broken.mp3\" cannot be played: it is not audio the game can read")
+        << "in a player's words: the folder and the decoder's own words go to the log";
     // The list stays usable: the row can be pressed again.
     EXPECT_FALSE(ControlsNamed(engine, "Broken").empty());
 }
@@ -205,7 +206,7 @@ TEST_F(OwnSongScreenTest, AFileDeletedAfterTheScanIsNamedWhenPressed) {
     engine.WaitForWorker();
     engine.RunFrames(2);
     EXPECT_FALSE(Overlay().activeSelf());
-    EXPECT_NE(Message().find("no such file"), std::string::npos) << Message();
+    EXPECT_NE(Message().find("no longer there"), std::string::npos) << Message();
 }
 
 TEST_F(OwnSongScreenTest, CancelEndsTheImportAndLeavesTheList) {
@@ -244,7 +245,7 @@ TEST_F(OwnSongScreenTest, DroppedFilesJoinTheListAndTheFirstSongIsImported) {
     engine.RunFrames(1);
     EXPECT_TRUE(Overlay().activeSelf());
     EXPECT_EQ(SongImporter::Instance(engine)->currentFile(), (music() / "Dropped.mp3").string());
-    EXPECT_NE(Message().find("notes.txt: not a song file"), std::string::npos) << Message();
+    EXPECT_NE(Message().find("\"notes.txt\" is not a song file"), std::string::npos) << Message();
     engine.WaitForWorker();
     engine.RunFrames(2);
     // Not audio after all: named, and its row stays in the list.
