@@ -14,9 +14,13 @@ constexpr int kShownAsComplete = 99;  // stored percentages from here on show 10
 
 }  // namespace
 
+std::string FillPaintingProgres::ShownPainting() const {
+    return paintingImage && paintingImage->sprite ? paintingImage->sprite->name : std::string();
+}
+
 float FillPaintingProgres::StoredProgress() const {
-    if (!paintingImage || !paintingImage->sprite) return 0;
-    return engine::Preferences::GetFloat(paintingImage->sprite->name);
+    const std::string painting = ShownPainting();
+    return painting.empty() ? 0 : engine::Preferences::GetFloat(painting);
 }
 
 void FillPaintingProgres::Start() {
@@ -26,7 +30,8 @@ void FillPaintingProgres::Start() {
 
 void FillPaintingProgres::Update() {
     if (animateText && TextHealt) TextHealt->text = std::to_string(testInt) + "%";
-    if (engine().input().GetKeyDown(engine::KeyCode::L)) SetValueProgress();
+    if (engine().input().GetKeyDown(engine::KeyCode::L) || ShownPainting() != shown_)
+        SetValueProgress();
 }
 
 void FillPaintingProgres::AnimateTo(int percent, float fill) {
@@ -52,14 +57,15 @@ void FillPaintingProgres::AnimateTo(int percent, float fill) {
 }
 
 void FillPaintingProgres::SetValueProgress() {
+    shown_ = ShownPainting();
     saveProgres = StoredProgress();
     engine::Log("saveProgress " + std::to_string(saveProgres));
     engine().GetSubsystem<engine::tween::TweenManager>().Kill(ProgresBar::kTweenTag);
     testInt = 0;
     animateText = true;
-    progressFloat = engine::Preferences::GetFloat("progressFloat", progressFloat);
     progress = static_cast<int>(saveProgres);
     if (progress >= kShownAsComplete) progress = 100;
+    progressFloat = static_cast<float>(progress) / 100;
     AnimateTo(progress, progressFloat);
 }
 

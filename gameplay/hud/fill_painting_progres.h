@@ -1,11 +1,15 @@
 #pragma once
 // The progress bar of a painting outside the run (the gallery's painting viewer): shows the
-// completion stored under the painting's name by the run's progress bar.
+// completion stored under the painting's name by the run's progress bar, text and fill alike
+// (not the last run's fill, which belongs to whichever painting was played), and animates to
+// it again whenever its image shows another painting.
 
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+
+#include <string>
 
 class FillPaintingProgres : public engine::Component {
   public:
@@ -20,11 +24,14 @@ class FillPaintingProgres : public engine::Component {
     float saveProgres = 0;
 
     void Start() override;
-    void Update() override;  // the percentage while animating; debug key L
+    void Update() override;  // the percentage while animating; a new painting; debug key L
     void SetValueProgress();
     void SetProgressComplete();
 
   private:
     float StoredProgress() const;
+    std::string ShownPainting() const;
     void AnimateTo(int percent, float fill);
+
+    std::string shown_;  // the painting the bar was last animated for
 };

@@ -2,7 +2,7 @@
 // A second scanner that builds no list: 0.35 s after the scene starts it searches the music
 // folders as SetupSongLocalPanels does, names each song by its whole file name (extension
 // included) and publishes the songs to GlobalInfos when the search is done, unless the song
-// list has scanned and published its own by then.
+// list has scanned and published its own by then. The list's scan stops a search still going.
 
 #include "platform/engine/component.h"
 
@@ -21,6 +21,9 @@ class LoadSongsOnDevice : public engine::Component {
 
     void Start() override;
     void LoadSongs();
+    // Ends a search under way: the list's own scan runs on the same worker behind it.
+    void StopLoading() { stop_->store(true); }
+    bool stopped() const { return stop_->load(); }
     void OnDestroy() override;
 
   private:

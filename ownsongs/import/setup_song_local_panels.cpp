@@ -1,6 +1,7 @@
 #include "ownsongs/import/setup_song_local_panels.h"
 
 #include "gameplay/run/global_infos.h"
+#include "ownsongs/import/load_songs_on_device.h"
 #include "ownsongs/import/local_songs_listener.h"
 #include "ownsongs/import/own_song_places.h"
 #include "ownsongs/import/song_drives.h"
@@ -21,6 +22,8 @@ void SetupSongLocalPanels::OnClick() {
             listener->ShowLocalSongs();
         return;
     }
+    for (LoadSongsOnDevice* early : engine().FindObjectsOfType<LoadSongsOnDevice>(true))
+        early->StopLoading();
     drivesList = ownsongs::GetExternalDrives(ownsongs::SongRoots(engine()));
     drives = ownsongs::SplitDrives(drivesList);
     GlobalInfos::songNames = songNames;

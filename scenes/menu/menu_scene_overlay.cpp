@@ -2,6 +2,7 @@
 // arrows (jump to the next or previous open entrance), the painting selector of the main menu,
 // the painting-unlocked popup, and the gallery object that ties them together.
 
+#include "gameplay/hud/fill_painting_progres.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/transform.h"
 #include "platform/ui/button.h"
@@ -70,6 +71,25 @@ void BuildHud(MenuBuild& build, const screen_look::ScreenLook& look) {
     hud.AddComponent<CheckProgresOnScenLoad>();
 }
 
+// How far the shown painting's last run got: a thin bar under it and the percentage on its
+// corner, following the selector's choice.
+void AddPaintingProgress(GameObject& box, ui::Image& art, const screen_look::ScreenLook& look) {
+    kit::AddImage(box, "PaintingProgressTrack", kit::Centered({0.5f, 1}, {0, -221}, {252, 4}),
+                  Color{1, 1, 1, 0.14f});
+    ui::Image& bar = kit::AddImage(box, "PaintingProgress",
+                                   kit::Centered({0.5f, 1}, {0, -221}, {252, 4}), look.accent);
+    bar.type = ui::ImageType::Filled;
+    bar.fillMethod = ui::FillMethod::Horizontal;
+    bar.SetFillAmount(0);
+    ui::Text& percent =
+        kit::AddLabel(box, "PaintingPercent", kit::Centered({0.5f, 1}, {104, -204}, {52, 22}), "",
+                      look.theme.caption.Sized(15).WithColor(look.accent));
+    auto& progress = bar.gameObject().AddComponent<FillPaintingProgres>();
+    progress.paintingImage = art;
+    progress.ImgHealtBar = bar;
+    progress.TextHealt = percent;
+}
+
 void BuildSelector(MenuBuild& build, const PaintingsData& data,
                    const screen_look::ScreenLook& look) {
     GameObject& canvas = screen_parts::AddScreen(build.scene, "Selector", kSelectorOrder, look);
@@ -87,6 +107,7 @@ void BuildSelector(MenuBuild& build, const PaintingsData& data,
     ui::Image& art = kit::AddImage(box, "ActualArt",
                                    kit::Centered({0.5f, 1}, {0, -136}, {252, 163}), Color::White());
     art.preserveAspect = true;
+    AddPaintingProgress(box, art, look);
     auto& selector = art.gameObject().AddComponent<ShowActualArt>();
     selector.actualImage = art;
     selector.images = data.paintings;

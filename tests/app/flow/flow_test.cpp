@@ -259,22 +259,6 @@ TEST_F(FlowTest, EachStartFetchesTheRemoteConfigurationASecondAfterTheHomeScreen
     engine::sdk::RemoteConfig::ResetStaticState();
 }
 
-TEST_F(FlowTest, SettingsSwitchesAreKeptAndAResetDeletesProgress) {
-    Run("tap:DawnHills,tap:settings,tap:sound,tap:music,tap:back,tap:settings,tap:music,tap:back");
-    ASSERT_EQ(code, exit_code::kSuccess) << err.str();
-    EXPECT_EQ(Stored("snd_on"), "0");
-    EXPECT_EQ(Stored("music_on"), "1");
-
-    const nlohmann::json report =
-        Run("tap:DawnHills,tap:Tone Two,play,tap:home,tap:DawnHills,tap:settings,tap:reset,"
-            "tap:yes");
-    ASSERT_EQ(code, exit_code::kSuccess) << err.str();
-    EXPECT_EQ(report["state"], "StateHome");
-    EXPECT_FALSE(report["prefs"].contains("LEVEL_2")) << "the stars are gone";
-    EXPECT_EQ(Stored("LEVEL_2"), std::nullopt);
-    EXPECT_EQ(Stored("snd_on"), "1") << "the switches are back at their defaults";
-}
-
 TEST_F(FlowTest, AStartSongGoesFromTheStartUpStraightIntoItsRun) {
     options.song = "TONE TWO";
     const nlohmann::json report = Run("expect:StatePlay,play");
@@ -421,6 +405,29 @@ TEST_F(FlowTest, TheSongListsShowTheBannerAndTheRunGoesWithoutIt) {
 
 size_t Count(const nlohmann::json& events, const std::string& name) {
     return static_cast<size_t>(std::count(events.begin(), events.end(), name));
+}
+
+TEST_F(FlowTest, SettingsSwitchesAreKeptAndAResetDeletesProgress) {
+    Run("tap:DawnHills,tap:settings,tap:sound,tap:music,tap:back,tap:settings,tap:music,tap:back");
+    ASSERT_EQ(code, exit_code::kSuccess) << err.str();
+    EXPECT_EQ(Stored("snd_on"), "0");
+    EXPECT_EQ(Stored("music_on"), "1");
+
+    // The process's one welcome-back step is taken at the first visit, with nothing completed
+    // and so nothing to show: no popup stands over the home screen after the run, however
+    // many wall-clock seconds the run took.
+    EditStore(dataDir(), [](engine::PreferenceStore& store) {
+        store.SetString("GeneralAppInfo", ",FirstAppStartup");
+        store.SetString("SystemTime", TimeAgo(std::chrono::hours(1)));
+    });
+    const nlohmann::json report =
+        Run("tap:DawnHills,tap:Tone Two,play,tap:home,tap:DawnHills,tap:settings,tap:reset,"
+            "tap:yes");
+    ASSERT_EQ(code, exit_code::kSuccess) << err.str();
+    EXPECT_EQ(report["state"], "StateHome");
+    EXPECT_FALSE(report["prefs"].contains("LEVEL_2")) << "the stars are gone";
+    EXPECT_EQ(Stored("LEVEL_2"), std::nullopt);
+    EXPECT_EQ(Stored("snd_on"), "1") << "the switches are back at their defaults";
 }
 
 // A death ends a run short of completion even when its last note was already on its way.

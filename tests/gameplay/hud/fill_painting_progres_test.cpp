@@ -35,15 +35,30 @@ TEST_F(FillPaintingProgresTest, AnimatesToTheStoredCompletionOfItsPainting) {
         float stored;
         int shown;
     };
+    // The last run's fill belongs to another painting: the bar ignores it.
+    engine::Preferences::SetFloat("progressFloat", 0.9f);
     for (const Case& c : {Case{42.7f, 42}, Case{99.2f, 100}, Case{0, 0}}) {
         engine::Preferences::SetFloat("DawnHills", c.stored);
-        engine::Preferences::SetFloat("progressFloat", c.stored / 100);
         bar->SetValueProgress();
         engine.SetTimeScale(0);  // the bar runs in real time
         engine.RunFor(4.2);
         EXPECT_EQ(bar->TextHealt->text, std::to_string(c.shown) + "%") << c.stored;
-        EXPECT_NEAR(bar->ImgHealtBar->fillAmount(), c.stored / 100, 1e-4) << c.stored;
+        EXPECT_NEAR(bar->ImgHealtBar->fillAmount(), c.shown / 100.0f, 1e-4) << c.stored;
     }
+}
+
+TEST_F(FillPaintingProgresTest, AnotherPaintingInItsImageAnimatesTheBarToThatPaintingsCompletion) {
+    engine::Preferences::SetFloat("DawnHills", 30);
+    engine::Preferences::SetFloat("WheatWind", 80);
+    engine.SetTimeScale(0);
+    engine.RunFor(4.2);
+    EXPECT_EQ(bar->TextHealt->text, "30%") << "the first painting at the start";
+    auto other = std::make_shared<engine::Sprite>();
+    other->name = "WheatWind";
+    bar->paintingImage->sprite = other;
+    engine.RunFor(4.2);
+    EXPECT_EQ(bar->TextHealt->text, "80%");
+    EXPECT_NEAR(bar->ImgHealtBar->fillAmount(), 0.8f, 1e-4);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "scenes/menu/menu_scene.h"
 
 #include "core/store/custom_user_data.h"
+#include "gameplay/hud/fill_painting_progres.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/preferences.h"
@@ -220,3 +221,23 @@ TEST_F(MenuSceneTest, TheCompletedCollectionPaysAFractionOfASongWhileTheMenuIsOp
 }
 
 }  // namespace
+
+// The selector's bar says how far the chosen painting's last run got, and follows the choice.
+TEST_F(MenuSceneTest, TheSelectorsBarFollowsTheChosenPaintingsCompletion) {
+    auto* selector = engine.FindObjectOfType<ShowActualArt>(true);
+    ASSERT_NE(selector, nullptr);
+    selector->ChooseImage(0);
+    const std::string first = selector->images.at(0)->name;
+    const std::string second = selector->images.at(1)->name;
+    engine::Preferences::SetFloat(first, 25);
+    engine::Preferences::SetFloat(second, 64);
+    auto* bar = engine.FindObjectOfType<FillPaintingProgres>(true);
+    ASSERT_NE(bar, nullptr);
+    bar->SetValueProgress();
+    engine.RunFor(4.5);
+    EXPECT_EQ(bar->TextHealt->text, "25%");
+    selector->ChooseImage(1);
+    engine.RunFor(4.5);
+    EXPECT_EQ(bar->TextHealt->text, "64%");
+    EXPECT_NEAR(bar->ImgHealtBar->fillAmount(), 0.64f, 1e-4);
+}

@@ -5,6 +5,7 @@
 #include "ownsongs/import/chart_difficulty_picker.h"
 #include "ownsongs/import/example_local_song_listener.h"
 #include "ownsongs/import/find_loading_screan.h"
+#include "ownsongs/import/load_songs_on_device.h"
 #include "ownsongs/import/local_songs_listener.h"
 #include "ownsongs/import/own_song_places.h"
 #include "ownsongs/import/setup_song_local_panels.h"
@@ -87,6 +88,8 @@ TEST_F(OwnSongScreenTest, TheEntryOpensTheListOfTheSongsInTheMusicFolders) {
     EXPECT_EQ(GlobalInfos::songPaths.front(), (music() / "First Song.one.mp3").string());
     auto* scanner = engine.FindObjectOfType<SetupSongLocalPanels>(true);
     EXPECT_EQ(scanner->statusText->text, "2 songs");
+    EXPECT_TRUE(engine.FindObjectOfType<LoadSongsOnDevice>(true)->stopped())
+        << "the list's scan does not wait behind the early one";
     // Back closes it; the entry again shows the same list without a new scan.
     Click(CentreOf(ControlsNamed(engine, "back").front()->gameObject()));
     EXPECT_TRUE(ControlsNamed(engine, "Second").empty());
