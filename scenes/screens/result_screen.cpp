@@ -9,6 +9,7 @@
 #include "platform/anim/animator.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
@@ -63,8 +64,11 @@ void AddChoices(GameObject& card, ResultScreenController& result, const ScreenLo
     screen_parts::AddAction(card, "restart", At(4, {240, 64}, -130), "Restart",
                             look.theme.secondaryButton, nullptr, result,
                             [&result] { result.Restart(); });
-    screen_parts::AddAction(card, "home", At(4, {240, 64}, 130), "Home", look.theme.primaryButton,
-                            nullptr, result, [&result] { result.Home(); });
+    ui::Button& home = screen_parts::AddAction(card, "home", At(4, {240, 64}, 130), "Home",
+                                               look.theme.primaryButton, nullptr, result,
+                                               [&result] { result.Home(); });
+    home.isDefault = true;
+    home.isCancel = true;
 }
 
 // The game scene stays beneath with the painting just finished and its ending: the screen comes
