@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 
@@ -41,6 +42,13 @@ ReportJson RunReport(engine::Engine& engine, const RunStats& stats, const RunFac
     report["splashes"] = PaintOnCanvas::GetSplashId();
     report["paintingUncovered"] = canvas && canvas->rawImage && !canvas->rawImage->enabled();
     report["painting"] = GlobalInfos::artFileName;
+    // What the splashes washed off; a finished song then shows the whole painting.
+    ReportJson revealed = ReportJson::object();
+    for (const auto& [checkpoint, share] : stats.revealed)
+        revealed[std::to_string(checkpoint)] = std::round(static_cast<double>(share) * 1000) / 1000;
+    if (progress && progress->GetSongComplitionPercentage() >= 1 && canvas)
+        revealed["100"] = std::round(static_cast<double>(canvas->UncoveredShare()) * 1000) / 1000;
+    report["revealed"] = revealed;
     report["audioSeconds"] = stats.audioSeconds;
     report["wallSeconds"] = facts.wallSeconds;
     report["sync"] = {

@@ -71,6 +71,7 @@ int Play(const HeadlessRunOptions& options, const AutoplayMode& mode, GameLaunch
          std::ostream& out, std::ostream& err) {
     engine::Engine engine;
     engine::Random::InitState(options.seed);
+    game.library->picturesShown = false;
     StartGame(engine, game.library, std::move(game.bootstrap),
               OwnSongPlacesFor(options.musicDirs, options.dataDir));
     GameFlow flow = WatchGame(engine);

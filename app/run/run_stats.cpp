@@ -1,6 +1,7 @@
 #include "app/run/run_stats.h"
 
 #include "gameplay/audio/music_manager.h"
+#include "gameplay/canvas/paint_on_canvas.h"
 #include "gameplay/drops/paint_drop.h"
 #include "gameplay/drops/path_manager.h"
 #include "gameplay/drops/rhytmization_manager.h"
@@ -13,6 +14,7 @@
 void RunStats::Watch(RhytmizationManager& driver, PathManager& paths, MissShotCather& catcher,
                      MusicManager& music) {
     music_ = music;
+    canvas_ = driver.paintOnCanvas;
     paddleLine_ = paths.endMovePoint;
     driver.noteSpawned.Subscribe(*this, [this, &driver](int note, PaintDrop& drop) {
         ++spawned;
@@ -52,6 +54,7 @@ void RunStats::LateUpdate() {
     if (music_ && music_->delayedAudioSource->isPlaying()) {
         audioSeconds = std::max(audioSeconds, static_cast<double>(music_->GetCurrentSongTime()));
     }
+    SampleReveal();
     if (!paddleLine_) return;
     const float lineZ = paddleLine_->position().z;
     std::erase_if(flights_, [](const auto& entry) { return !entry.second.drop; });
@@ -62,6 +65,21 @@ void RunStats::LateUpdate() {
         flight.earlierZ = flight.lastZ;
         flight.lastAt = time().time;
         flight.lastZ = z;
+    }
+}
+
+void RunStats::SampleReveal() {
+    const auto& notes = RhytmizationManager::currentKivoBinTimestamps;
+    if (!music_ || !canvas_ || notes.size() < 2 || revealed.size() == std::size(kRevealCheckpoints))
+        return;
+    const double now = music_->GetCurrentSongTime();
+    for (int checkpoint : kRevealCheckpoints) {
+        if (revealed.contains(checkpoint)) continue;
+        // The note whose index is that share of the last index, as completion counts.
+        const auto index = static_cast<size_t>(
+            std::ceil(checkpoint / 100.0 * static_cast<double>(notes.size() - 1)));
+        if (now < notes[std::min(index, notes.size() - 1)].timeAppear) break;
+        revealed[checkpoint] = canvas_->UncoveredShare();
     }
 }
 

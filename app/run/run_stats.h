@@ -3,7 +3,8 @@
 // every batted drop the song audio's position at the moment the drop reached the paddle line,
 // against its note's time. That moment is taken from where the drop was seen frame by frame,
 // not from the flight time it was given, so a drop that flies late shows late. The song clock
-// tells the audio's position then, also for a drop that arrives after the audio has ended.
+// tells the audio's position then, also for a drop that arrives after the audio has ended. It
+// also samples how far the painting was revealed at fixed points of the song.
 
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
@@ -18,6 +19,7 @@ class RhytmizationManager;
 class PathManager;
 class MissShotCather;
 class PaintDrop;
+class PaintOnCanvas;
 
 class RunStats : public engine::Component {
   public:
@@ -29,6 +31,11 @@ class RunStats : public engine::Component {
     // Seconds past its note each batted drop was launched: drops launch at physics steps, so a
     // drop that flies exactly its flight time is late by this much and no more.
     std::vector<double> launchDelays;
+    // The share of the canvas its splashes had washed off when the song reached 25, 50, 70 and
+    // 90 % of its notes (the note's meeting with the paddle), by percentage; a checkpoint the
+    // run never reached is absent.
+    std::map<int, float> revealed;
+    static constexpr int kRevealCheckpoints[] = {25, 50, 70, 90};
 
     // Subscribes to the scene's events; call once the game scene is loaded.
     void Watch(RhytmizationManager& driver, PathManager& paths, MissShotCather& catcher,
@@ -41,6 +48,9 @@ class RunStats : public engine::Component {
     static Spread SpreadOf(std::vector<double> values);
 
   private:
+    void SampleReveal();
+
+    engine::Ref<PaintOnCanvas> canvas_;
     // A drop on its way to the paddle line, with its last two sightings before it.
     struct Flight {
         engine::Ref<engine::Transform> drop;

@@ -46,7 +46,41 @@ PaintingTable::PixelLoader CachingLoader(const fs::path& folder) {
     };
 }
 
+// The size most paintings have (the larger on a tie): one odd painting is the one named.
+std::pair<int, int> CommonSize(const std::vector<std::pair<int, int>>& sizes) {
+    std::map<std::pair<int, int>, int> counts;
+    for (const auto& size : sizes)
+        ++counts[size];
+    std::pair<int, int> common{0, 0};
+    int most = 0;
+    for (const auto& [size, count] : counts) {
+        const bool larger = static_cast<long>(size.first) * size.second >
+                            static_cast<long>(common.first) * common.second;
+        if (count > most || (count == most && larger)) {
+            common = size;
+            most = count;
+        }
+    }
+    return common;
+}
+
+std::string SizeText(std::pair<int, int> size) {
+    return std::to_string(size.first) + " x " + std::to_string(size.second);
+}
+
 }  // namespace
+
+std::string PaintingTitle(std::string_view fileName) {
+    std::string title;
+    for (size_t i = 0; i < fileName.size(); ++i) {
+        const char c = fileName[i];
+        const bool upper = c >= 'A' && c <= 'Z';
+        const bool afterLower = i > 0 && fileName[i - 1] >= 'a' && fileName[i - 1] <= 'z';
+        if (upper && afterLower) title += ' ';
+        title += c == '_' ? ' ' : c;
+    }
+    return title;
+}
 
 engine::Result<std::pair<int, int>> ReadPngSize(const fs::path& file) {
     return engine::Texture2D::ReadSize(file.string(), kMaxPaintingSide);
@@ -57,22 +91,29 @@ engine::Result<PaintingTable> LoadPaintingTable(const fs::path& assetsDir) {
     if (!names) return engine::Error{names.error()};
     const fs::path folder = assetsDir / "paintings";
     PaintingTable table;
+    std::vector<std::pair<std::string, std::pair<int, int>>> readable;
     for (const std::string& name : names.value()) {
         auto sprite = std::make_shared<engine::Sprite>();
         sprite->name = name;
         table.sprites.push_back(sprite);
         // ReadPngSize logged why a size cannot be used.
-        auto size = ReadPngSize(folder / (name + ".png"));
-        if (!size) continue;
-        if (table.width == 0) {
-            table.width = size.value().first;
-            table.height = size.value().second;
-        } else if (size.value() != std::pair{table.width, table.height}) {
-            return Fail((folder / (name + ".png")).string() +
-                        ": size differs from the other paintings");
+        if (auto size = ReadPngSize(folder / (name + ".png")))
+            readable.emplace_back(name, size.value());
+    }
+    if (readable.empty()) return Fail(folder.string() + ": no painting can be read");
+    std::vector<std::pair<int, int>> sizes;
+    sizes.reserve(readable.size());
+    for (const auto& entry : readable)
+        sizes.push_back(entry.second);
+    const std::pair<int, int> common = CommonSize(sizes);
+    for (const auto& [name, size] : readable) {
+        if (size != common) {
+            return Fail((folder / (name + ".png")).string() + ": it is " + SizeText(size) +
+                        " pixels, the other paintings " + SizeText(common));
         }
     }
-    if (table.width == 0) return Fail(folder.string() + ": no painting can be read");
+    table.width = common.first;
+    table.height = common.second;
     for (const auto& sprite : table.sprites) {
         sprite->rect = {0, 0, static_cast<float>(table.width), static_cast<float>(table.height)};
     }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -30,6 +31,9 @@ struct PaintingTable {
 // cover). A bad list, paintings of different sizes or none usable is an error naming the file
 // (logged once).
 engine::Result<PaintingTable> LoadPaintingTable(const std::filesystem::path& assetsDir);
+
+// The name a player reads for a painting's file name: "DawnHills" -> "Dawn Hills".
+std::string PaintingTitle(std::string_view fileName);
 
 // Width and height from a painting's PNG header, without decoding the image; an error naming
 // the file (logged once) when it is no image or a side is 0 or above the paintings' limit.

@@ -12,7 +12,9 @@
 struct SongsData {
     std::string title;                        // the catalogue song's Name
     std::shared_ptr<engine::Sprite> texture;  // the painting of the current run
-    std::shared_ptr<const engine::audio::AudioClip> audioClip;
+    // The decoded audio while something plays or holds it (the run's source, the menu's music):
+    // a song's PCM is tens of megabytes, so a song no one plays keeps none.
+    std::weak_ptr<const engine::audio::AudioClip> audioClip;
     std::string fileName;  // note file base name
     std::vector<float> beats;
     std::vector<engine::analysis::ChromaFrame> chromas;

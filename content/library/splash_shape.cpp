@@ -49,6 +49,31 @@ SplashShape SplashShape::FromMask(int width, int height, std::vector<std::uint8_
     return shape;
 }
 
+SplashShape SplashShape::Scaled(float scale) const {
+    const int w = std::max(1, static_cast<int>(static_cast<float>(width) * scale + 0.5f));
+    const int h = std::max(1, static_cast<int>(static_cast<float>(height) * scale + 0.5f));
+    std::vector<std::uint8_t> scaled(static_cast<size_t>(w) * static_cast<size_t>(h));
+    for (int y = 0; y < h; ++y) {
+        const int sourceY = std::min(
+            height - 1, static_cast<int>((static_cast<float>(y) + 0.5f) *
+                                         static_cast<float>(height) / static_cast<float>(h)));
+        for (int x = 0; x < w; ++x) {
+            const int sourceX = std::min(
+                width - 1, static_cast<int>((static_cast<float>(x) + 0.5f) *
+                                            static_cast<float>(width) / static_cast<float>(w)));
+            scaled[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] =
+                inside[static_cast<size_t>(sourceY) * static_cast<size_t>(width) +
+                       static_cast<size_t>(sourceX)];
+        }
+    }
+    return FromMask(w, h, std::move(scaled));
+}
+
+int SplashShape::Area() const {
+    return static_cast<int>(
+        std::count_if(inside.begin(), inside.end(), [](std::uint8_t in) { return in != 0; }));
+}
+
 engine::Result<std::vector<SplashShape>> LoadSplashShapes(const fs::path& folder) {
     std::vector<fs::path> files;
     std::error_code error;

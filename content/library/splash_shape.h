@@ -20,6 +20,10 @@ struct SplashShape {
 
     static SplashShape FromTexture(const engine::Texture2D& texture);
     static SplashShape FromMask(int width, int height, std::vector<std::uint8_t> inside);
+
+    // The same shape `scale` times as wide and high (nearest pixel), at least one pixel.
+    SplashShape Scaled(float scale) const;
+    int Area() const;  // pixels inside
 };
 
 // Every .png of `folder`, in file name order. A shape that cannot be read or is too large is

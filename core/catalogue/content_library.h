@@ -30,6 +30,9 @@ struct ContentLibrary {
     std::vector<SplashShape> splashShapes;
     SongAssets songs;                  // at least one
     std::filesystem::path noteFolder;  // the packaged note files
+    // False where nothing is drawn (headless runs): pictures only the screen shows, such as the
+    // gallery's thumbnails, are made at their size but not decoded.
+    bool picturesShown = true;
 };
 
 // Reads the catalogue, the paintings table and sizes, the splash shapes and songs.json from

@@ -58,9 +58,9 @@ void DecodeSongAudio(engine::Engine& engine, const ContentLibrary& library,
                      const Kivomar::Framework::SongData& song,
                      const std::shared_ptr<SongsData>& data, SongDecoded decoded) {
     engine::MainThreadQueue& mainThread = engine.mainThread();
-    // Decoded by an earlier run of the process: the clip never changes.
-    if (data->audioClip) {
-        mainThread.Post([decoded = std::move(decoded)] { decoded(true); });
+    // Still held by the last run's source or the menu's music: the clip never changes.
+    if (auto clip = data->audioClip.lock()) {
+        mainThread.Post([decoded = std::move(decoded), clip = std::move(clip)] { decoded(true); });
         return;
     }
     const fs::path audio = library.folder / song.songLink;
@@ -74,8 +74,10 @@ void DecodeSongAudio(engine::Engine& engine, const ContentLibrary& library,
                 return;
             }
             if (result->tracks) data->SetTracks(std::move(*result->tracks));
-            data->audioClip =
+            // Held here until `decoded` has given it to the run's source.
+            auto clip =
                 std::make_shared<const engine::audio::AudioClip>(std::move(result->clip).value());
+            data->audioClip = clip;
             decoded(true);
         });
     });

@@ -5,7 +5,8 @@
 // from its chroma track) on the engine's worker, so the run's touch hint can wait meanwhile; the
 // song's audio starts 2.4 s after the first touch, long after the decode. A headless clock that
 // waits for the worker before each frame gets the audio in the next frame, always the same one.
-// The clip stays in the asset: a later run of the song takes it as it is.
+// The asset points at the clip while something holds it: a later run of the song takes it as it
+// is while the last run's source or the menu's music still has it, and decodes it again if not.
 
 #include "core/catalogue/content_library.h"
 #include "core/catalogue/song_data.h"
@@ -19,8 +20,8 @@ class Engine;
 }
 struct SongsData;
 
-// Runs on the main thread once the asset holds the decoded audio, or with the decoder's error
-// (logged once).
+// Runs on the main thread once the asset holds the decoded audio (take it during the call: it is
+// freed after it otherwise), or with the decoder's error (logged once).
 using SongDecoded = std::function<void(const engine::Result<bool>& decoded)>;
 
 // The song's data asset with its stored tracks; an error, logged once and naming what is

@@ -11,6 +11,7 @@
 namespace Kivomar::Framework {
 
 void CStateMachine::Awake() {
+    owner = gameObject();
     for (CState* state : gameObject().GetComponentsInChildren<CState>()) {
         possibleStates.emplace_back(state);
         state->StateMachine = this;

@@ -38,6 +38,17 @@ class CStateMachine : public engine::Component, public HarborSDK::IStartup {
     // its Enter or Resume makes in turn is raised after it, in the order they happened.
     engine::Event<const StateTransition&> onTransition;
 
+    // The object that owns the machine: its own, from its wake-up, or the one given here.
+    engine::Ref<engine::GameObject> owner;
+
+    CStateMachine() = default;
+    explicit CStateMachine(engine::GameObject& ownerObject) : owner(ownerObject) {}
+    // `stateId` names nothing: the machine addresses its states by class.
+    void Configure(engine::GameObject& ownerObject, int stateId) {
+        (void)stateId;
+        owner = ownerObject;
+    }
+
     // Null until the first change.
     CState* CurrentState() const { return currentState_.get(); }
 

@@ -9,6 +9,7 @@ namespace Kivomar::Framework::IntentKeys {
 
 inline constexpr const char* SONG_DATA = "song_data";    // the song, an ISongData
 inline constexpr const char* SONG_PERF = "song_perf";    // the run's SongPerformance
+inline constexpr const char* RUN_SCORE = "run_score";    // the run's ScoreRecord
 inline constexpr const char* CONTEXT_SCREEN = "screen";  // "home", "result" or "continue_game"
 inline constexpr const char* CONTEXT_TYPE = "type";      // "unlocksong" or "continue"
 inline constexpr const char* REWARD_NAME = "ads_reward_name";            // text

@@ -14,7 +14,14 @@ void SceneBaseState::Enter(IntentPtr i) {
     HarborSDK::Development::Log("Enter " + name());
     StartCoroutine(ResetLoadedAdScenesCountLater());
     CState::Enter(std::move(i));
-    RequestScene();
+    ++entries_;
+    if (!m_LoadingSceneName.empty() && m_LoadSceneMode == engine::LoadSceneMode::Single &&
+        !m_sceneName.empty()) {
+        engine().scenes().LoadSceneAsync(m_LoadingSceneName, engine::LoadSceneMode::Single);
+        StartCoroutine(RequestSceneAfterLoading(entries_));
+    } else {
+        RequestScene();
+    }
     Subscribe();
     if (m_IsShowBannerAds) RequestBanner();
 }
@@ -31,6 +38,14 @@ void SceneBaseState::RequestScene() {
     } else {
         engine().scenes().LoadSceneAsync(m_sceneName, m_LoadSceneMode);
     }
+}
+
+engine::Routine SceneBaseState::RequestSceneAfterLoading(std::uint64_t entry) {
+    // The frame after the loading scene's load has been drawn: the build of the state's own
+    // scene then freezes the window on it.
+    co_await engine::NextFrame{};
+    co_await engine::EndOfFrame{};
+    if (entry == entries_ && enabled()) RequestScene();
 }
 
 engine::Routine SceneBaseState::ResetLoadedAdScenesCountLater() {
@@ -86,6 +101,7 @@ void SceneBaseState::Resume(IntentPtr result) {
 }
 
 void SceneBaseState::Exit() {
+    ++entries_;
     Unsubscribe();
     // The banner belongs to the screen that asked for it; the next one asks anew.
     if (m_IsShowBannerAds) {

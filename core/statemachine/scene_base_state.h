@@ -5,7 +5,9 @@
 // one subscription each, however often it is entered; it forgets its scene when anyone unloads
 // it. The scene named "ads" is asked for by the first entry only until the count of its
 // requests is reset, 3 s of real time after every entry, unless the scene is neither loaded nor
-// on its way: then every entry asks for it.
+// on its way: then every entry asks for it. A state with a loading scene puts that scene up
+// first and asks for its own one rendered frame later, so the loading scene is what stands on
+// screen while a long scene build runs.
 
 #include "core/statemachine/cstate.h"
 #include "core/statemachine/state_intent_data.h"
@@ -29,6 +31,8 @@ class SceneBaseState : public CState {
     // False keeps the scene when the state is left, until a single load replaces it: the game
     // scene stays through the result screen, which drives its ending.
     bool m_UnloadSceneOnExit = true;
+    // Shown (loaded Single) while a Single load of the state's scene builds; empty: none.
+    std::string m_LoadingSceneName;
 
     void Enter(IntentPtr i) override;
     void Exit() override;
@@ -47,13 +51,16 @@ class SceneBaseState : public CState {
 
   private:
     void RequestScene();
+    engine::Routine RequestSceneAfterLoading(std::uint64_t entry);
     engine::Routine ResetLoadedAdScenesCountLater();
     void RequestBanner();
     void Subscribe();
     void Unsubscribe();
-    void _OnSceneLoaded(engine::Scene& scene, engine::LoadSceneMode mode);
+    void _OnSceneLoaded(engine::Scene& scene,  // NOLINT(bugprone-reserved-identifier)
+                        engine::LoadSceneMode mode);
 
     std::int32_t loadedAdScenesCount_TM = 0;
+    std::uint64_t entries_ = 0;   // a loading step serves only the entry that started it
     int loadedSubscription_ = 0;  // 0: none
     int unloadedSubscription_ = 0;
 };

@@ -52,9 +52,11 @@ void SaveTime::ResetSongStars() {
 }
 
 void SaveTime::CheckGoldTimers() {
+    // Time that cannot be measured (the very first start, a clock set back, a damaged value)
+    // pays nothing, yet counts as this start's credit: the installation's first credit is then
+    // its first start, and the popup's turn of this process is taken.
     const auto away = GetTimeDifferenceInSeconds("SystemTime");
-    if (!away || *away <= 0) return;  // nothing measurable is owed
-    if (goldManager) goldManager(*away);
+    if (goldManager) goldManager(away && *away > 0 ? *away : 0);
 }
 
 void SaveTime::CheckDailyTimers() {

@@ -50,7 +50,7 @@ void StateHome::UnbindController() {
 void StateHome::Exit() {
     UnbindController();
     m_homeUI = nullptr;
-    SceneBaseState::Exit();
+    StateSongList::Exit();
 }
 
 void StateHome::OnSettingClick() {

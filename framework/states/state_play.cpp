@@ -1,5 +1,6 @@
 #include "framework/states/state_play.h"
 
+#include "core/catalogue/best_scores.h"
 #include "core/catalogue/level_stars.h"
 #include "core/catalogue/song_repository.h"
 #include "core/registry/bootstrap.h"
@@ -10,6 +11,7 @@
 #include "framework/states/state_revive.h"
 #include "framework/states/state_services.h"
 #include "gameplay/run/game_state_manager.h"
+#include "gameplay/run/global_infos.h"
 #include "gameplay/run/run_pause.h"
 #include "platform/engine/engine.h"
 
@@ -83,6 +85,10 @@ void StatePlay::ChangeResultState() {
     }
     auto result = std::make_shared<StateIntentData>();
     result->putData(SONG_PERF, std::make_shared<SongPerformance>(perf));
+    if (song) {
+        result->putData(IntentKeys::RUN_SCORE, std::make_shared<ScoreRecord>(RecordBestScore(
+                                                   song->Id(), GlobalInfos::score)));
+    }
     StateMachine->ChangeState<StateResult>(result);
 }
 

@@ -42,7 +42,7 @@ void StateResult::Exit() {
     startGame_.Unbind();
     m_controller = nullptr;
     played_.reset();
-    SceneBaseState::Exit();
+    StateSongList::Exit();
 }
 
 void StateResult::GoHome() {

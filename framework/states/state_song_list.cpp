@@ -42,7 +42,8 @@ void StateSongList::StartGame(const SongPtr& song) {
     engine::Log(std::string("UNLOCK TYPE: ") + UnlockTypeName(song->UnlockCondition()));
     if (song->UnlockCondition() == UnlockType::YourSong) {
         engine::Log("YOUR SONG CLICKED");
-        if (GlobalInfos::adsAreReady) StartCoroutine(DelayForAds(song));
+        if (GlobalInfos::adsAreReady && !ownSongVideo_)
+            ownSongVideo_ = StartCoroutine(DelayForAds(song));
         return;
     }
     if (Playable(*song, userData)) {
@@ -70,9 +71,29 @@ IntentPtr StateSongList::UnlockIntent(const SongPtr& song) const {
 
 engine::Routine StateSongList::DelayForAds(SongPtr song) {
     co_await engine::WaitForSecondsRealtime{kOwnSongDelay};
+    ownSongVideo_ = {};
     IntentPtr intent = UnlockIntent(song);
     if (yourSongChoosed) yourSongChoosed(intent);
+    // The video gates the entry once per run of the game.
+    if (GlobalInfos::ownSongVideoShown) co_return;
+    GlobalInfos::ownSongVideoShown = true;
     StateMachine->Push<StateAds>(intent);
+}
+
+void StateSongList::Pause() {
+    DropOwnSongVideo();
+    SceneBaseState::Pause();
+}
+
+void StateSongList::Exit() {
+    DropOwnSongVideo();
+    SceneBaseState::Exit();
+}
+
+void StateSongList::DropOwnSongVideo() {
+    if (!ownSongVideo_) return;
+    StopCoroutine(ownSongVideo_);
+    ownSongVideo_ = {};
 }
 
 void StateSongList::Resume(IntentPtr result) {

@@ -3,7 +3,9 @@
 // to. A song that is free, already claimed or not locked is played; a locked song whose unlock
 // condition is Ads first shows a rewarded video (when one is ready), and the reward, claimed
 // when the video state pops back with it, starts the song; the own-song entry starts the
-// own-song import 1 s of real time later, over a video.
+// own-song import 1 s of real time later, over a video. That second belongs to the screen: a
+// second press of the entry waits with the first, and leaving the screen (a run, a video,
+// settings) drops it.
 
 #include "core/catalogue/song_data.h"
 #include "core/statemachine/scene_base_state.h"
@@ -32,6 +34,8 @@ class StateSongList : public SceneBaseState {
     // A watched video's reward (code 1000) is claimed for the current song, which then starts;
     // any other result takes the screen's loading overlay down again.
     void Resume(IntentPtr result) override;
+    void Pause() override;
+    void Exit() override;
 
   protected:
     engine::Routine DelayForAds(SongPtr song);
@@ -39,6 +43,9 @@ class StateSongList : public SceneBaseState {
 
   private:
     IntentPtr UnlockIntent(const SongPtr& song) const;
+    void DropOwnSongVideo();
+
+    engine::RoutineHandle ownSongVideo_;  // the entry's video on its way
 };
 
 }  // namespace Kivomar::Framework

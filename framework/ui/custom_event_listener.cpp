@@ -1,5 +1,7 @@
 #include "framework/ui/custom_event_listener.h"
 
+#include "framework/ui/check_internet_connection.h"
+
 #include "core/catalogue/user_data.h"
 #include "core/registry/bootstrap.h"
 #include "core/store/custom_user_data.h"
@@ -66,8 +68,15 @@ void CustomEventListener::ShowLoadingScreen(bool shown) {
     if (loadingScreen) loadingScreen->SetActive(shown);
 }
 
+void CustomEventListener::CheckInternetConnection(std::function<void(bool)> callback) {
+    StartCoroutine(::CheckInternetConnection(std::move(callback)));
+}
+
 void CustomEventListener::PlayNoInternetAnimation() {
     if (!noInternetAnimation) return;
-    noInternetAnimation->SetEnabled(true);
-    noInternetAnimation->Play(kNoInternetState, 0, 0.0f);
+    const engine::Ref<CustomEventListener> self(*this);
+    CheckInternetConnection([self](bool connected) {
+        if (self && self->noInternetAnimation)
+            PlayNoVideoNotice(*self->noInternetAnimation, connected);
+    });
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Listens to the song clicks of the home and result screens, beside the song list states: a
 // click that will lead somewhere shows the loading overlay; one that cannot (no rewarded video
-// for a song that needs one) plays the no-internet animation instead.
+// for a song that needs one) plays the no-internet animation instead, once the connectivity
+// check has said whether the connection or only the video is missing.
 //
 // A locked song becomes unlocked for good only once its video has paid: the listener keeps the
 // song clicked while a video was ready and records it when the user data holds its claim (the
@@ -12,6 +13,8 @@
 #include "platform/anim/animator.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ref.h"
+
+#include <functional>
 
 class HomeUI;
 class ResultScreenController;
@@ -37,6 +40,8 @@ class CustomEventListener : public Singleton<CustomEventListener> {
     // A video ended without its reward (closed, failed, not to be had): the click leads nowhere,
     // so the overlay comes down and the list is the player's again.
     void VideoUnrewarded();
+    // Starts the connectivity check (check_internet_connection.h); `callback` gets its answer.
+    void CheckInternetConnection(std::function<void(bool)> callback);
 
   private:
     void ShowLoadingScreen(bool shown);

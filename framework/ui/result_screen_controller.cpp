@@ -1,5 +1,6 @@
 #include "framework/ui/result_screen_controller.h"
 
+#include "core/catalogue/best_scores.h"
 #include "core/catalogue/song_performance.h"
 #include "core/catalogue/song_repository.h"
 #include "core/registry/bootstrap.h"
@@ -9,9 +10,12 @@
 #include "framework/ui/screen_engagement.h"
 #include "framework/ui/song_list.h"
 #include "framework/ui/star_list.h"
+#include "gameplay/canvas/paint_on_canvas.h"
 #include "gameplay/ending/ending_info.h"
+#include "gameplay/hud/progres_bar.h"
 #include "gameplay/run/game_state_manager.h"
 #include "gameplay/run/global_infos.h"
+#include "gameplay/run/run_tally.h"
 #include "platform/engine/engine.h"
 
 #include <string>
@@ -19,8 +23,10 @@
 using Kivomar::Framework::CStateMachine;
 using Kivomar::Framework::ISongData;
 using Kivomar::Framework::ISongRepository;
+using Kivomar::Framework::ScoreRecord;
 using Kivomar::Framework::SongPerformance;
 using Kivomar::Framework::SongPtr;
+namespace IntentKeys = Kivomar::Framework::IntentKeys;
 using Kivomar::HarborSDK::Bootstrap;
 
 namespace {
@@ -47,6 +53,7 @@ void ResultScreenController::Start() {
             : nullptr;
     const SongPerformance perf = found ? *found : SongPerformance{};
     ShowOutcome(perf);
+    ShowRun();
     const SongPtr current = m_UserData != nullptr ? m_UserData->CurrentSong() : nullptr;
     if (current && m_songTitleText) m_songTitleText->text = current->Name();
     if (auto* run = engine().FindObjectOfType<Kivomar::Framework::GameStateManager>();
@@ -64,6 +71,42 @@ void ResultScreenController::ShowOutcome(const SongPerformance& perf) {
     if (!m_ScoreText) return;
     m_ScoreText->text = "+" + std::to_string(perf.Score);
     CustomUserData::AddGoldNumber(perf.Score);
+}
+
+std::string ResultScreenController::TallyText(int hits, int misses) {
+    return std::to_string(hits) + (hits == 1 ? " hit" : " hits") + " \u00b7 " +
+           std::to_string(misses) + (misses == 1 ? " miss" : " misses");
+}
+
+std::string ResultScreenController::BestText(const ScoreRecord& record) {
+    if (record.newBest) return "New best!";
+    if (record.best <= 0) return {};  // nothing scored on this song yet
+    return "Best " + std::to_string(record.best);
+}
+
+// What the run did, from the game scene that stays loaded beneath and the score record the
+// result state was given.
+void ResultScreenController::ShowRun() {
+    std::shared_ptr<ScoreRecord> record =
+        stateIntentData ? stateIntentData->getObject<ScoreRecord>(IntentKeys::RUN_SCORE) : nullptr;
+    const ScoreRecord scores = record ? *record : ScoreRecord{GlobalInfos::score, 0, false};
+    if (m_RunScoreText) m_RunScoreText->text = "Score " + std::to_string(scores.score);
+    if (m_BestText) m_BestText->text = record ? BestText(scores) : std::string();
+    if (m_TallyText) {
+        const RunTally* tally = engine().FindObjectOfType<RunTally>(true);
+        m_TallyText->text = tally ? TallyText(tally->hits, tally->misses) : std::string();
+    }
+    if (m_PaintedText) {
+        const PaintOnCanvas* canvas = engine().FindObjectOfType<PaintOnCanvas>(true);
+        // A finished song uncovers the whole painting in its ending.
+        ProgresBar* bar = engine().FindObjectOfType<ProgresBar>(true);
+        const bool whole = (canvas && canvas->rawImage && !canvas->rawImage->enabled()) ||
+                           (bar && bar->GetSongComplitionPercentage() >= 1);
+        const float share = !canvas ? 0 : whole ? 1 : canvas->UncoveredShare();
+        m_PaintedText->text =
+            canvas ? std::to_string(static_cast<int>(share * 100 + 0.5f)) + "% painted"
+                   : std::string();
+    }
 }
 
 // Songs to play next: never the one just played, and not the own-song entry, whose import

@@ -1,5 +1,7 @@
 #include "framework/ui/revive_controller.h"
 
+#include "framework/ui/check_internet_connection.h"
+
 #include "core/catalogue/user_data.h"
 #include "core/registry/bootstrap.h"
 #include "framework/ui/screen_engagement.h"
@@ -69,10 +71,12 @@ void ReviveController::Continue() {
         OnContinueClick.Invoke();
         return;
     }
-    if (noInternetAnimation) {
-        noInternetAnimation->SetEnabled(true);
-        noInternetAnimation->Play("NoInternetAnimation", 0, 0.0f);
-    }
+    if (!noInternetAnimation) return;
+    const engine::Ref<ReviveController> self(*this);
+    StartCoroutine(CheckInternetConnection([self](bool connected) {
+        if (self && self->noInternetAnimation)
+            PlayNoVideoNotice(*self->noInternetAnimation, connected);
+    }));
 }
 
 void ReviveController::Quit() {

@@ -46,14 +46,16 @@ void MusicManager::UpdateSongDatas(std::shared_ptr<SongsData> songData,
     paintingDropsSpawner->ClearAllTheBalls();
     songsData->texture = ShowNextPainting();
     if (contentReader) contentReader->GetNoteTimestamps(songsData->fileName);
-    UseClip(songsData->audioClip);
+    UseClip(songsData->audioClip.lock());
     engine::Preferences::SetString("LastSong", songsData->title);
 }
 
 void MusicManager::SongAudioReady() {
-    if (!songsData || delayedAudioSource->clip() == songsData->audioClip) return;
+    if (!songsData) return;
+    std::shared_ptr<const engine::audio::AudioClip> clip = songsData->audioClip.lock();
+    if (delayedAudioSource->clip() == clip) return;
     const bool started = songClock_->musicStart();
-    UseClip(songsData->audioClip);
+    UseClip(std::move(clip));
     if (started) songClock_->StartAudio();
 }
 

@@ -3,7 +3,9 @@
 #include "gameplay/audio/sound_manager.h"
 #include "gameplay/drops/path_manager.h"
 #include "gameplay/ending/stars_animation.h"
+#include "gameplay/hud/combo_counter.h"
 #include "gameplay/paddle/miss_shot_cather.h"
+#include "gameplay/run/run_tally.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/button.h"
 
@@ -22,6 +24,11 @@ void RunSoundEffects::Start() {
     // Counted misses, not drops reaching the paddle line untouched: the drop the spawner sends
     // far outside the lanes at scene start would splash too.
     missShotCather = engine().FindObjectOfType<MissShotCather>(true);
+    if (auto* tally = engine().FindObjectOfType<RunTally>(true)) {
+        tally->comboBroken.Subscribe(*this, [this](int broken) {
+            if (broken >= ComboCounter::kShownFrom) Play(comboBreak);
+        });
+    }
     for (engine::ui::Button* button : engine().FindObjectsOfType<engine::ui::Button>(true))
         button->onClick.Subscribe(*this, [this] { Play(click); });
 }

@@ -37,7 +37,7 @@ void SoundManager::Awake() {
 void SoundManager::playSfx(int id) {
     if (!SoundSettingOn()) return;
     if (id < 0 || id >= static_cast<int>(m_clips.size()) || !m_audioSource) return;
-    m_audioSource->Stop();
+    // SetClip stops and rewinds: a Stop first would make a resampler for the old clip too.
     m_audioSource->SetClip(m_clips[static_cast<size_t>(id)]);
     m_audioSource->SetVolume(player_settings::EffectsVolume());
     m_audioSource->Play();

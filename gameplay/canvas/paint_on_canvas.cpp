@@ -8,6 +8,7 @@
 #include "platform/engine/random.h"
 #include "platform/engine/transform.h"
 
+#include <algorithm>
 #include <cmath>
 
 using engine::Vector2;
@@ -98,6 +99,34 @@ void PaintOnCanvas::PopulatePaintPointsOnCanvas(int beatsNumber) {
             (external ? paintPositionsExternal : paintPositionsInternal).push_back(spot);
         }
     }
+    FitSplashesToSpots(paintPositionsExternal.size() + paintPositionsInternal.size());
+}
+
+void PaintOnCanvas::FitSplashesToSpots(size_t spots) {
+    splashTexture = nullptr;  // it may point into the list about to change
+    laidOutSplashes_.clear();
+    if (splashTexturesSmaller.empty() || spots == 0) return;
+    double meanArea = 0;
+    for (const SplashShape& shape : splashTexturesSmaller)
+        meanArea += shape.Area();
+    meanArea /= static_cast<double>(splashTexturesSmaller.size());
+    if (meanArea <= 0) return;
+    const double cell = static_cast<double>(W()) * H() / static_cast<double>(spots);
+    // Never larger than drawn: a short song keeps its big splashes.
+    const float scale =
+        static_cast<float>(std::min(1.0, std::sqrt(kSplashCellsPerSpot * cell / meanArea)));
+    if (scale >= 1) return;
+    for (const SplashShape& shape : splashTexturesSmaller)
+        laidOutSplashes_.push_back(shape.Scaled(scale));
+}
+
+float PaintOnCanvas::UncoveredShare() const {
+    if (!coverTexture) return 0;
+    const auto& pixels = coverTexture->GetPixels32();
+    if (pixels.empty()) return 0;
+    const auto washed = std::count_if(pixels.begin(), pixels.end(),
+                                      [](const engine::Color32& pixel) { return pixel.a == 0; });
+    return static_cast<float>(washed) / static_cast<float>(pixels.size());
 }
 
 void PaintOnCanvas::SetupNextPaintSplashPoint() {
@@ -142,9 +171,10 @@ Vector2 PaintOnCanvas::GetCenteredPaintPosition(Vector2 pos) const {
 
 void PaintOnCanvas::DrawTheImageOfTargetTextureAndAtTargetPosition(Vector2 blobPosition) {
     splashId += 1;
-    if (splashTexturesSmaller.empty()) return;
-    splashTexture = &splashTexturesSmaller[static_cast<size_t>(
-        engine::Random::Range(0, static_cast<int>(splashTexturesSmaller.size())))];
+    const std::vector<SplashShape>& shapes = LaidOutSplashes();
+    if (shapes.empty()) return;
+    splashTexture =
+        &shapes[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(shapes.size())))];
     const bool mirrorX = engine::Random::Range(-2.0f, 2.0f) > 0;
     const bool mirrorY = engine::Random::Range(-2.0f, 2.0f) > 0;
     EraseSplash(*coverTexture, *splashTexture, GetCenteredPaintPosition(blobPosition), mirrorX,

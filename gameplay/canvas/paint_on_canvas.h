@@ -72,7 +72,21 @@ class PaintOnCanvas : public engine::Component {
     static void EraseSplash(engine::Texture2D& cover, const SplashShape& shape,
                             engine::Vector2 corner, bool mirrorX, bool mirrorY);
 
+    // How much canvas one spot's splash washes, in spot cells: a little over one, so the layout's
+    // splashes overlap into a whole painting at the last note and every part of the song opens
+    // some of it, rather than the first half washing nearly all of it.
+    static constexpr float kSplashCellsPerSpot = 1.3f;
+    // The splashes drawn for the current layout: the shapes, made smaller for songs of many notes.
+    const std::vector<SplashShape>& LaidOutSplashes() const {
+        return laidOutSplashes_.empty() ? splashTexturesSmaller : laidOutSplashes_;
+    }
+    // Share of the cover washed away, 0..1.
+    float UncoveredShare() const;
+
   private:
+    void FitSplashesToSpots(size_t spots);
+
+    std::vector<SplashShape> laidOutSplashes_;
     int W() const { return coverTexture->width(); }
     int H() const { return coverTexture->height(); }
 };

@@ -1,6 +1,7 @@
 #include "gameplay/drops/paint_drop.h"
 
 #include "gameplay/canvas/paint_on_canvas.h"
+#include "gameplay/drops/drop_colors.h"
 #include "gameplay/drops/path_manager.h"
 #include "platform/engine/game_object.h"
 #include "platform/tween/tween_manager.h"
@@ -37,6 +38,9 @@ void MoveToDestinationBasedOnPath::MoveAlong(float time, PathType type,
     // The path starts where the drop is; a leading waypoint at that very spot adds nothing.
     std::vector<Vector3> points = waypoints;
     if (points.size() > 1 && points.front() == transform().position()) points.erase(points.begin());
+    // A drop launched later than its whole flight (a frame longer than it on a loaded machine)
+    // flies its legs at once rather than asking for a negative time.
+    time = std::max(time, kShortestLeg);
     legDuration_ = time;
     engine::tween::Tween& tween =
         Tweens(*this)
@@ -124,8 +128,9 @@ void MoveToDestinationBasedOnPath::PaintReachedCanvas() {
 
 void PaintDropViewManager::ChangePaintDropColor(const engine::Color& newColor) {
     if (objRenderer) objRenderer->material().SetColor(newColor);
+    if (rimRenderer) rimRenderer->material().SetColor(drop_colors::Rim(newColor).WithAlpha(1));
     for (const auto& system : particles) {
-        if (system) system->startColor = newColor;
+        if (system) system->startColor = drop_colors::Spray(newColor);
     }
 }
 
@@ -194,7 +199,7 @@ void PaintDrop::CreatSplash(float zCorrection, float yCorrection) {
     engine::GameObject& burst = engine().Instantiate(splash);
     burst.transform().SetPosition({at.x, at.y + yCorrection, at.z + zCorrection});
     if (auto* system = burst.GetComponentInChildren<engine::ParticleSystem>(true)) {
-        system->startColor = dropColor;
+        system->startColor = drop_colors::Spray(dropColor);
     }
 }
 

@@ -71,6 +71,7 @@ class PaintDropViewManager : public engine::Component {
   public:
     engine::Ref<engine::Transform> paintDropView;
     engine::Ref<engine::MeshRenderer> objRenderer;
+    engine::Ref<engine::MeshRenderer> rimRenderer;  // a lit halo behind the blob
     engine::Ref<PaintDrop> paintDrop;
     std::vector<engine::Ref<engine::ParticleSystem>> particles;
 

@@ -1,5 +1,6 @@
 #include "gameplay/run/game_state_manager.h"
 
+#include "content/library/painting_table.h"
 #include "core/registry/bootstrap.h"
 #include "core/statemachine/cstate_machine.h"
 #include "core/store/custom_user_data.h"
@@ -182,7 +183,7 @@ void GameStateManager::ResultAfterFirstDie() {
 void GameStateManager::ResultAfterVideoStopped() {
     ResultAfterFirstDie();
     endReason = kVideoStoppedLine;
-    ShowEndingLine(kVideoStoppedLine);
+    ShowEndingLine("", kVideoStoppedLine);
 }
 
 void GameStateManager::GameFinish(bool finished) {
@@ -220,11 +221,12 @@ void GameStateManager::DalayedFinish() {
 }
 
 void GameStateManager::ShowSparkyAnimations() {
-    ShowEndingLine(kPaintingCompleteLine);
+    ShowEndingLine(PaintingTitle(GlobalInfos::artFileName), kPaintingCompleteLine);
 }
 
-void GameStateManager::ShowEndingLine(const char* line) {
+void GameStateManager::ShowEndingLine(const std::string& title, const char* line) {
     if (!animCanvasGroup) return;
+    if (celebrationTitle) celebrationTitle->text = title;
     if (endingLine) endingLine->text = line;
     animCanvasGroup->gameObject().SetActive(true);
     auto& tweens = engine().GetSubsystem<engine::tween::TweenManager>();

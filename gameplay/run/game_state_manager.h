@@ -66,10 +66,11 @@ class GameStateManager : public engine::Component {
     engine::Ref<TutManager> tutManager;
     std::function<void()> songEnded;
     engine::Ref<engine::ui::CanvasGroup> animCanvasGroup;
-    // The line the ending shows above the result: why the run ended (its celebration, for a
-    // finished song). Inside animCanvasGroup.
+    // The ending's words above the result, inside animCanvasGroup: the finished painting's name
+    // over where it went, or why the run ended.
+    engine::Ref<engine::ui::Text> celebrationTitle;
     engine::Ref<engine::ui::Text> endingLine;
-    static constexpr const char* kPaintingCompleteLine = "Painting complete!";
+    static constexpr const char* kPaintingCompleteLine = "Added to your gallery";
     static constexpr const char* kVideoStoppedLine =
         "The video stopped before its end: no continue";
     // Watches the game-side events when set (the flow's run report, tests).
@@ -104,7 +105,7 @@ class GameStateManager : public engine::Component {
     void UpdateAllInfos(const SongData& songData);
     void StartClean();
     void SetHomeButton(bool shown);
-    void ShowEndingLine(const char* line);
+    void ShowEndingLine(const std::string& title, const char* line);
     void HideEndingLine();
     void LogEvent(AnaliticsManager::EventId eventId, const std::string& detail = {});
     PaintingAnimationControler* EndingAnimation() const;

@@ -19,6 +19,7 @@ void GlobalInfos::Reset() {
     PlayerLocalSong = false;
     stateIntentData.reset();
     adsAreReady = false;
+    ownSongVideoShown = false;
     currentSongData.reset();
     currentIncomeValue = 0;
 }

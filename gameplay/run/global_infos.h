@@ -52,6 +52,9 @@ class GlobalInfos {
     // The own-song entry's intent, with which the import enters the play state.
     static inline Kivomar::Framework::IntentPtr stateIntentData;
     static inline bool adsAreReady = false;
+    // The own-song entry's video has been shown in this run of the game: later visits open
+    // the list without it.
+    static inline bool ownSongVideoShown = false;
     static inline Kivomar::Framework::SongPtr currentSongData;  // the list row clicked last
     static inline int currentIncomeValue = 0;
 

@@ -23,20 +23,12 @@ void RunTiming::Launched(int note, PaintDrop& drop) {
     meetings_[drop.gameObject().name()] = time().time + flight;
 }
 
-// The contact comes from a physics step that tests the positions the drops' tweens set at the
-// end of the last frame: the drop was where it touched the paddle at that moment, not at the
-// step's.
-double RunTiming::ContactTime() const {
-    const engine::Time& now = time();
-    if (!now.inFixedTimeStep) return now.time;
-    const double frame = std::min(now.unscaledDeltaTime, now.maximumDeltaTime) * now.timeScale;
-    return std::min(now.time, now.frameTime - frame);
-}
-
 void RunTiming::Batted(PaintDrop& drop) {
     const auto meeting = meetings_.find(drop.gameObject().name());
     if (meeting == meetings_.end()) return;
-    offsetsMs_.push_back((ContactTime() - meeting->second) * 1000.0);
+    // Bats come from a physics step, which tests the positions the tweens set at the step's own
+    // moment: the clock reads that moment there.
+    offsetsMs_.push_back((time().time - meeting->second) * 1000.0);
     meetings_.erase(meeting);
 }
 

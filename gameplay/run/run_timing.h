@@ -34,7 +34,6 @@ class RunTiming : public engine::Component {
   private:
     void Launched(int note, PaintDrop& drop);
     void Batted(PaintDrop& drop);
-    double ContactTime() const;
 
     std::map<std::string, double> meetings_;  // drop name -> scaled time it meets the paddle
     std::vector<double> offsetsMs_;

@@ -5,6 +5,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/transform.h"
+#include "platform/graphics/camera.h"
 #include "platform/tween/tween_manager.h"
 
 #include <charconv>
@@ -37,7 +38,7 @@ void CameraMenager::ShakeCamera() {
     auto& tweens = engine().GetSubsystem<engine::tween::TweenManager>();
     if (now - lastTimeHit < kQuickStrikes) {
         CancelInvoke();
-        tweens.MoveLocalZ(transform(), kNearZ, kZoomTime);
+        tweens.MoveLocalZ(transform(), NearZ(), kZoomTime);
     }
     Invoke("ZoomCamera", kZoomOutDelay, [this] { ZoomCamera(); });
     lastTimeHit = now;
@@ -45,6 +46,38 @@ void CameraMenager::ShakeCamera() {
 
 void CameraMenager::ZoomCamera() {
     engine().GetSubsystem<engine::tween::TweenManager>().MoveLocalZ(transform(), kFarZ, kZoomTime);
+}
+
+bool CameraMenager::PaddleInView() const {
+    const auto* camera = GetComponent<engine::Camera>();
+    if (camera == nullptr || !paddleLogic) return true;
+    const engine::Screen& screen = engine().screen();
+    const engine::Vector3 centre = paddleLogic->transform().position();
+    for (const engine::Vector3& offset :
+         {engine::Vector3{-kPaddleReach, -kPaddleDepth, 0},
+          engine::Vector3{kPaddleReach, -kPaddleDepth, 0}, engine::Vector3{0, -kPaddleDepth, 0}}) {
+        const engine::Vector3 point = camera->WorldToScreenPoint(centre + offset);
+        if (point.z <= 0) return false;
+        if (point.y < kBottomMargin * static_cast<float>(screen.height)) return false;
+        if (point.x < kSideMargin * static_cast<float>(screen.width) ||
+            point.x > (1 - kSideMargin) * static_cast<float>(screen.width))
+            return false;
+    }
+    return true;
+}
+
+float CameraMenager::NearZ() {
+    constexpr int kSteps = 8;
+    const engine::Vector3 resting = transform().localPosition();
+    float nearest = kFarZ;
+    for (int step = 1; step <= kSteps; ++step) {
+        const float z = kFarZ + (kNearZ - kFarZ) * static_cast<float>(step) / kSteps;
+        transform().SetLocalPosition({resting.x, resting.y, z});
+        if (!PaddleInView()) break;
+        nearest = z;
+    }
+    transform().SetLocalPosition(resting);
+    return nearest;
 }
 
 void CameraMenager::PaddleControllerUpdate(PaddleController& paddle) {

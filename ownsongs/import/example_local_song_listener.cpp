@@ -19,7 +19,8 @@ void ExampleLocalSongListener::Import(const std::string& path) {
         auto song = std::make_shared<engine::Result<ownsongs::ImportedSong>>(
             ownsongs::ImportSongFile(path, std::nullopt, progress));
         mainThread.Post([self, song] {
-            if (self && *song) self->OnLoaded(song->value().clip, song->value().tracks);
+            if (self && self->isActiveAndEnabled() && *song)
+                self->OnLoaded(song->value().clip, song->value().tracks);
         });
     });
 }
@@ -37,6 +38,12 @@ void ExampleLocalSongListener::OnLoaded(
             onsetTimes.push_back(onset.timestamp);
     }
     audioSource->Play();
+}
+
+void ExampleLocalSongListener::OnDisable() {
+    if (audioSource) audioSource->Stop();
+    onsetTimes.clear();
+    musicTimeId = 0;
 }
 
 void ExampleLocalSongListener::FixedUpdate() {

@@ -1,6 +1,8 @@
 #pragma once
 // The listening demo: plays a file of the player's and pulses the circle at each of its
-// onsets, at most one per physics step, as the song's position reaches it.
+// onsets, at most one per physics step, as the song's position reaches it. It falls silent
+// when its object goes (the own-song list closes); a file that arrives after that, or that
+// cannot be played, plays nothing.
 
 #include "platform/analysis/analysis_tracks.h"
 #include "platform/audio/audio_source.h"
@@ -25,6 +27,7 @@ class ExampleLocalSongListener : public engine::Component {
 
     void Awake() override;
     void FixedUpdate() override;
+    void OnDisable() override;
     void Import(const std::string& path);
     void OnLoaded(std::shared_ptr<const engine::audio::AudioClip> clip,
                   std::shared_ptr<const engine::analysis::AnalysisTracks> tracks);

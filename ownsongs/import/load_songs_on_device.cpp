@@ -2,6 +2,7 @@
 
 #include "gameplay/run/global_infos.h"
 #include "ownsongs/import/own_song_places.h"
+#include "ownsongs/import/setup_song_local_panels.h"
 #include "ownsongs/import/song_drives.h"
 #include "ownsongs/import/song_scan.h"
 #include "platform/engine/engine.h"
@@ -23,6 +24,11 @@ void LoadSongsOnDevice::LoadSongs() {
                 *stop);
             mainThread.Post([self, found] {
                 if (!self) return;
+                // The list on screen reads GlobalInfos: once a list scan has published its
+                // songs, a late publication here would rename its rows.
+                for (SetupSongLocalPanels* list :
+                     self->engine().FindObjectsOfType<SetupSongLocalPanels>(true))
+                    if (!list->drivesList.empty()) return;
                 for (const ownsongs::FoundSong& song : *found) {
                     self->folderPaths.push_back(song.path);
                     self->songNames.push_back(song.fileName);

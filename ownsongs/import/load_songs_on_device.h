@@ -1,7 +1,8 @@
 #pragma once
 // A second scanner that builds no list: 0.35 s after the scene starts it searches the music
 // folders as SetupSongLocalPanels does, names each song by its whole file name (extension
-// included) and publishes the songs to GlobalInfos when the search is done.
+// included) and publishes the songs to GlobalInfos when the search is done, unless the song
+// list has scanned and published its own by then.
 
 #include "platform/engine/component.h"
 

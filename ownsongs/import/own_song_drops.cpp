@@ -8,6 +8,10 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
 void OwnSongDrops::Update() {
     if (!engine().input().droppedFiles().empty()) Drop(engine().input().droppedFiles());
 }
@@ -18,7 +22,7 @@ void OwnSongDrops::Drop(const std::vector<std::string>& files) {
     for (const std::string& file : files) {
         if (const std::string problem = ownsongs::SongFileProblem(file); !problem.empty()) {
             engine::LogWarning(std::string(file).append(": ").append(problem));
-            notice = ownsongs::SongFileName(file).append(": ").append(problem);
+            notice = "\"" + fs::path(file).filename().string() + "\" " + problem;
             continue;
         }
         if (panels) panels->AddSong(file, ownsongs::SongFileName(file));

@@ -61,14 +61,24 @@ void SetupSongLocalPanels::AddSong(const std::string& path, const std::string& f
 }
 
 void SetupSongLocalPanels::AddSongs(const std::vector<ownsongs::FoundSong>& songs) {
+    const size_t before = songNames.size();
     for (const ownsongs::FoundSong& song : songs) {
         if (!listed_.insert(song.path).second) continue;
         folderPaths.push_back(song.path);
         songNames.push_back(ownsongs::SongDisplayName(song.fileName));
         songPaths.push_back(song.path);
     }
-    GlobalInfos::songNames = songNames;
-    GlobalInfos::songPaths = songPaths;
+    // The shared lists mirror this one: a batch adds its own rows, not a copy of the whole list
+    // (50,000 songs in batches made that quadratic).
+    auto mirror = [before](std::vector<std::string>& shared, const std::vector<std::string>& own) {
+        if (shared.size() == before && (before == 0 || shared.back() == own[before - 1])) {
+            shared.insert(shared.end(), own.begin() + static_cast<long>(before), own.end());
+        } else {
+            shared = own;
+        }
+    };
+    mirror(GlobalInfos::songNames, songNames);
+    mirror(GlobalInfos::songPaths, songPaths);
     SetupPanels();
 }
 

@@ -24,10 +24,10 @@ constexpr float kAnalysisStart = 0.3f;
 // (440 MB of floats), far more than the largest file the list takes would hold as music.
 constexpr size_t kMaxOwnSongValues = size_t{20} * 60 * 48000 * 2;
 
+// What the player reads names the file only; the log has its whole path.
 engine::Error Fail(const fs::path& file, const std::string& what) {
-    const std::string message = file.string() + ": " + what;
-    engine::LogWarning(message);
-    return engine::Error{message};
+    engine::LogWarning(file.string() + ": " + what);
+    return engine::Error{"\"" + file.filename().string() + "\" " + what};
 }
 
 engine::Error Cancelled(const fs::path& file) {
@@ -93,8 +93,12 @@ engine::Result<ImportedSong> ImportWithinMemory(const fs::path& file,
     progress.phase = ImportPhase::Decoding;
     progress.fraction = kDecodeStart;
     auto clip = engine::audio::DecodeBytes(view, file.string(), kMaxOwnSongValues);
-    bytes.value() = {};                             // the clip is all that is needed from here on
-    if (!clip) return engine::Error{clip.error()};  // the decoder logged it
+    bytes.value() = {};  // the clip is all that is needed from here on
+    if (!clip) {
+        engine::LogWarning(file.string() + ": " + clip.error());
+        return engine::Error{"\"" + file.filename().string() +
+                             "\" cannot be played: it is not audio the game can read"};
+    }
     clip.value().name = file.stem().string();
     song.clip = std::make_shared<const engine::audio::AudioClip>(std::move(clip).value());
     if (progress.cancelled) return Cancelled(file);
@@ -105,7 +109,7 @@ engine::Result<ImportedSong> ImportWithinMemory(const fs::path& file,
         if (cache && !tracks->onsets.empty()) cache->Store(hash, *tracks);
         song.tracks = std::make_shared<const engine::analysis::AnalysisTracks>(*std::move(tracks));
     }
-    if (song.tracks->onsets.empty()) return Fail(file, "no beats were found in it to play");
+    if (song.tracks->onsets.empty()) return Fail(file, "has no beats to play to");
     progress.fraction = 1;
     progress.phase = ImportPhase::Done;
     return song;

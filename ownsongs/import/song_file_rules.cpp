@@ -46,18 +46,18 @@ std::string SongDisplayName(const std::string& path) {
 }
 
 std::string SongFileProblem(const fs::path& path) {
-    if (!HasSongExtension(path)) return "not a song file (mp3, ogg, opus, flac or wav)";
+    if (!HasSongExtension(path)) return "is not a song file (mp3, ogg, opus, flac or wav)";
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
-    if (status.type() == fs::file_type::not_found) return "no such file";
-    if (error) return "cannot be read: " + error.message();
+    if (status.type() == fs::file_type::not_found) return "is no longer there";
+    if (error) return "cannot be opened (" + error.message() + ")";
     if (fs::is_directory(status)) return "is a folder, not a song file";
     if (!fs::is_regular_file(status)) return "is not a regular file";
     const std::uintmax_t bytes = fs::file_size(path, error);
-    if (error) return "cannot be read: " + error.message();
+    if (error) return "cannot be opened (" + error.message() + ")";
     if (!InSongSizeWindow(bytes)) {
-        return bytes <= kSmallestSongBytes ? "too small for a song (1 MB or less)"
-                                           : "too large (over 6,999,999 bytes)";
+        return bytes <= kSmallestSongBytes ? "is too small for a song (1 MB or less)"
+                                           : "is too large (over 6,999,999 bytes)";
     }
     return {};
 }

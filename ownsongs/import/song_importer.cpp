@@ -2,6 +2,7 @@
 
 #include "core/registry/bootstrap.h"
 #include "core/statemachine/cstate_machine.h"
+#include "framework/states/state_ads.h"
 #include "framework/states/state_play.h"
 #include "gameplay/run/global_infos.h"
 #include "ownsongs/import/chart_difficulty_picker.h"
@@ -87,11 +88,21 @@ void SongImporter::End(std::string message) {
     importEnded.Invoke(std::move(message));
 }
 
+namespace {
+
+// The rewarded video the own-song entry shows over the list, while it plays.
+bool VideoUnderWay() {
+    auto* machine = Kivomar::HarborSDK::Bootstrap::GetService<Kivomar::Framework::CStateMachine>();
+    return machine != nullptr &&
+           dynamic_cast<const Kivomar::Framework::StateAds*>(machine->CurrentState()) != nullptr;
+}
+
+}  // namespace
+
 engine::Routine SongImporter::DelayInitialization(unsigned import) {
-    co_await engine::WaitForSecondsRealtime{kStartDelay};
     // Named: GCC 12 destroys a temporary awaitable's members twice.
     const engine::WaitUntil analysedOrEnded{
-        [this, import] { return analysed_ || import_ != import; }};
+        [this, import] { return (analysed_ && !VideoUnderWay()) || import_ != import; }};
     co_await analysedOrEnded;
     if (import_ != import) co_return;
     progress_.reset();

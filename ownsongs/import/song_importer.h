@@ -1,9 +1,9 @@
 #pragma once
 // Imports one of the player's songs and starts its run: the file is decoded and analysed on the
 // engine's worker (ImportSongFile), the clip is handed to the run as soon as it is decoded
-// (OnLoaded), and DelayInitialization enters the play state once both 7 s of real time have
-// passed since then (the video over the list plays meanwhile) and the analysis is done, so a
-// run never starts with a partial timeline. A cancelled or failed import ends without a run:
+// (OnLoaded), and DelayInitialization enters the play state as soon as the analysis is done and
+// no video plays over the list, so a run never starts with a partial timeline nor under the
+// video. A cancelled or failed import ends without a run:
 // the overlay is hidden and `importEnded` carries the message for the list.
 
 #include "core/registry/singleton.h"
@@ -16,8 +16,6 @@
 
 class SongImporter : public Singleton<SongImporter> {
   public:
-    static constexpr float kStartDelay = 7;  // real seconds from the decoded clip to the run
-
     std::shared_ptr<const engine::analysis::AnalysisTracks> data;  // of the last import
     // An import ended without a run: "" when cancelled, else what went wrong, naming the file.
     engine::Event<std::string> importEnded;

@@ -8,8 +8,8 @@ namespace ownsongs {
 void WithSongClip(engine::Engine& engine, const std::shared_ptr<SongsData>& song,
                   const std::filesystem::path& audioFile, ClipReady ready) {
     engine::MainThreadQueue& mainThread = engine.mainThread();
-    if (song->audioClip) {
-        mainThread.Post([clip = song->audioClip, ready = std::move(ready)] { ready(clip); });
+    if (auto clip = song->audioClip.lock()) {
+        mainThread.Post([clip = std::move(clip), ready = std::move(ready)] { ready(clip); });
         return;
     }
     engine.worker().Post([song, audioFile, ready = std::move(ready), &mainThread] {
@@ -21,11 +21,13 @@ void WithSongClip(engine::Engine& engine, const std::shared_ptr<SongsData>& song
                 return;
             }
             // A run may have decoded it meanwhile: one clip per song.
-            if (!song->audioClip) {
-                song->audioClip =
+            auto clip = song->audioClip.lock();
+            if (!clip) {
+                clip =
                     std::make_shared<const engine::audio::AudioClip>(std::move(*decoded).value());
+                song->audioClip = clip;
             }
-            ready(song->audioClip);
+            ready(std::move(clip));
         });
     });
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The audio of a built-in song for the menu: the song's data asset keeps its clip once decoded
-// (as its runs do), so the first call decodes on the engine's worker and later ones answer at
-// the next main-thread drain. The answer is null for audio that cannot be decoded (logged).
+// The audio of a built-in song for the menu: decoded on the engine's worker, or, while a run or
+// the menu still holds the song's clip, that clip at the next main-thread drain. The answer is
+// null for audio that cannot be decoded (logged).
 
 #include "content/library/songs_data.h"
 #include "platform/audio/audio_clip.h"

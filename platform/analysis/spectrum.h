@@ -19,7 +19,7 @@ class MagnitudeSpectrum {
     std::span<const float> Compute(std::span<const float> frame);
 
   private:
-    struct Transform;  // aubio's, which runs in floats on FFTW: 1.5 times qm-dsp's speed
+    struct Transform;  // FFTW's, in floats: 1.5 times qm-dsp's speed
 
     std::unique_ptr<Transform> transform_;
     std::vector<float> window_;

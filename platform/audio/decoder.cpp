@@ -1,14 +1,13 @@
 #include "platform/audio/decoder.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
+#include <cstdint>
+#include <optional>
 #include <string_view>
-#include <system_error>
 #include <utility>
 #include <vector>
 
 #include "platform/audio/decode_steps.h"
+#include "platform/engine/file_open.h"
 #include "platform/engine/log.h"
 
 namespace engine::audio {
@@ -23,20 +22,19 @@ Result<AudioClip> Fail(const std::string& name, const std::string& problem) {
     return Error{message};
 }
 
-Result<std::vector<std::byte>> ReadWholeFile(const std::filesystem::path& path) {
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(path, error);
-    if (error) return Error{"cannot be read: " + error.message()};
-    if (std::filesystem::is_directory(status)) return Error{"is a folder, not an audio file"};
-    if (!std::filesystem::is_regular_file(status)) return Error{"is not a regular file"};
-    std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error) return Error{"cannot be read: " + error.message()};
-    if (size > kMaxFileBytes) return Error{"is larger than 1 GiB"};
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Error{"cannot be read: " + std::string(std::strerror(errno))};
-    std::vector<std::byte> bytes(static_cast<size_t>(size));
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
-        return Error{"cannot be read: it ended while it was read"};
+Result<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& path) {
+    OpenFailure failure;
+    std::optional<OpenedFile> file = OpenFile(path, FileAccess::Read, failure);
+    if (!file) {
+        if (failure.reason.rfind("is a directory", 0) == 0)
+            return Error{"is a folder, not an audio file"};
+        return Error{failure.notAFile ? failure.reason : "cannot be read: " + failure.reason};
+    }
+    if (file->size > kMaxFileBytes) return Error{"is larger than 1 GiB"};
+    auto bytes = ReadAll(file->handle.get(), file->size, kMaxFileBytes);
+    if (!bytes) {
+        if (bytes.error().rfind("larger than", 0) == 0) return Error{"is larger than 1 GiB"};
+        return Error{"cannot be read: " + bytes.error()};
     }
     return bytes;
 }
@@ -103,9 +101,9 @@ Result<AudioClip> DecodeBytes(std::span<const std::byte> bytes, const std::strin
 }
 
 Result<AudioClip> DecodeFile(const std::filesystem::path& path) {
-    Result<std::vector<std::byte>> bytes = ReadWholeFile(path);
+    Result<std::vector<std::uint8_t>> bytes = ReadWholeFile(path);
     if (!bytes) return Fail(path.string(), bytes.error());
-    Result<AudioClip> clip = DecodeBytes(bytes.value(), path.string());
+    Result<AudioClip> clip = DecodeBytes(std::as_bytes(std::span(bytes.value())), path.string());
     if (clip) clip.value().name = path.stem().string();
     return clip;
 }

@@ -1,6 +1,7 @@
 #include "progression/gallery/share_button.h"
 
 #include "core/store/custom_user_data.h"
+#include "platform/engine/log.h"
 #include "platform/graphics/texture2d.h"
 #include "platform/render/captioned_picture.h"
 #include "platform/sdk/share_sheet.h"
@@ -76,7 +77,18 @@ void ShareButton::ShareOnClick() {
     if (!copy) return Say("The picture could not be shared");
     if (!CustomUserData::CheckIfAppGeneralInfoContains(PaintingProgresShare::kSharedEntry))
         CustomUserData::AddEntryToAppGeneralInformation(PaintingProgresShare::kSharedEntry);
-    Say("Saved to " + copy.value().string());
+    engine::Log("Shared picture saved to " + copy.value().string());
+    Say(SavedText(copy.value()));
+}
+
+// Lines that break between words: the folder as the player knows it, then the file's name; the
+// whole path is in the log.
+std::string ShareButton::SavedText(const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.parent_path();
+    const std::string place = folder.parent_path().filename().empty()
+                                  ? folder.filename().string()
+                                  : (folder.parent_path().filename() / folder.filename()).string();
+    return "Saved to " + place + "\n" + file.filename().string();
 }
 
 std::string ShareButton::PaintingName() const {

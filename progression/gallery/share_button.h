@@ -26,6 +26,8 @@ class ShareButton : public engine::Component {
   private:
     std::string PaintingName() const;
     void Say(const std::string& text);
+    // "Saved to Pictures/Tidemark" and the file's name under it.
+    static std::string SavedText(const std::filesystem::path& file);
 };
 
 namespace share_button {

@@ -7,6 +7,7 @@
 #include "platform/engine/log.h"
 #include "progression/gallery/gallery.h"
 #include "progression/gallery/gallery_painting.h"
+#include "services/ads/ad_manager.h"
 
 namespace {
 
@@ -23,8 +24,9 @@ void WatchAdButton::Update() {
 }
 
 void WatchAdButton::OnClick() {
+    AdManager* ads = AdManager::Instance(engine());
     Kivomar::HarborSDK::IVideoAds* videos = Videos();
-    if (videos == nullptr || !videos->RewardedVideoAvailability()) {
+    if (ads == nullptr || !ads->rewardedVideoAvailability || videos == nullptr) {
         engine::Log("WatchAdButton: no rewarded video to show");
         return;
     }
@@ -34,7 +36,7 @@ void WatchAdButton::OnClick() {
     closed_ = videos->onVideoAdsClosedEvent().Subscribe(*this, [this] { Unsubscribe(); });
     failed_ = videos->onVideoAdShowFailedEvent().Subscribe(
         *this, [this](const std::string&) { Unsubscribe(); });
-    videos->ShowRewardedVideo();
+    ads->ShowRewardedAd();
 }
 
 void WatchAdButton::Rewarded() {

@@ -1,7 +1,7 @@
 #pragma once
-// The gallery's watch-ad button of an ad painting: plays a rewarded video and unlocks the
-// painting when the reward arrives. A closed or failed video, or none to be had, unlocks
-// nothing (the button's request then simply ends).
+// The gallery's watch-ad button of an ad painting: asks the scene's AdManager for a rewarded
+// video and unlocks the painting when the video service reports its reward. A closed or failed
+// video, or none to be had, unlocks nothing (the button's request then simply ends).
 
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"

@@ -15,15 +15,16 @@ void WorldLabel::LateUpdate() {
     auto* canvas = gameObject().GetComponentInParent<engine::ui::Canvas>();
     if (camera == nullptr || rect == nullptr || canvas == nullptr || !anchor ||
         !anchor->gameObject().activeInHierarchy()) {
-        SetShown(false);
+        SetShown(0);
         return;
     }
     const engine::Vector3 screen = camera->WorldToScreenPoint(anchor->position());
     if (screen.z < camera->nearClipPlane || screen.z > maxDistance) {
-        SetShown(false);
+        SetShown(0);
         return;
     }
-    SetShown(true);
+    const float fadeFrom = 0.75f * maxDistance;
+    SetShown(std::clamp((maxDistance - screen.z) / (maxDistance - fadeFrom), 0.0f, 1.0f));
     rect->SetPivot({0.5f, 0.5f});  // the element's middle stands over the anchor
     const float pixels = canvas->rootCanvas().scaleFactor();
     rect->SetAnchoredPosition({screen.x / pixels, screen.y / pixels});
@@ -33,10 +34,11 @@ void WorldLabel::LateUpdate() {
 }
 
 // A canvas group on the element hides its whole subtree without touching the children.
-void WorldLabel::SetShown(bool shown) {
+void WorldLabel::SetShown(float alpha) {
     auto* group = GetComponent<engine::ui::CanvasGroup>();
     if (group == nullptr) return;
-    group->SetAlpha(shown ? 1 : 0);
+    const bool shown = alpha > 0;
+    group->SetAlpha(alpha);
     group->interactable = shown;
     group->blocksRaycasts = shown;
 }

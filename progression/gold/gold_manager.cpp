@@ -53,18 +53,21 @@ std::int32_t GoldManager::OfflineGold(float seconds, float goldPerSecond) const 
 void GoldManager::AddGoldOffline(float seconds) {
     engine::Log("SECONDS: " + std::to_string(seconds));
     const std::int32_t amount = OfflineGold(seconds, EarningRate());
-    CustomUserData::AddGoldNumber(amount);
+    // Nothing earned writes nothing: a gallery that pays nothing leaves no gold behind.
+    if (amount > 0) CustomUserData::AddGoldNumber(amount);
     ShowCoinsGatheredPopupIfCorrecltyAppliedToAnyGivenSituation(amount);
 }
 
 void GoldManager::ShowCoinsGatheredPopupIfCorrecltyAppliedToAnyGivenSituation(std::int32_t value) {
+    if (popupStepRanInThisProcess) return;
+    popupStepRanInThisProcess = true;
+    engine::Preferences::SetInt(kNewGameInstance, 1);
+    // The installation's first credit shows nothing, and it is this process's turn: a return
+    // from the first run is no "welcome back".
     if (!CustomUserData::CheckIfAppGeneralInfoContains(kFirstAppStartup)) {
         CustomUserData::AddEntryToAppGeneralInformation(kFirstAppStartup);
         return;
     }
-    if (popupStepRanInThisProcess) return;
-    popupStepRanInThisProcess = true;
-    engine::Preferences::SetInt(kNewGameInstance, 1);
     ShowCoinsPopupAndUpdateInfo(value);
 }
 

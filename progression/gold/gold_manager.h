@@ -1,7 +1,7 @@
 #pragma once
 // The menu scene's gold: shows the balance, turns time away into offline gold and decides when
-// the coins popup may show (never for an installation's very first credit, then once per
-// application process).
+// the coins popup may show (at most once per application process, at its first credit, and
+// never in the process of the installation's very first credit).
 
 #include "core/registry/singleton.h"
 #include "platform/engine/ref.h"

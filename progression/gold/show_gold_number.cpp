@@ -5,6 +5,11 @@
 
 #include <string>
 
+void ShowGoldNumber::Start() {
+    ShowGoldSume();
+    CustomUserData::addingGold.Subscribe(*this, [this] { ShowGoldSume(); });
+}
+
 void ShowGoldNumber::ShowGoldSume() {
     if (goldNumter) goldNumter->text = "Gold: " + std::to_string(CustomUserData::GetGoldNumber());
 }

@@ -102,6 +102,11 @@ void SkinItem::CheckIfSkinIsUnlockedAndDisableCostIfAble() {
     Show(daily, false);
 }
 
+std::string SkinItem::DaysLeftText(std::int64_t daysLeft) {
+    if (daysLeft <= 0) return "Ready";
+    return std::to_string(daysLeft) + (daysLeft == 1 ? " day" : " days");
+}
+
 void SkinItem::UpdateSkinInfo(const SkinInfo& skinInfo) {
     info = skinInfo;
     itemCost = info.value;
@@ -110,7 +115,7 @@ void SkinItem::UpdateSkinInfo(const SkinInfo& skinInfo) {
         Show(cost, false);
         Show(daily, true);
         const std::int32_t days = CustomUserData::GetDaysNumber();
-        if (dailyCostTxt) dailyCostTxt->text = std::to_string(DaysLeft(itemCost, days)) + " Days";
+        if (dailyCostTxt) dailyCostTxt->text = DaysLeftText(DaysLeft(itemCost, days));
         if (days >= itemCost && !CheckIfItemIsUnlocked()) {
             ItemsManagement::PushNewSkinNotification(engine());
             DailyUnlockShow();

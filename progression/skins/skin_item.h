@@ -21,6 +21,8 @@ class GoldManager;
 class SkinItem : public engine::Component {
   public:
     static constexpr float kUnlockEffectSeconds = 5;
+    // A daily skin's badge: "2 days", "1 day", "Ready" once the days have passed.
+    static std::string DaysLeftText(std::int64_t daysLeft);
 
     std::string itemName;
     engine::Ref<engine::ui::Image> activeGlow;

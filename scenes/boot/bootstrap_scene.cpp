@@ -1,5 +1,6 @@
 #include "scenes/boot/bootstrap_scene.h"
 
+#include "core/catalogue/download_service.h"
 #include "core/catalogue/song_repository.h"
 #include "core/catalogue/user_data.h"
 #include "core/registry/bootstrap.h"
@@ -75,6 +76,7 @@ std::vector<ServiceRegistration> Services() {
             {.IsMonobehavior = true, .TargetPlatform = Platform::kMacOSEditor}, true),
         RegisterService<AppsflyerIosService>(
             {.IsMonobehavior = true, .TargetPlatform = Platform::kIPhone}, true),
+        RegisterService<DownloadService>({.IsMonobehavior = true}),
         std::move(skins),
         SceneService<CStateMachine>(true),
         RegisterService<EngagementAnalyticService>(),
@@ -105,10 +107,16 @@ void AddStates(engine::GameObject& machine, const BootstrapSettings& settings) {
     init.startSong = settings.startSong;
     init.m_SplashSeconds = settings.splashSeconds;
     // The song lists carry the banner; the run, its continue offer and the videos stay clear.
-    AddState<StateHome>(machine, scene_names::kHome).m_IsShowBannerAds = true;
+    // The gallery's and the studio's builds take long enough to be seen: the loading scene
+    // stands on screen while they run.
+    auto& home = AddState<StateHome>(machine, scene_names::kHome);
+    home.m_IsShowBannerAds = true;
+    home.m_LoadingSceneName = scene_names::kLoading.name;
     AddState<StateResult>(machine, scene_names::kResult).m_IsShowBannerAds = true;
     // The result screen drives the game scene's ending: the scene stays until a single load.
-    AddState<StatePlay>(machine, scene_names::kGame).m_UnloadSceneOnExit = false;
+    auto& play = AddState<StatePlay>(machine, scene_names::kGame);
+    play.m_UnloadSceneOnExit = false;
+    play.m_LoadingSceneName = scene_names::kLoading.name;
     AddState<StateRevive>(machine, scene_names::kContinue);
     AddState<StateAds>(machine, scene_names::kAds);
     AddState<StatePreview>(machine, scene_names::kPreview);

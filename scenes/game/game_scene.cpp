@@ -14,6 +14,7 @@
 #include "gameplay/run/game_state_manager.h"
 #include "gameplay/run/kivo_game_framework_listener.h"
 #include "gameplay/run/main_installer.h"
+#include "gameplay/run/run_tally.h"
 #include "gameplay/run/run_timing.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/ui/canvas_group.h"
@@ -53,6 +54,7 @@ void Wire(game_scene::Wiring& w) {
     gsm.homeButton = w.homeButton;
     gsm.tutManager = w.tutManager;
     gsm.animCanvasGroup = w.celebration;
+    gsm.celebrationTitle = w.celebrationTitle;
     gsm.endingLine = w.endingLine;
 
     RhytmizationManager& driver = *w.rhytmizationManager;
@@ -76,6 +78,7 @@ void Wire(game_scene::Wiring& w) {
     w.progresBar->musicManager = music;
     w.paddle->gameStateManager = gsm;
     gsm.gameObject().AddComponent<RunTiming>().Watch(driver, *w.pathManager);
+    gsm.gameObject().AddComponent<RunTally>().Watch(driver, *w.pathManager, *w.missShotCather);
 }
 
 // The play state finds the run through the object named "Game".

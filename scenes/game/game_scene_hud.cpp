@@ -3,9 +3,11 @@
 // 720 pixels of height and to leave the centre of the view to the canvas.
 
 #include "gameplay/audio/music_manager.h"
+#include "gameplay/hud/combo_counter.h"
 #include "gameplay/hud/progres_bar.h"
 #include "gameplay/hud/run_hud.h"
 #include "gameplay/paddle/miss_shot_cather.h"
+#include "gameplay/paddle/paddle_controller.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rounded_sprite.h"
 #include "platform/ui/text.h"
@@ -25,7 +27,8 @@ constexpr Color kLineTrack{0, 0, 0, 0.35f};
 constexpr Color kLineFill{0.35f, 0.75f, 0.95f, 0.9f};
 constexpr Color kPipRim{1, 1, 1, 0.55f};
 constexpr Color kPipEmpty{0.06f, 0.07f, 0.12f, 0.85f};
-constexpr float kCornerInset = 20;  // as far in as the home button on the left
+constexpr Color kComboColor{1, 0.86f, 0.4f, 1};  // warm, apart from the white score
+constexpr float kCornerInset = 20;               // as far in as the home button on the left
 constexpr float kPipSize = 22;
 constexpr float kPipPitch = 28;
 
@@ -73,6 +76,16 @@ void BuildMissPips(GameObject& root, RunHud& hud, const kit::Theme& theme, Color
     hud.pipUnlit = kPipEmpty;
 }
 
+// The combo rides just above the paddle; its holder's corner anchor lets it take screen points.
+void BuildCombo(GameObject& root, Wiring& wiring, const kit::Theme& theme) {
+    GameObject& holder = kit::AddRect(root, "Combo", kit::Pinned({0, 0}, {0, 0}, {240, 40}));
+    auto& combo = holder.AddComponent<ComboCounter>();
+    combo.holder = holder.GetComponent<ui::RectTransform>();
+    combo.label = AddOverPictureLabel(holder, "Value", kit::Filling(), "",
+                                      theme.title.Sized(26).WithColor(kComboColor));
+    if (wiring.paddle != nullptr) combo.paddle = wiring.paddle->transform();
+}
+
 }  // namespace
 
 void BuildRunHud(GameObject& overlay, Wiring& wiring, const kit::Theme& theme, Color missPaint) {
@@ -85,6 +98,7 @@ void BuildRunHud(GameObject& overlay, Wiring& wiring, const kit::Theme& theme, C
     BuildSongLine(root, hud);
     BuildScore(root, hud, theme);
     BuildMissPips(root, hud, theme, missPaint.WithAlpha(1));
+    BuildCombo(root, wiring, theme);
 }
 
 }  // namespace game_scene

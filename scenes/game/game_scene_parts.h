@@ -69,7 +69,8 @@ struct Wiring {
     engine::GameObject* homeButton = nullptr;
     engine::GameObject* eventCanvas = nullptr;
     engine::ui::CanvasGroup* celebration = nullptr;
-    engine::ui::Text* endingLine = nullptr;  // in the celebration
+    engine::ui::Text* celebrationTitle = nullptr;  // in the celebration
+    engine::ui::Text* endingLine = nullptr;        // in the celebration
 };
 
 // A visible primitive with its own coloured material.

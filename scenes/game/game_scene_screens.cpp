@@ -302,12 +302,18 @@ void BuildScreens(engine::Scene& scene, const GameSceneContent& content, Wiring&
     // The words sit just above the result panel, the painting's top and frame left clear.
     GameObject& celebrationCanvas = ScreenCanvas(scene, "CelebrationCanvas", 15, theme);
     GameObject& celebration = kit::AddRect(celebrationCanvas, "Celebration", kit::Filling());
+    // The painting's name, and under it where the painting went.
     const kit::Placement aboveResult{
-        {0.5f, kResultTop}, {0.5f, kResultTop}, {0.5f, 0}, {0, kResultGrow.y + 12}, {700, 56}};
+        {0.5f, kResultTop}, {0.5f, kResultTop}, {0.5f, 0}, {0, kResultGrow.y + 44}, {700, 52}};
+    wiring.celebrationTitle =
+        &AddOverPictureLabel(celebration, "Title", aboveResult, "",
+                             theme.title.Sized(38).WithColor({1, 0.92f, 0.6f, 1}));
+    const kit::Placement underTitle{
+        {0.5f, kResultTop}, {0.5f, kResultTop}, {0.5f, 0}, {0, kResultGrow.y + 12}, {700, 30}};
     wiring.endingLine =
-        &AddOverPictureLabel(celebration, "Text", aboveResult,
+        &AddOverPictureLabel(celebration, "Text", underTitle,
                              Kivomar::Framework::GameStateManager::kPaintingCompleteLine,
-                             theme.title.Sized(40).WithColor({1, 0.92f, 0.6f, 1}));
+                             theme.heading.Sized(24).WithColor({1, 0.97f, 0.88f, 1}));
     auto& group = celebration.AddComponent<ui::CanvasGroup>();
     group.SetAlpha(0);
     group.blocksRaycasts = false;

@@ -15,6 +15,7 @@ void BuildSoundEffects(engine::Scene& scene, const StudioLook& look) {
     effects.missSplash = static_cast<int>(SoundEffect::MissSplash);
     effects.click = static_cast<int>(SoundEffect::Click);
     effects.starChime = static_cast<int>(SoundEffect::StarChime);
+    effects.comboBreak = static_cast<int>(SoundEffect::ComboBreak);
 }
 
 }  // namespace game_scene

@@ -111,6 +111,12 @@ void BuildDrop(GameObject& root) {
     GameObject& blob = Solid(body, "Blob", PrimitiveType::Sphere, {0, 0, 0},
                              Vector3{layout::kDropBodyDiameter}, Color::White());
     blob.GetComponent<engine::MeshRenderer>()->material().smoothness = kPaintSmoothness;
+    // Just behind the blob, a little larger and lit in a light shade of its paint: a bright rim
+    // around a drop of the darkest paint against the dark wall.
+    GameObject& rim =
+        Solid(body, "Rim", PrimitiveType::Sphere, {0, 0, layout::kDropBodyDiameter * 0.3f},
+              Vector3{layout::kDropBodyDiameter * 1.16f}, Color::White());
+    rim.GetComponent<engine::MeshRenderer>()->material().unlit = true;
     auto& shadow = root.AddComponent<engine::BlobShadow>();
     shadow.size = Vector2{layout::kDropBodyDiameter * 1.3f};
     shadow.opacity = 0.5f;
@@ -138,6 +144,7 @@ void BuildDrop(GameObject& root) {
     drop.splash = Burst("PaintBurst", {.count = 36, .speed = 4.5f, .size = 0.34f});
     view.paintDropView = body.transform();
     view.objRenderer = blob.GetComponent<engine::MeshRenderer>();
+    view.rimRenderer = rim.GetComponent<engine::MeshRenderer>();
     view.paintDrop = drop;
     view.particles = {engine::Ref<engine::ParticleSystem>(system)};
     trailColor.paintDrop = drop;

@@ -46,8 +46,8 @@ StudioLook LoadStudioLook(const fs::path& assetsDir) {
     // distance, its tile drawn at about its own size.
     look.wood = LoadTile(assetsDir / "textures" / "wood.png", true);
     look.wall = LoadTile(assetsDir / "textures" / "brick_wall.png", false);
-    const char* sounds[kSoundEffectCount] = {"bat", "canvas_splash", "miss_splash", "click",
-                                             "star_chime"};
+    const char* sounds[kSoundEffectCount] = {"bat",   "canvas_splash", "miss_splash",
+                                             "click", "star_chime",    "combo_break"};
     for (int i = 0; i < kSoundEffectCount; ++i) {
         look.sounds[static_cast<size_t>(i)] =
             LoadSound(assetsDir / "sfx" / (std::string(sounds[i]) + ".wav"));

@@ -14,12 +14,18 @@
 #include <string>
 
 // The sound effect player's clips, in this order.
-enum class SoundEffect { Bat, CanvasSplash, MissSplash, Click, StarChime };
-inline constexpr int kSoundEffectCount = 5;
+enum class SoundEffect { Bat, CanvasSplash, MissSplash, Click, StarChime, ComboBreak };
+inline constexpr int kSoundEffectCount = 6;
 
 // A paddle skin's name and colours; by default the packaged starting skin's.
+// A paddle's outline: its blade's form, as skins.json names it.
+enum class PaddleShape { Plank, Rounded, Wave, Flame, Ribbon, Blade, Star, Crest };
+
 struct PaddleLook {
     std::string skinName = "Driftwood";
+    PaddleShape shape = PaddleShape::Plank;
+    float length = 1.6f;  // the table's world units; the starting skin's is the model's size
+    float width = 0.28f;
     engine::Color primary{0.69f, 0.52f, 0.34f, 1};
     engine::Color secondary{0.43f, 0.29f, 0.16f, 1};
     engine::Color glow{0.91f, 0.82f, 0.69f, 1};

@@ -12,10 +12,14 @@
 #include "scenes/menu/menu_scene_parts.h"
 #include "scenes/scene_names.h"
 #include "scenes/screens/home_screen.h"
+#include "services/ads/ad_manager.h"
+#include "services/ads/game_ads_controller.h"
 
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
-#include <future>
 #include <map>
+#include <thread>
 
 namespace menu_scene {
 namespace {
@@ -54,6 +58,13 @@ std::shared_ptr<engine::Texture2D> Shrink(const engine::Texture2D& source) {
     return small;
 }
 
+// A thumbnail's size without its pixels, where nothing is drawn.
+std::shared_ptr<engine::Texture2D> Blank(int fullWidth, int fullHeight) {
+    const int factor = std::max(1, fullWidth / kThumbnailWidth);
+    return std::make_shared<engine::Texture2D>(fullWidth / factor, fullHeight / factor,
+                                               engine::Color32{200, 200, 200, 255});
+}
+
 std::shared_ptr<engine::Sprite> ThumbnailSprite(const std::string& name,
                                                 const std::shared_ptr<engine::Texture2D>& small) {
     small->name = name;
@@ -63,27 +74,41 @@ std::shared_ptr<engine::Sprite> ThumbnailSprite(const std::string& name,
 }
 
 // One small picture per painting for the process: every visit of the menu shows the same ones.
-// The first visit decodes them side by side on worker threads (a texture is plain memory until
-// the renderer uploads it on the main thread), and keeps only the small copies: the walls never
-// need the full pictures.
+// The first visit decodes them on a few worker threads (a texture is plain memory until the
+// renderer uploads it on the main thread), and keeps only the small copies: the walls never
+// need the full pictures. A few at a time: each full picture is held twice while it shrinks
+// (the decoder's pixels and the texture's), so all at once once took 100 MB for a moment.
 std::vector<std::shared_ptr<engine::Sprite>> Thumbnails(const ContentLibrary& library) {
     static std::map<std::string, std::shared_ptr<engine::Sprite>> made;
-    std::vector<std::pair<std::string, std::future<std::shared_ptr<engine::Texture2D>>>> decoding;
+    std::vector<std::string> names;
     for (const auto& painting : library.paintings.sprites) {
-        if (made.contains(painting->name)) continue;
-        const std::filesystem::path file = library.folder / "paintings" / (painting->name + ".png");
-        decoding.emplace_back(painting->name, std::async(std::launch::async, [file] {
-                                  auto full = engine::Texture2D::LoadFromFile(file.string());
-                                  return full ? Shrink(*full.value()) : nullptr;
-                              }));
+        if (!made.contains(painting->name)) names.push_back(painting->name);
     }
-    for (auto& [name, pending] : decoding) {
-        std::shared_ptr<engine::Texture2D> small = pending.get();
+    std::vector<std::shared_ptr<engine::Texture2D>> small(names.size());
+    std::atomic<size_t> next{0};
+    const auto decodeSome = [&] {
+        for (size_t i; (i = next++) < names.size();) {
+            const auto file = library.folder / "paintings" / (names[i] + ".png");
+            if (library.picturesShown) {
+                auto full = engine::Texture2D::LoadFromFile(file.string());
+                if (full) small[i] = Shrink(*full.value());
+            } else if (auto size = ReadPngSize(file)) {
+                small[i] = Blank(size.value().first, size.value().second);
+            }
+        }
+    };
+    constexpr size_t kDecoders = 4;
+    std::vector<std::thread> decoders;
+    for (size_t i = 0; i < std::min(kDecoders, names.size()); ++i)
+        decoders.emplace_back(decodeSome);
+    for (std::thread& decoder : decoders)
+        decoder.join();
+    for (size_t i = 0; i < names.size(); ++i) {
         // A picture that cannot be read stays a plain grey canvas (its run shows the cover).
-        if (!small)
-            small = std::make_shared<engine::Texture2D>(kThumbnailWidth, kThumbnailWidth * 2 / 3,
-                                                        engine::Color32{200, 200, 200, 255});
-        made.emplace(name, ThumbnailSprite(name, small));
+        if (!small[i])
+            small[i] = std::make_shared<engine::Texture2D>(kThumbnailWidth, kThumbnailWidth * 2 / 3,
+                                                           engine::Color32{200, 200, 200, 255});
+        made.emplace(names[i], ThumbnailSprite(names[i], small[i]));
     }
     std::vector<std::shared_ptr<engine::Sprite>> sprites;
     for (const auto& painting : library.paintings.sprites)
@@ -157,6 +182,10 @@ MenuSceneParts BuildMenuScene(engine::Scene& scene, const ContentLibrary& librar
     AddVisitors(build);
     BuildDecorations(build);
     home_screen::AddTimeKeeper(scene, home);
+    // The gallery's watch buttons ask this one for their videos.
+    engine::GameObject& ads = scene.CreateGameObject("Ads");
+    ads.AddComponent<GameAdsController>();
+    ads.AddComponent<AdManager>();
     return build.parts;
 }
 

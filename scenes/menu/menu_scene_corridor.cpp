@@ -12,6 +12,7 @@
 #include "progression/gallery/camera_stop_on_entrance.h"
 #include "progression/gallery/galery_camera_manager.h"
 #include "progression/gallery/painting_tap.h"
+#include "progression/menu_camera/corridor_framing.h"
 #include "progression/menu_camera/menu_camera_controller.h"
 #include "scenes/art/screen_sprites.h"
 #include "scenes/menu/menu_scene_parts.h"
@@ -126,6 +127,10 @@ void BuildCamera(MenuBuild& build) {
     auto& camera = eye.AddComponent<engine::Camera>();
     camera.fieldOfView = 62;
     camera.backgroundColor = {0.12f, 0.1f, 0.09f, 1};
+    camera.framedByScene = true;
+    auto& framing = eye.AddComponent<CorridorFraming>();
+    framing.camera = camera;
+    framing.designFieldOfView = camera.fieldOfView;
     build.eye = &camera;
     // The stops and the arrow checks are trigger volumes the camera walks into.
     auto& body = object.AddComponent<engine::SphereCollider>();

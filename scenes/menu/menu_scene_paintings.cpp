@@ -16,6 +16,7 @@
 #include "platform/ui/ui_kit.h"
 #include "progression/gallery/gallery.h"
 #include "progression/gallery/painting_focus.h"
+#include "progression/gallery/painting_plate.h"
 #include "progression/gallery/painting_prefab.h"
 #include "progression/gallery/watch_ad_button.h"
 #include "progression/gallery/world_fill_bar.h"
@@ -24,6 +25,9 @@
 #include "scenes/menu/menu_scene_parts.h"
 #include "scenes/screens/gold_screens.h"
 #include "scenes/screens/screen_look.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace menu_scene {
 
@@ -94,6 +98,28 @@ engine::ui::Text& HintCard(GameObject& labels, engine::Transform& anchor) {
                          look.theme.body.Sized(22));
 }
 
+// The name plate under the painting's bar, read from a few steps away; beyond that it fades
+// out, so the plates of the far walls never stack up.
+void NamePlate(GameObject& labels, GameObject& face, GalleryPainting& painting, float y) {
+    const screen_look::ScreenLook look = screen_look::Tide();
+    GameObject& anchor = face.CreateChild("PlateAnchor");
+    anchor.transform().SetLocalPosition({0, y, -0.05f});
+    engine::ui::Image& plate =
+        kit::AddPanel(labels, "NamePlate", kit::Pinned({0, 0}, {0, 0}, {230, 58}),
+                      {Color{0.08f, 0.07f, 0.06f, 0.85f}, look.theme.panel.shape});
+    GameObject& object = plate.gameObject();
+    object.AddComponent<engine::ui::CanvasGroup>().SetAlpha(0);
+    auto& label = object.AddComponent<WorldLabel>();
+    label.anchor = anchor.transform();
+    label.maxDistance = 14;
+    auto& names = object.AddComponent<PaintingPlate>();
+    names.painting = painting;
+    names.title = kit::AddLabel(object, "Name", kit::Centered({0.5f, 1}, {0, -18}, {214, 26}), "",
+                                look.theme.body.Sized(20).WithColor(kMat));
+    names.state = kit::AddLabel(object, "State", kit::Centered({0.5f, 0}, {0, 15}, {214, 20}), "",
+                                look.theme.caption.Sized(15).WithColor(kBarFill));
+}
+
 GalleryPainting& Mount(GameObject& root, bool left, MenuBuild& build,
                        const std::shared_ptr<engine::Material>& blackAndWhite,
                        const std::shared_ptr<engine::Sprite>& locked) {
@@ -120,6 +146,7 @@ GalleryPainting& Mount(GameObject& root, bool left, MenuBuild& build,
     painting.progress = Bar(face, "Progress", barY, {kPictureWidth, 0.07f, 0.02f}, kBarFill, false);
     Solid(face, "ProgressTrack", PrimitiveType::Cube, {0, barY, -0.02f},
           {kPictureWidth, 0.07f, 0.01f}, kBarTrack);
+    NamePlate(*build.labels, face, painting, barY - 0.3f);
 
     GameObject& holder = wall.CreateChild("HintHolder");
     GameObject& hint = holder.CreateChild("Hint");
@@ -133,7 +160,7 @@ GalleryPainting& Mount(GameObject& root, bool left, MenuBuild& build,
 // Under an ad painting: the button that plays a video to unlock it.
 void AddWatchAdButton(MenuBuild& build, GameObject& face, GalleryPainting& painting) {
     GameObject& anchor = face.CreateChild("WatchAdAnchor");
-    anchor.transform().SetLocalPosition({0, -kPictureHeight / 2 - 0.62f, -0.05f});
+    anchor.transform().SetLocalPosition({0, -kPictureHeight / 2 - 1.05f, -0.05f});
     const screen_look::ScreenLook look = screen_look::Tide();
     engine::ui::Button& button =
         kit::AddButton(*build.labels, "Watch video", kit::Pinned({0, 0}, {0, 0}, {250, 54}),
@@ -148,10 +175,13 @@ void AddWatchAdButton(MenuBuild& build, GameObject& face, GalleryPainting& paint
     button.onClick.Subscribe(watch, [&watch] { watch.OnClick(); });
 }
 
-// A completed painting pays gold while the menu is open; the later galleries' paintings, harder
-// to complete, pay more.
-int IncomeOfPainting(size_t index) {
-    return 5 + 5 * static_cast<int>(index / kPaintingsPerGallery);
+// A completed painting pays a coin while the menu is open, the later galleries' paintings,
+// harder to complete, more often: every 15, 12 and 9 minutes. A song is the way to earn: the
+// whole collection completed pays about 1.6 gold a minute, a sixth of one finished song with
+// the starting paddle (10).
+float EarningPeriodOfPainting(size_t index) {
+    constexpr float kPeriods[] = {900, 720, 540};
+    return kPeriods[std::min<size_t>(index / kPaintingsPerGallery, std::size(kPeriods) - 1)];
 }
 
 }  // namespace
@@ -185,7 +215,7 @@ void BuildPaintings(MenuBuild& build, const PaintingsData& data) {
             [ref = engine::Ref<GalleryPainting>(painting)] {
                 return ref ? ref->GetPictureName() : std::string();
             },
-            IncomeOfPainting(i), *build.labels);
+            1, *build.labels, EarningPeriodOfPainting(i));
         build.parts.paintings.push_back(&painting);
     }
     gallery.paintingsData = data;

@@ -136,10 +136,12 @@ SaveTime& AddTimeKeeper(engine::Scene& scene, GoldManager& gold) {
 }
 
 GoldEarningObject& AttachEarning(GameObject& painting, std::function<std::string()> pictureName,
-                                 int income, GameObject& labels) {
+                                 int income, GameObject& labels, float period) {
     auto& earner = painting.AddComponent<GoldEarningObject>();
     earner.paintingPrefab = std::move(pictureName);
     earner.incomeValue = income;
+    // The earning adds one second of its own to the base period.
+    earner.alternateGoldTimeGeneration = period - 1;
     earner.coinAnimation = CoinAnimation(labels);
     return earner;
 }

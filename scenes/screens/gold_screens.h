@@ -27,11 +27,11 @@ GoldManager& AddEconomy(engine::Scene& scene);
 // pictures (at the gallery's own start), so it sees what each earns.
 SaveTime& AddTimeKeeper(engine::Scene& scene, GoldManager& gold);
 
-// Makes `painting` earn `income` gold a cycle once the painting named by `pictureName` is
-// completed, with a coin rising from it at each payment and its "+ income" over it on the
-// screen canvas `labels`.
+// Makes `painting` earn `income` gold every `period` seconds (and up to one more) once the
+// painting named by `pictureName` is completed, with a coin rising from it at each payment and its
+// "+ income" over it on the screen canvas `labels`.
 GoldEarningObject& AttachEarning(engine::GameObject& painting,
                                  std::function<std::string()> pictureName, int income,
-                                 engine::GameObject& labels);
+                                 engine::GameObject& labels, float period = 4);
 
 }  // namespace gold_screens

@@ -50,7 +50,7 @@ void AddHeader(GameObject& view, HomeUI& home, const ScreenLook& look, const Scr
     // 520 wide: clear of the corner buttons on an upright screen (720 - 2 × (24 + 64 + 12)).
     kit::AddLabel(view, "Title", kit::Centered({0.5f, 1}, {0, -64}, {520, 72}), "Tidemark",
                   look.theme.title);
-    kit::AddLabel(view, "Subtitle", kit::Centered({0.5f, 1}, {0, -114}, {520, 30}),
+    kit::AddLabel(view, "Subtitle", kit::Centered({0.5f, 1}, {0, -116}, {520, 30}),
                   "Pick a song and paint it", look.theme.caption);
     screen_parts::AddAction(
         view, "skin", kit::Pinned({0, 1}, {kEdge, -kEdge}, {kCornerButton, kCornerButton}), "",

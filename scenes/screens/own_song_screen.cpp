@@ -2,14 +2,18 @@
 
 #include "framework/ui/go_back_tomenu.h"
 #include "ownsongs/import/chart_difficulty_picker.h"
+#include "ownsongs/import/example_local_song_listener.h"
 #include "ownsongs/import/find_loading_screan.h"
+#include "ownsongs/import/get_drives.h"
 #include "ownsongs/import/import_overlay_view.h"
+#include "ownsongs/import/load_songs_on_device.h"
 #include "ownsongs/import/local_songs_listener.h"
 #include "ownsongs/import/own_song_drops.h"
 #include "ownsongs/import/own_song_list_scroll.h"
 #include "ownsongs/import/setup_song_local_panels.h"
 #include "ownsongs/import/song_importer.h"
 #include "ownsongs/import/song_importer_test_button.h"
+#include "ownsongs/menumusic/circle_visualisation.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene.h"
 #include "platform/ui/button.h"
@@ -66,6 +70,17 @@ void AddDifficultyChoice(GameObject& card, const ScreenLook& look) {
     }
 }
 
+// The circle beside the title that pulses on the onsets of the song being listened to.
+void AddListeningDemo(GameObject& card, const ScreenLook& look) {
+    ui::Image& circle =
+        kit::AddIcon(card, "ListeningCircle", kit::Centered({0.5f, 0.5f}, {-230, 252}, {44, 44}),
+                     screen_parts::Icons(card.engine()).ring, look.accent);
+    constexpr float kRest = CircleVisualisation::kRestScale;
+    circle.transform().SetLocalScale({kRest, kRest, kRest});
+    auto& demo = card.AddComponent<ExampleLocalSongListener>();
+    demo.visualisation = circle.gameObject().AddComponent<CircleVisualisation>();
+}
+
 // One song: its name on a row-wide button, anchored at the top of the list's content.
 engine::Prefab SongRow(const ScreenLook& look) {
     return {"SongRow", [look](GameObject& row) {
@@ -79,8 +94,18 @@ engine::Prefab SongRow(const ScreenLook& look) {
                              screen_parts::Icons(row.engine()).playBadge, look.accent);
                 // Clear of the play icon on both sides, so the name stays centred.
                 entry.txt = kit::AddLabel(button.gameObject(), "Name",
-                                          kit::Stretched({0, 0}, {1, 1}, {-112, 0}, {0, 0}), "",
+                                          kit::Stretched({0, 0}, {1, 1}, {-200, 0}, {0, 0}), "",
                                           look.theme.body);
+                // Hear the song before choosing it: the card's circle pulses on its onsets.
+                kit::ButtonStyle listenStyle = look.theme.secondaryButton;
+                listenStyle.label = listenStyle.label.Sized(16);
+                ui::Button& listen =
+                    kit::AddButton(row, "Listen", kit::Pinned({1, 0.5f}, {-8, 0}, {84, 40}),
+                                   "Listen", listenStyle);
+                listen.onClick.Subscribe(entry, [&entry] {
+                    if (auto* demo = entry.engine().FindObjectOfType<ExampleLocalSongListener>())
+                        demo->Import(entry.path);
+                });
             }};
 }
 
@@ -112,6 +137,7 @@ GameObject& AddListPanel(GameObject& listener, SetupSongLocalPanels& scanner,
     GameObject& panel = dim.gameObject();
     GameObject& card = kit::AddPanel(panel, "Card", At(0, kCard), look.card).gameObject();
     kit::AddLabel(card, "Title", At(252, {520, 56}), "Your songs", look.theme.title.Sized(40));
+    AddListeningDemo(card, look);
     scanner.statusText =
         kit::AddLabel(card, "Status", At(204, {540, 30}), "", look.theme.caption.Sized(18));
     AddList(card, scanner, look);
@@ -164,6 +190,9 @@ void AddOwnSongs(engine::Scene& scene, const ScreenLook& look) {
     AddListPanel(screen, scanner, songs, look);
     screen.AddComponent<OwnSongDrops>().panels = scanner;
     screen.AddComponent<FindLoadingScrean>().loadingScrean = AddImportOverlay(screen, look);
+    // The folders searched, in the log; the songs found there published before the list opens.
+    screen.AddComponent<GetDrives>();
+    screen.AddComponent<LoadSongsOnDevice>();
 }
 
 }  // namespace own_song_screen

@@ -6,6 +6,7 @@
 #include "framework/ui/song_list.h"
 #include "framework/ui/star_list.h"
 #include "gameplay/ending/ending_info.h"
+#include "gameplay/hud/progres_bar.h"
 #include "platform/anim/animator.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene.h"
@@ -41,30 +42,63 @@ kit::Placement At(float y, Vector2 size, float x = 0) {
     return kit::Centered({0.5f, 0.5f}, {x, y}, size);
 }
 
+constexpr float kStarPitch = 104;
+
+// Under each star the completion it asks for, so a player sees what the next one takes.
+void AddStarThresholds(GameObject& card, const ScreenLook& look) {
+    const auto& thresholds = ProgresBar::kStarThresholds;
+    for (size_t i = 0; i < thresholds.size(); ++i) {
+        const float x = kit::CenteredOffset(static_cast<int>(i), 3, kStarPitch);
+        const int percent = static_cast<int>(thresholds[i] * 100 + 0.5);
+        kit::AddLabel(card, "StarNeeds" + std::to_string(i + 1), At(130, {96, 20}, x),
+                      std::to_string(percent) + "%", look.theme.caption.Sized(15));
+    }
+}
+
+// The run on the left (its score, the best for the song), the gold it earns on the right.
+void AddScores(GameObject& card, ResultScreenController& result, const ScreenLook& look,
+               const ScreenIcons& icons) {
+    kit::TextStyle left = look.theme.title.Sized(34);
+    left.alignment = ui::TextAnchor::MiddleLeft;
+    result.m_RunScoreText = kit::AddLabel(card, "RunScore", At(94, {290, 44}, -155), "", left);
+    kit::TextStyle best = look.theme.caption.Sized(18).WithColor(look.starLit);
+    best.alignment = ui::TextAnchor::MiddleLeft;
+    result.m_BestText = kit::AddLabel(card, "Best", At(58, {290, 24}, -155), "", best);
+    kit::AddIcon(card, "Coin", At(94, {40, 40}, 110), icons.coin, look.starLit);
+    kit::TextStyle gold = look.theme.title.Sized(34).WithColor(look.starLit);
+    gold.alignment = ui::TextAnchor::MiddleLeft;
+    result.m_ScoreText = kit::AddLabel(card, "Score", At(94, {150, 44}, 215), "+0", gold);
+    kit::TextStyle goldCaption = look.theme.caption.Sized(18);
+    goldCaption.alignment = ui::TextAnchor::MiddleLeft;
+    kit::AddLabel(card, "GoldCaption", At(58, {190, 24}, 185), "Gold earned", goldCaption);
+}
+
 void AddOutcome(GameObject& card, ResultScreenController& result, const ScreenLook& look,
                 const ScreenIcons& icons) {
     result.m_headingText =
-        kit::AddLabel(card, "Heading", At(300, {600, 30}), "Song result", look.theme.caption);
+        kit::AddLabel(card, "Heading", At(306, {600, 26}), "Song result", look.theme.caption);
     result.m_songTitleText =
-        kit::AddLabel(card, "SongTitle", At(256, {600, 58}), "", look.theme.title.Sized(44));
+        kit::AddLabel(card, "SongTitle", At(268, {600, 48}), "", look.theme.title.Sized(38));
     result.m_starList =
-        screen_parts::AddStars(card, "Stars", At(168, {360, 100}), 92, 112, look, icons);
-    // The coin and the "+" score as one line centred under the stars.
-    kit::AddIcon(card, "Coin", At(84, {44, 44}, -70), icons.coin, look.starLit);
-    kit::TextStyle score = look.theme.title.Sized(42).WithColor(look.starLit);
-    score.alignment = ui::TextAnchor::MiddleLeft;
-    result.m_ScoreText = kit::AddLabel(card, "Score", At(84, {200, 56}, 60), "+0", score);
+        screen_parts::AddStars(card, "Stars", At(192, {340, 84}), 80, kStarPitch, look, icons);
+    AddStarThresholds(card, look);
+    AddScores(card, result, look, icons);
+    // Each under its column: the hits under the score, the painting under the gold.
+    kit::TextStyle line = look.theme.caption.Sized(17);
+    line.alignment = ui::TextAnchor::MiddleLeft;
+    result.m_TallyText = kit::AddLabel(card, "Tally", At(30, {290, 24}, -155), "", line);
+    result.m_PaintedText = kit::AddLabel(card, "Painted", At(30, {190, 24}, 185), "", line);
     // The run's median early or late, read from the game scene beneath when the screen starts.
     ui::Text& timing =
-        kit::AddLabel(card, "Timing", At(44, {600, 22}), "", look.theme.caption.Sized(16));
+        kit::AddLabel(card, "Timing", At(4, {600, 22}), "", look.theme.caption.Sized(16));
     timing.gameObject().AddComponent<RunTimingLabel>().label = timing;
 }
 
 void AddChoices(GameObject& card, ResultScreenController& result, const ScreenLook& look) {
-    screen_parts::AddAction(card, "restart", At(4, {240, 64}, -130), "Restart",
+    screen_parts::AddAction(card, "restart", At(-38, {240, 60}, -130), "Restart",
                             look.theme.secondaryButton, nullptr, result,
                             [&result] { result.Restart(); });
-    ui::Button& home = screen_parts::AddAction(card, "home", At(4, {240, 64}, 130), "Home",
+    ui::Button& home = screen_parts::AddAction(card, "home", At(-38, {240, 60}, 130), "Home",
                                                look.theme.primaryButton, nullptr, result,
                                                [&result] { result.Home(); });
     home.isDefault = true;
@@ -112,12 +146,12 @@ void BuildResultView(GameObject& view, const ScreenLook& look) {
     AddOutcome(card, result, look, icons);
     AddChoices(card, result, look);
 
-    kit::AddLabel(card, "PlayNext", At(-68, {600, 34}), "Play next", look.theme.heading);
+    kit::AddLabel(card, "PlayNext", At(-92, {600, 30}), "Play next", look.theme.heading);
     // Two rows exactly, each with half the spacing above and below it: the list never scrolls,
     // so it has no scrollbar.
     const float listHeight = 2 * (kRowHeight + kRowSpacing);
     result.m_SongList = song_list_view::AddSongList(
-        card, At(-96 - listHeight / 2, {600, listHeight}),
+        card, At(-112 - listHeight / 2, {600, listHeight}),
         {.cellSize = kRowHeight, .spacing = kRowSpacing, .scrollbar = false}, look, icons);
 
     // A suggestion's press shows the loading cover, or the notice when its video cannot be had.

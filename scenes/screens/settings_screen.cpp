@@ -259,8 +259,10 @@ void BuildSettingsScene(engine::Scene& scene) {
     screen_parts::AddAction(card, "back", At(0, -276, {260, 56}), "Back", look.theme.primaryButton,
                             nullptr, settings, [&settings] { settings.Back(); })
         .isCancel = true;
+    // Under the calibration, as the reset's hint is under the reset: the row above "Back".
     ui::Text& lastInput =
-        kit::AddLabel(card, "LastInput", At(0, -231, {560, 24}), "", look.theme.caption.Sized(14));
+        kit::AddLabel(card, "LastInput", At(-kColumnX, RowY(6) - 38, {kColumnWidth, 24}), "",
+                      look.theme.caption.Sized(14));
     card.AddComponent<LastInputLabel>().label = lastInput;
 }
 

@@ -1,5 +1,7 @@
 #include "scenes/screens/shop_screen.h"
 
+#include "progression/gold/show_gold_number.h"
+
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene.h"
@@ -47,9 +49,10 @@ kit::Placement InEntry(float fromTop, Vector2 size, float x = 0) {
 engine::Prefab ClaimMarker(const ScreenLook& look) {
     return {"ClaimMarker", [look](GameObject& root) {
                 // The root fills the entry (the entry puts it at its centre); the tag rides
-                // its top-right corner.
+                // the top-right corner of the preview, under the skin's name (its beat grows
+                // it by an eighth, which still clears the name).
                 kit::Place(root, kit::Filling());
-                ui::Image& tag = kit::AddPanel(root, "Tag", kit::Pinned({1, 1}, {10, 14}, {96, 36}),
+                ui::Image& tag = kit::AddPanel(root, "Tag", kit::Pinned({1, 1}, {6, -50}, {96, 34}),
                                                {look.advert, look.theme.panel.shape});
                 tag.raycastTarget = false;
                 kit::AddLabel(tag.gameObject(), "Text", kit::Filling(), "Claim!",
@@ -91,7 +94,7 @@ void AddBadges(GameObject& entry, SkinItem& item, const ScreenLook& look,
         kit::AddLabel(cost, "Price", kit::Stretched({0, 0}, {1, 1}, {-48, 0}, {20, 0}), "0",
                       look.theme.body.Sized(24).WithColor(look.starLit));
     GameObject& daily = kit::AddPanel(entry, "Daily", InEntry(152, {150, 40}), badge).gameObject();
-    item.dailyCostTxt = kit::AddLabel(daily, "Days", kit::Filling(), "0 Days",
+    item.dailyCostTxt = kit::AddLabel(daily, "Days", kit::Filling(), "3 days",
                                       look.theme.body.Sized(24).WithColor(look.accent));
     item.cost = cost;
     item.daily = daily;
@@ -177,6 +180,10 @@ GameObject& AddShop(engine::Scene& scene) {
             .gameObject();
     kit::AddLabel(card, "Title", kit::Centered({0.5f, 1}, {0, -38}, {600, 52}), "Paddle skins",
                   look.theme.title.Sized(40));
+    // The balance beside the prices, in the title's top-right corner.
+    engine::ui::Text& gold = kit::AddLabel(card, "Gold", kit::Pinned({1, 1}, {-24, -14}, {170, 30}),
+                                           "", look.theme.caption.Sized(20).WithColor(look.accent));
+    gold.gameObject().AddComponent<ShowGoldNumber>().goldNumter = gold;
     AddItems(shop, skins, grid, look, icons);
     screen_parts::AddAction(card, "close", kit::Centered({0.5f, 0}, {0, 42}, {240, 56}), "Close",
                             look.theme.primaryButton, nullptr, shop,

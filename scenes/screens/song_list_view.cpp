@@ -66,7 +66,7 @@ void AddOwnSongLook(GameObject& row, SongListItem& item, const ScreenLook& look)
     ui::Image& own = kit::AddImage(row, "YourSongBg", kit::Filling(), look.ownSongRow);
     PaintRow(own, look.ownSongRow, look);
     kit::AddLabel(
-        own.gameObject(), "Hint", TextArea(0, 0.45f, 0, 8), "Play the music on your computer",
+        own.gameObject(), "Hint", TextArea(0, 0.45f, -12, 4), "Play the music on your computer",
         look.theme.caption.WithColor({1, 1, 1, 0.85f}).Aligned(ui::TextAnchor::MiddleLeft));
     own.gameObject().SetActive(false);
     item.yourSongBg = own.gameObject();

@@ -3,10 +3,13 @@
 #include "platform/engine/file_io.h"
 #include "platform/engine/log.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -49,6 +52,21 @@ std::string ReadRow(const nlohmann::json& entry, SkinRow& row) {
     const auto secondary = HexColor(inGame, "secondaryColor");
     const auto glow = HexColor(inGame, "glowColor");
     if (!primary || !secondary || !glow) return "a colour that is not #RRGGBB";
+    static const std::pair<const char*, PaddleShape> kShapes[] = {
+        {"plank", PaddleShape::Plank},   {"rounded", PaddleShape::Rounded},
+        {"wave", PaddleShape::Wave},     {"flame", PaddleShape::Flame},
+        {"ribbon", PaddleShape::Ribbon}, {"blade", PaddleShape::Blade},
+        {"star", PaddleShape::Star},     {"crest", PaddleShape::Crest}};
+    const std::string shape = Field<std::string>(inGame, "shape");
+    const auto known = std::find_if(std::begin(kShapes), std::end(kShapes),
+                                    [&shape](const auto& named) { return shape == named.first; });
+    if (known == std::end(kShapes)) return "shape \"" + shape + "\" is none the paddle knows";
+    row.look.shape = known->second;
+    row.look.length = Field<float>(inGame, "length");
+    row.look.width = Field<float>(inGame, "width");
+    if (row.look.length < 1 || row.look.length > 2.4f || row.look.width < 0.15f ||
+        row.look.width > 0.45f)
+        return "length or width outside 1..2.4 and 0.15..0.45";
     row.look.primary = *primary;
     row.look.secondary = *secondary;
     row.look.glow = *glow;

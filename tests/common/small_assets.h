@@ -63,12 +63,15 @@ class SmallAssets {
         WritePng(root / "textures" / "brick_wall.png", 4, 4, 4, 4);
         std::ofstream(root / "data" / "skins.json") << R"({"skins": [
                 {"skinName": "Plain", "skinCategory": 0, "value": 0, "income": 10,
-                 "inGame": {"primaryColor": "#808080", "secondaryColor": "#404040",
+                 "inGame": {"shape": "plank", "length": 1.6, "width": 0.28,
+                            "primaryColor": "#808080", "secondaryColor": "#404040",
                             "glowColor": "#ffffff"}},
                 {"skinName": "Bright", "skinCategory": 1, "value": 2, "income": 20,
-                 "inGame": {"primaryColor": "#ffcc00", "secondaryColor": "#ff6600",
+                 "inGame": {"shape": "star", "length": 1.8, "width": 0.36,
+                            "primaryColor": "#ffcc00", "secondaryColor": "#ff6600",
                             "glowColor": "#ffffcc"}}]})";
-        for (const char* sound : {"bat", "canvas_splash", "miss_splash", "click", "star_chime"})
+        for (const char* sound :
+             {"bat", "canvas_splash", "miss_splash", "click", "star_chime", "combo_break"})
             WriteToneWav(root / "sfx" / (std::string(sound) + ".wav"), 0.05);
     }
 

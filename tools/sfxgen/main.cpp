@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     };
     const Effect effects[] = {
         {"bat", Bat(41)},     {"canvas_splash", CanvasSplash(42)}, {"miss_splash", MissSplash(43)},
-        {"click", Click(44)}, {"star_chime", StarChime(45)},
+        {"click", Click(44)}, {"star_chime", StarChime(45)},       {"combo_break", ComboBreak(46)},
     };
     bool ok = true;
     for (const Effect& effect : effects) {

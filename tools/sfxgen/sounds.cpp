@@ -97,6 +97,16 @@ Samples Click(uint64_t seed) {
     return Finish(std::move(out), 0.35f);
 }
 
+// Two short falling notes, soft: a run of bats just ended, under the miss's own splash.
+Samples ComboBreak(uint64_t seed) {
+    Rng rng(seed);
+    Samples out = Silence(0.3f);
+    AddTone(out, 0, 660, 1.0f, 0.05f, -0.6f);
+    AddTone(out, 0.08f, 440, 0.9f, 0.07f, -0.6f);
+    AddNoise(out, rng, 2000, 900, 2, 0.08f, 0.001f, 0.02f);
+    return Finish(std::move(out), 0.3f);
+}
+
 Samples StarChime(uint64_t seed) {
     Rng rng(seed);
     Samples out = Silence(1.0f);

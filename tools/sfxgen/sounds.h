@@ -22,6 +22,8 @@ Samples MissSplash(uint64_t seed);
 Samples Click(uint64_t seed);
 // Stars earned: a bright bell, two notes a fifth apart.
 Samples StarChime(uint64_t seed);
+// A small falling blip for a combo that a miss ended.
+Samples ComboBreak(uint64_t seed);
 
 // 16-bit PCM mono WAV bytes.
 std::vector<uint8_t> EncodeWav(const Samples& samples);

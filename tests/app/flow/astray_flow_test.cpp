@@ -7,6 +7,7 @@
 #include "app/flow/flow_steps.h"
 #include "app/game/game_start.h"
 #include "app/run/headless_run.h"
+#include "core/catalogue/download_service.h"
 #include "core/registry/bootstrap.h"
 #include "core/statemachine/cstate_machine.h"
 #include "core/store/custom_user_data.h"
@@ -25,6 +26,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -61,26 +63,15 @@ class AstrayFlowTest : public ::testing::Test {
                 if (store) store.value().SetString(key, value);
             }
         }
-        test_common::ResetGameProcess();
-        auto parsed = ParseFlowSteps(steps);
-        EXPECT_TRUE(parsed) << parsed.error();
-        options.flow = parsed.value();
-        options.ads = ads;
-        std::ostringstream out;
         err.str("");
-        code = RunHeadless(options, out, err);
-        return nlohmann::json::parse(out.str());
+        nlohmann::json report = test_common::RunFlow(options, steps, ads, code, err);
+        EXPECT_FALSE(report.is_null()) << err.str();
+        return report;
     }
 
     // "change StatePlay", "pop StateHome 1001", ... after the start-up's two changes.
     static std::vector<std::string> Transitions(const nlohmann::json& report) {
-        std::vector<std::string> seen;
-        for (size_t i = 2; i < report["transitions"].size(); ++i) {
-            const nlohmann::json& t = report["transitions"][i];
-            seen.push_back(t["op"].get<std::string>() + " " + t["state"].get<std::string>() +
-                           (t["code"].is_null() ? "" : " " + std::to_string(t["code"].get<int>())));
-        }
-        return seen;
+        return test_common::Transitions(report, 2);
     }
 
     // The paintings of the runs in order.
@@ -275,3 +266,23 @@ TEST_F(FirstLaunchTest, NoUnlockPopupComesBeforeTheTutorialsRunHasEnded) {
 }
 
 }  // namespace
+
+// Launch to the first run: the splash first, and the loading scene standing while the studio
+// builds; the registry holds the download service.
+TEST_F(FirstLaunchTest, TheLoadingSceneStandsBeforeTheGameSceneAndTheDownloadServiceIsThere) {
+    const auto library = LoadContentLibrary(folder.Path());
+    ASSERT_TRUE(library) << library.error();
+    std::vector<std::string> loaded;
+    engine.scenes().sceneLoaded.Subscribe(
+        [&loaded](engine::Scene& scene, engine::LoadSceneMode) { loaded.push_back(scene.name()); });
+    StartGame(engine, library.value(), {});
+    for (int frame = 0; frame < 60 * 20 && !engine.scenes().GetSceneByName("game"); ++frame)
+        engine.Step();
+    ASSERT_NE(std::find(loaded.begin(), loaded.end(), "game"), loaded.end());
+    const auto game = std::find(loaded.begin(), loaded.end(), "game");
+    ASSERT_NE(game, loaded.begin());
+    EXPECT_EQ(*(game - 1), "loading");
+    EXPECT_EQ(loaded.at(1), "splash");
+    EXPECT_NE(Kivomar::HarborSDK::Bootstrap::GetService<Kivomar::Framework::DownloadService>(),
+              nullptr);
+}

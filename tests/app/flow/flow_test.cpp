@@ -34,9 +34,19 @@ namespace {
 namespace fs = std::filesystem;
 using Kivomar::HarborSDK::VideoAdsMode;
 
-// Each run as a process of its own: the single instances of the last one quit with it.
-void NewProcess() {
-    test_common::ResetGameProcess();
+using test_common::Transitions;
+
+// The store as a player's earlier sessions left it, changed by `edit` before the game opens it.
+void EditStore(const fs::path& dataDir, const std::function<void(engine::PreferenceStore&)>& edit) {
+    auto store = engine::PreferenceStore::Open(dataDir);
+    ASSERT_TRUE(store) << store.error();
+    edit(store.value());
+    ASSERT_TRUE(store.value().Save());
+}
+
+// A moment `ago` before now, as the game stores its times.
+std::string TimeAgo(std::chrono::seconds ago) {
+    return progression::EncodeLocalTimeText(progression::Clock::now() - ago);
 }
 
 class FlowTest : public ::testing::Test {
@@ -55,27 +65,17 @@ class FlowTest : public ::testing::Test {
     fs::path assets() const { return folder.Path() / "assets"; }
     fs::path dataDir() const { return folder.Path() / "data"; }
 
-    // Runs the flow; the report, and the exit code in `code`.
+    // Runs the flow as a process started `away` after the last one quit (at once unless a test
+    // says otherwise, so the gallery owes no time away); the report, and the exit code in `code`.
     nlohmann::json Run(const std::string& steps, VideoAdsMode ads = VideoAdsMode::reward) {
-        NewProcess();
-        auto parsed = ParseFlowSteps(steps);
-        EXPECT_TRUE(parsed) << parsed.error();
-        options.flow = parsed.value();
-        options.ads = ads;
-        std::ostringstream out;
+        EditStore(dataDir(), [this](engine::PreferenceStore& store) {
+            store.SetString("SystemTime", TimeAgo(away));
+        });
+        away = std::chrono::seconds{0};
         err.str("");
-        code = RunHeadless(options, out, err);
-        return nlohmann::json::parse(out.str());
-    }
-
-    // "change StatePlay", "pop StatePlay 1000", ... after the start-up's two changes.
-    static std::vector<std::string> Transitions(const nlohmann::json& report) {
-        std::vector<std::string> seen;
-        for (const nlohmann::json& t : report["transitions"]) {
-            seen.push_back(t["op"].get<std::string>() + " " + t["state"].get<std::string>() +
-                           (t["code"].is_null() ? "" : " " + std::to_string(t["code"].get<int>())));
-        }
-        return seen;
+        nlohmann::json report = test_common::RunFlow(options, steps, ads, code, err);
+        EXPECT_FALSE(report.is_null()) << err.str();
+        return report;
     }
 
     std::optional<std::string> Stored(const std::string& key) const {
@@ -85,6 +85,7 @@ class FlowTest : public ::testing::Test {
     engine::LogCapture log;
     engine::TemporaryDirectory folder;
     HeadlessRunOptions options;
+    std::chrono::seconds away{0};  // before the next run
     std::ostringstream err;
     int code = -1;
 };
@@ -418,19 +419,6 @@ TEST_F(FlowTest, TheSongListsShowTheBannerAndTheRunGoesWithoutIt) {
     }
 }
 
-// The store as a player's earlier sessions left it, changed by `edit` before the game opens it.
-void EditStore(const fs::path& dataDir, const std::function<void(engine::PreferenceStore&)>& edit) {
-    auto store = engine::PreferenceStore::Open(dataDir);
-    ASSERT_TRUE(store) << store.error();
-    edit(store.value());
-    ASSERT_TRUE(store.value().Save());
-}
-
-// A moment `ago` before now, as the game stores its times.
-std::string TimeAgo(std::chrono::seconds ago) {
-    return progression::EncodeLocalTimeText(progression::Clock::now() - ago);
-}
-
 size_t Count(const nlohmann::json& events, const std::string& name) {
     return static_cast<size_t>(std::count(events.begin(), events.end(), name));
 }
@@ -512,9 +500,9 @@ TEST_F(FlowTest, TimeAwayPaysTheCompletedPaintingsWithAWelcomeBack) {
     struct Case {
         const char* road;
         std::chrono::seconds away;
-        int gold;  // DawnHills pays 5 every 4 s: 1.25 a second, half of it for the time away
+        int gold;  // DawnHills pays 1 every 15 minutes, half of it for the time away
     };
-    const Case cases[] = {{"five hours, counted as three", 5h, 6750}, {"an hour", 1h, 2250}};
+    const Case cases[] = {{"five hours, counted as three", 5h, 6}, {"an hour", 1h, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.road);
         fs::remove_all(dataDir());
@@ -522,14 +510,38 @@ TEST_F(FlowTest, TimeAwayPaysTheCompletedPaintingsWithAWelcomeBack) {
         EditStore(dataDir(), [&c](engine::PreferenceStore& store) {
             store.SetString("CompletedArts", ",DawnHills");
             store.SetString("GeneralAppInfo", ",FirstAppStartup");  // not the very first credit
-            store.SetString("SystemTime", TimeAgo(c.away));
         });
+        away = c.away;
         const nlohmann::json report = Run("see:Welcome back,tap:collect,unseen:Welcome back");
         ASSERT_EQ(code, exit_code::kSuccess) << err.str();
         // And the seconds the test took, and what the painting paid while the flow ran.
         const int gold = report["prefs"]["Gold"].get<int>();
         EXPECT_GE(gold, c.gold);
-        EXPECT_LE(gold, c.gold + 20);
+        EXPECT_LE(gold, c.gold + 1);
+    }
+}
+
+// The installation's first process shows no "Welcome back!", however it ends: quit at home, or
+// after a run (whose time the gallery paid while it was away). The next process after time
+// away does.
+TEST_F(FlowTest, TheFirstProcessHasNoWelcomeBackTheNextOneHas) {
+    using namespace std::chrono_literals;
+    const char* firstProcesses[] = {
+        "expect:StateHome,wait:1",
+        "tap:DawnHills,tap:Tone Two,play,tap:home,expect:StateHome,wait:1,unseen:Welcome back",
+    };
+    for (const char* first : firstProcesses) {
+        SCOPED_TRACE(first);
+        fs::remove_all(dataDir());
+        test_common::StoreTutorialCompleted(dataDir());
+        EditStore(dataDir(), [](engine::PreferenceStore& store) {
+            store.SetString("CompletedArts", ",DawnHills");
+        });
+        Run(first);
+        ASSERT_EQ(code, exit_code::kSuccess) << err.str();
+        away = 1h;
+        Run("see:Welcome back");
+        EXPECT_EQ(code, exit_code::kSuccess) << err.str();
     }
 }
 
@@ -543,7 +555,6 @@ TEST_F(FlowTest, AResetAsksFirstAndLeavesNoScreenShowingTheOldProgress) {
     EXPECT_EQ(Stored("LEVEL_2"), "3") << "kept: the reset was not confirmed";
     EXPECT_EQ(Stored("CompletedArts"), ",DawnHills");
 
-    EditStore(dataDir(), [](engine::PreferenceStore& store) { store.DeleteKey("SystemTime"); });
     const nlohmann::json report =
         Run("tap:DawnHills,tap:settings,tap:reset,tap:yes,expect:StateHome,wait:12");
     ASSERT_EQ(code, exit_code::kSuccess) << err.str();

@@ -49,16 +49,14 @@ TEST_P(MonkeyRoamsTest, FindsNoDeadEndAndNoLoss) {
     engine::TemporaryDirectory folder;
     WriteAssets(folder.Path() / "assets");
     if (!firstLaunch) test_common::StoreTutorialCompleted(folder.Path() / "data");
-    test_common::ResetGameProcess();
     HeadlessRunOptions options;
     options.assetsDir = folder.Path() / "assets";
     options.dataDir = folder.Path() / "data";
-    options.flow = ParseFlowSteps("monkey:60").value();
     options.seed = seed;
-    options.ads = ads;
-    std::ostringstream out;
+    int code = -1;
     std::ostringstream err;
-    EXPECT_EQ(RunHeadless(options, out, err), exit_code::kSuccess) << err.str();
+    test_common::RunFlow(options, "monkey:60", ads, code, err);
+    EXPECT_EQ(code, exit_code::kSuccess) << err.str();
 }
 
 std::string CaseName(

@@ -82,23 +82,30 @@ class PaintingReveal : public ::testing::Test {
     engine::LogCapture log;
 };
 
-TEST_F(PaintingReveal, SplashesShowMostOfThePaintingBySeventyPercentAndAllOfItAtTheEnd) {
+// The splashes are spread over the whole song: the painting opens steadily, the last tenth of
+// the song still opens a part one sees, and the finish (which uncovers the rest) is no jump.
+TEST_F(PaintingReveal, SplashesOpenThePaintingStepByStepUntilTheLastNote) {
     struct Case {
         const char* song;  // the fewest notes (widest spot grid) and the most
         std::array<float, kShares.size()> atLeast;
     };
     const Case cases[] = {
-        {"Orbix", {0.4f, 0.6f, 0.8f, 0.95f, 0.99f}},
-        {"Tin Roof Rain", {0.6f, 0.85f, 0.95f, 0.99f, 0.99f}},
+        {"Orbix", {0.2f, 0.38f, 0.55f, 0.74f, 0.82f}},
+        {"Tin Roof Rain", {0.22f, 0.45f, 0.63f, 0.82f, 0.88f}},
     };
     for (const Case& c : cases) {
         const auto seen = RevealOf(c.song);
         for (size_t i = 0; i < kShares.size(); ++i) {
             EXPECT_GE(seen[i], c.atLeast[i])
                 << c.song << ": uncovered at " << kShares[i] * 100 << "% of the splashes";
+            if (i > 0) {
+                EXPECT_GE(seen[i] - seen[i - 1], 0.05f) << c.song << " at " << kShares[i];
+            }
             std::printf("%s: %.3f uncovered at %.0f%% of the splashes\n", c.song, seen[i],
                         kShares[i] * 100);
         }
+        EXPECT_LE(seen[2], 0.85f) << c.song << ": most of it still to come at 70%";
+        EXPECT_LE(seen[3], 0.97f) << c.song << ": some of it still to come at 90%";
     }
 }
 

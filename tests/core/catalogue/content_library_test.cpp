@@ -67,6 +67,20 @@ INSTANTIATE_TEST_SUITE_P(Headers, ContentLibraryWithABadImage,
                                            BadHeader{"TwentyThousandSquare", 20000, 20000}),
                          [](const auto& test) { return std::string(test.param.label); });
 
+// The painting of another size is named, even when it comes first: it once blamed the next one.
+TEST(ContentLibraryPaintingSizes, TheOddPaintingIsNamedWithBothSizes) {
+    test_common::SmallAssets assets;
+    test_common::WritePng(assets.Path() / "paintings" / "Dawn.png", 1, 1, 1, 1);
+    engine::LogCapture log;
+
+    auto loaded = LoadContentLibrary(assets.Path());
+
+    ASSERT_FALSE(loaded.ok());
+    EXPECT_EQ(loaded.error(), (assets.Path() / "paintings" / "Dawn.png").string() +
+                                  ": it is 1 x 1 pixels, the other paintings 8 x 6");
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+}
+
 struct BadFile {
     const char* label;
     const char* file;   // relative to the assets folder

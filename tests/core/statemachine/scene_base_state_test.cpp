@@ -65,7 +65,7 @@ class SceneBaseStateTest : public ::testing::Test {
             ads = &Add<AdsState>(root, "ads", engine::LoadSceneMode::Additive);
             other = &Add<OtherState>(root, "", engine::LoadSceneMode::Single);
         });
-        for (auto [name, index] : {std::pair{"menu", 1}, {"ads", 2}, {"game", 3}}) {
+        for (auto [name, index] : {std::pair{"menu", 1}, {"ads", 2}, {"game", 3}, {"loading", 4}}) {
             scenes.Register(name, index, [](engine::Scene& scene) {
                 scene.CreateGameObject("root").AddComponent<Listener>();
             });
@@ -251,6 +251,38 @@ TEST_F(SceneBaseStateTest, AStateMayLeaveItsSceneForTheNextSingleLoadToReplace) 
     engine.Step();
     EXPECT_EQ(engine.scenes().sceneCount(), 1u);
     EXPECT_EQ(menu->sceneLoadedCalls, 2);
+}
+
+TEST_F(SceneBaseStateTest, TheLoadingSceneStandsAFrameBeforeTheStatesOwnSceneReplacesIt) {
+    menu->m_LoadingSceneName = "loading";
+    loads.clear();
+    machine->ChangeState<MenuState>();
+    engine.Step();
+    EXPECT_EQ(loads, std::vector<std::string>{"loading"}) << "drawn alone first";
+    for (int frame = 0; frame < 3 && menu->LoadedScene() == nullptr; ++frame)
+        engine.Step();
+    ASSERT_NE(menu->LoadedScene(), nullptr);
+    EXPECT_EQ(engine.scenes().GetSceneByName("loading"), nullptr) << "the single load took it";
+    EXPECT_EQ(menu->sceneLoadedCalls, 1);
+
+    // Left before its own scene was asked for: that scene never comes.
+    machine->ChangeState<OtherState>();
+    engine.Step();
+    loads.clear();
+    machine->ChangeState<MenuState>();
+    machine->ChangeState<OtherState>();
+    for (int frame = 0; frame < 4; ++frame)
+        engine.Step();
+    EXPECT_EQ(loads, std::vector<std::string>{"loading"});
+    EXPECT_EQ(menu->LoadedScene(), nullptr);
+}
+
+TEST_F(SceneBaseStateTest, AnAdditiveStateLoadsAtOnceWhateverItsLoadingScene) {
+    ads->m_LoadingSceneName = "loading";
+    loads.clear();
+    machine->ChangeState<AdsState>();
+    engine.Step();
+    EXPECT_EQ(loads, std::vector<std::string>{"ads"});
 }
 
 TEST_F(SceneBaseStateTest, ABannerStateAsksTheBannerServiceOrWarns) {

@@ -79,9 +79,10 @@ class SaveTimeTest : public ::testing::Test {
     std::vector<float> credited;
 };
 
+// The first start's credit is one of nothing, so that the popup's rule counts it as the first.
 TEST_F(SaveTimeTest, FirstLaunchStartsTheDailyTimerAndCreditsNothing) {
     StartMenu();
-    EXPECT_TRUE(credited.empty());
+    EXPECT_EQ(credited, std::vector<float>{0});
     EXPECT_EQ(Preferences::GetInt("FirstAppOpening"), 1);
     EXPECT_TRUE(progression::DecodePackedTimeText(Preferences::GetString("DailyRewardTime")));
     EXPECT_EQ(CustomUserData::GetDaysNumber(), 0);
@@ -125,6 +126,7 @@ TEST_F(SaveTimeTest, DayTicksOnlyAfterTwentyFourHoursAndAtMostOnce) {
     }
 }
 
+// Time that cannot be measured is credited as none.
 TEST_F(SaveTimeTest, OfflineGoldIsCreditedOnlyForMeasurableTimeAway) {
     StoreTime("SystemTime", 2h);
     StartMenu();
@@ -136,7 +138,7 @@ TEST_F(SaveTimeTest, OfflineGoldIsCreditedOnlyForMeasurableTimeAway) {
     StartMenu();
     Preferences::SetString("SystemTime", "garbage");
     StartMenu();
-    EXPECT_TRUE(credited.empty());
+    EXPECT_EQ(credited, (std::vector<float>{0, 0}));
 }
 
 TEST_F(SaveTimeTest, StoredDatesFarFromNowNeitherOverflowNorTick) {
@@ -161,10 +163,12 @@ TEST_F(SaveTimeTest, StoredDatesFarFromNowNeitherOverflowNorTick) {
         Preferences::SetString("DailyRewardTime", c.stored);
         StartMenu();
         EXPECT_EQ(CustomUserData::GetDaysNumber(), c.dayTicks ? 1 : 0);
-        // Gold is owed only for a readable past.
-        EXPECT_EQ(credited.size(), c.dayTicks ? 1u : 0u);
+        // Gold is owed only for a readable past; otherwise the credit is of nothing.
+        ASSERT_EQ(credited.size(), 1u);
         if (c.dayTicks) {
             EXPECT_GT(credited[0], 1e10f);
+        } else {
+            EXPECT_EQ(credited[0], 0);
         }
         // An unreadable date restarts the daily timer now.
         if (!c.readable) {

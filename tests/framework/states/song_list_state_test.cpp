@@ -74,7 +74,7 @@ TEST_F(SongListStateTest, TheOwnSongEntryWithoutAVideoOnlyLogs) {
 
 TEST_F(SongListStateTest, TheOwnSongEntryHandsItsIntentToTheImportASecondOfRealTimeLater) {
     IntentPtr handed;
-    State<StateHome>().yourSongChoosed = [&](IntentPtr intent) { handed = intent; };
+    State<StateHome>().yourSongChoosed = [&](IntentPtr intent) { handed = std::move(intent); };
     engine.SetTimeScale(0);
     TapSong("your_songs");
     engine.RunFor(0.9);
@@ -100,6 +100,65 @@ TEST_F(SongListStateTest, TheOwnSongEntrysRewardShowsNoFurtherVideo) {
     Settle();
     EXPECT_EQ(Current(), "StateHome");
     EXPECT_EQ(machine->HistorySize(), 0u);
+}
+
+// The own-song entry's second before its video belongs to the screen it was pressed on: a second
+// press waits with the first, and whatever leaves the screen in that second drops the video.
+TEST_F(SongListStateTest, TheOwnSongEntrysVideoComesOnceAndOnlyToTheScreenItWasPressedOn) {
+    struct Case {
+        const char* road;
+        std::function<void()> then;  // half a second after the press
+        std::vector<std::string> transitions;
+        const char* state;  // at the end
+        int handed;         // intents the import got
+    };
+    const Case cases[] = {
+        {"pressed again",
+         [&] { TapSong("your_songs"); },
+         {"push StateAds", "pop StateHome 1000"},
+         "StateHome",
+         1},
+        {"a song started", [&] { TapSong("free"); }, {"change StatePlay"}, "StatePlay", 0},
+        {"the settings opened and closed",
+         [&] {
+             Screen<HomeUI>().UI_SettingClick();
+             engine.RunFor(0.2);
+             Screen<SettingController>().Back();
+         },
+         {"push StateSetting", "pop StateHome"},
+         "StateHome",
+         0},
+        {"a locked song's video",
+         [&] { TapSong("locked"); },
+         {"push StateAds", "pop StateHome 1000", "change StatePlay"},
+         "StatePlay",
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.road);
+        machine->GoHome();
+        Settle();
+        ASSERT_EQ(Current(), "StateHome");
+        int handed = 0;
+        State<StateHome>().yourSongChoosed = [&](const IntentPtr&) { ++handed; };
+        std::vector<std::string> transitions;
+        const int watching = machine->onTransition.Subscribe([&](const StateTransition& t) {
+            const char* ops[] = {"change", "push", "pop"};
+            const std::string name = engine::di::DemangledName(typeid(t.state));
+            transitions.push_back(std::string(ops[static_cast<int>(t.op)]) + " " +
+                                  name.substr(name.rfind("::") + 2) +
+                                  (t.code ? " " + std::to_string(*t.code) : ""));
+        });
+        TapSong("your_songs");
+        engine.RunFor(0.5);
+        c.then();
+        engine.RunFor(3);
+        machine->onTransition.Unsubscribe(watching);
+        EXPECT_EQ(transitions, c.transitions);
+        EXPECT_EQ(Current(), c.state);
+        EXPECT_EQ(handed, c.handed);
+        State<StateHome>().yourSongChoosed = nullptr;
+    }
 }
 
 TEST_F(SongListStateTest, TheVideoIsReportedWithTheSongAndTheScreenItCameFrom) {

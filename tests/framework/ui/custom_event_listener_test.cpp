@@ -71,6 +71,7 @@ TEST_F(CustomEventListenerTest, AClickShowsTheLoadingOverlayOrTheNoInternetAnima
         listener->noInternetAnimation->SetEnabled(false);
         GlobalInfos::adsAreReady = c.videoReady;
         home->OnSongItemClick.Invoke(Song(c.song));
+        engine.Step();  // the connectivity check answers on the next frame
         const std::string label = std::string(c.song) + (c.videoReady ? ", video" : ", no video");
         EXPECT_EQ(loading->activeSelf(), c.overlay) << label;
         EXPECT_EQ(NoInternetPlayed(), c.noInternet) << label;

@@ -1,15 +1,18 @@
 #include "framework/ui/result_screen_controller.h"
 
+#include "core/catalogue/best_scores.h"
 #include "core/catalogue/song_performance.h"
 #include "core/statemachine/intent_keys.h"
 #include "core/statemachine/state_intent_data.h"
 #include "gameplay/ending/ending_info.h"
+#include "gameplay/run/run_tally.h"
 #include "platform/engine/preferences.h"
 #include "tests/framework/ui/screen_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,8 +29,10 @@ class ResultScreenTest : public ScreenFixture {
     void SetUp() override { StartRegistry(); }
 
     // Enters the result state with a run of `score` and `stars`, then starts the screen.
+    // `addLines` adds the screen's optional lines before it starts.
     void ShowResult(std::int32_t score, std::int32_t stars, bool withScoreText = true,
-                    const std::string& played = "Orbix") {
+                    const std::string& played = "Orbix",
+                    const std::function<void(engine::GameObject&)>& addLines = {}) {
         auto perf = std::make_shared<SongPerformance>();
         perf->Score = score;
         perf->Stars = stars;
@@ -48,6 +53,7 @@ class ResultScreenTest : public ScreenFixture {
         result->m_SongList = list;
         ending = &engine.CreateGameObject("Ending").AddComponent<EndingAnimationCanvasController>();
         ending->songName = &ending->gameObject().AddComponent<engine::ui::Text>();
+        if (addLines) addLines(screen);
         engine.Step();
     }
     int StarsOn() const {
@@ -158,6 +164,49 @@ TEST_F(ResultScreenTest, RestartAfterTheOwnSongDoesNothing) {
         result->OnRestart.Unsubscribe(id);
         EXPECT_EQ(restarts, c.restarts) << (c.ownSong ? "own song" : "catalogue song");
         EXPECT_EQ(GlobalInfos::itemSource, c.source);
+    }
+}
+
+TEST_F(ResultScreenTest, ShowsTheRunsScoreAgainstTheBestAndItsHitsAndMisses) {
+    struct Case {
+        const char* what;
+        std::optional<Kivomar::Framework::ScoreRecord> record;
+        int hits, misses;
+        std::string score, best, tally;
+    };
+    const std::vector<Case> cases = {
+        {"a new best", Kivomar::Framework::ScoreRecord{1230, 1230, true}, 123, 4, "Score 1230",
+         "New best!", "123 hits \u00b7 4 misses"},
+        {"below the best", Kivomar::Framework::ScoreRecord{90, 1500, false}, 1, 1, "Score 90",
+         "Best 1500", "1 hit \u00b7 1 miss"},
+        {"nothing scored yet", Kivomar::Framework::ScoreRecord{0, 0, false}, 0, 3, "Score 0", "",
+         "0 hits \u00b7 3 misses"},
+        // A result reached without the play state (a test, a tool) knows no best.
+        {"no record", std::nullopt, 0, 3, "Score 0", "", "0 hits \u00b7 3 misses"},
+    };
+    for (const Case& c : cases) {
+        GlobalInfos::score = 0;
+        engine::GameObject& game = engine.CreateGameObject("Game");
+        auto& tally = game.AddComponent<RunTally>();
+        tally.hits = c.hits;
+        tally.misses = c.misses;
+        machine->ChangeState<ResultState>(std::make_shared<StateIntentData>());
+        if (c.record) {
+            machine->CurrentState()->IntentData()->putData(
+                Kivomar::Framework::IntentKeys::RUN_SCORE,
+                std::make_shared<Kivomar::Framework::ScoreRecord>(*c.record));
+        }
+        ShowResult(10, 1, true, "Orbix", [this](engine::GameObject& screen) {
+            for (auto* text : {&result->m_RunScoreText, &result->m_BestText, &result->m_TallyText})
+                *text = &screen.CreateChild("Line").AddComponent<engine::ui::Text>();
+        });
+        EXPECT_EQ(result->m_RunScoreText->text, c.score) << c.what;
+        EXPECT_EQ(result->m_BestText->text, c.best) << c.what;
+        EXPECT_EQ(result->m_TallyText->text, c.tally) << c.what;
+        EXPECT_EQ(result->m_ScoreText->text, "+10") << c.what << ": the gold stays apart";
+        engine.Destroy(result->gameObject());
+        engine.Destroy(game);
+        engine.Step();
     }
 }
 

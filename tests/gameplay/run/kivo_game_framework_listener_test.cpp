@@ -135,7 +135,7 @@ TEST_F(GameListenerTest, PlayPreparesTheIntentsCatalogueSongAndSetsTheCurrentLev
     // source hold it.
     engine.WaitForWorker();
     engine.Step();
-    const auto& clip = handles.music->GetSongDataBySongTitle("Test Song")->audioClip;
+    const auto clip = handles.music->GetSongDataBySongTitle("Test Song")->audioClip.lock();
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->samples.size(), 16000u);
     EXPECT_EQ(handles.music->delayedAudioSource->clip(), clip);
@@ -177,7 +177,7 @@ TEST_F(GameListenerTest, AnAudioFileThatTurnsOutUndecodableIsReportedOnceTheDeco
 
 TEST_F(GameListenerTest, PlayWithoutACatalogueSongLeavesTheRunIdle) {
     GlobalInfos::PlayerLocalSong = false;
-    for (IntentPtr intent : {IntentPtr(), WithSong(std::string("Test Song"))}) {
+    for (const IntentPtr& intent : {IntentPtr(), WithSong(std::string("Test Song"))}) {
         listener->Play(intent);
         EXPECT_FALSE(log.Contains("Tidemark: GAME Initialize"));
     }

@@ -24,9 +24,9 @@ TEST(TimingSummary, SaysEarlyForNegativeMediansLateForPositiveAndOnTimeBetween) 
     }
 }
 
-// The perfect bot bats each drop as it meets the paddle. Its contacts come from 20 ms physics
-// steps that test the positions of the frame before, so each one is found up to a frame late;
-// the contact is taken back to that frame.
+// The perfect bot bats each drop as it meets the paddle. The drops and the paddle's volumes are
+// placed at each physics step's own moment, so a contact is timed at its step: a correction back
+// to the frame before read 10 ms early, none at all to the frame's end a step late.
 TEST_F(SongRunTest, ARunsTimingIsTheMedianOfItsBattedDropsAgainstTheirNotes) {
     Prepare(EvenNotes(10), AutoplayMode{AutoplayMode::Kind::Perfect});
     auto* timing = engine.FindObjectOfType<RunTiming>(true);
@@ -35,14 +35,10 @@ TEST_F(SongRunTest, ARunsTimingIsTheMedianOfItsBattedDropsAgainstTheirNotes) {
     Drive(DeathDecision::Decline);
     ASSERT_EQ(timing->offsetsMs().size(), 10u);
     for (double offset : timing->offsetsMs())
-        EXPECT_LT(std::abs(offset), 40) << offset;
+        EXPECT_LT(std::abs(offset), 1) << offset;
     ASSERT_TRUE(timing->MedianMs().has_value());
-    // Without the contact's correction to the frame it was tested at, the median reads a whole
-    // physics step (20 ms) late.
-    EXPECT_LT(std::abs(*timing->MedianMs()), 15) << *timing->MedianMs();
-    const std::string summary = timing->Summary();
-    EXPECT_EQ(summary.rfind("Timing: ", 0), 0u) << summary;
-    std::printf("perfect bot: %s (median %.1f ms)\n", summary.c_str(), *timing->MedianMs());
+    EXPECT_LT(std::abs(*timing->MedianMs()), 0.5) << *timing->MedianMs();
+    EXPECT_EQ(timing->Summary(), "Timing: on time");
 }
 
 // A restart from pause starts a new attempt: the abandoned one's bats are not blended in.

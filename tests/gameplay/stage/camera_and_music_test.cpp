@@ -44,7 +44,10 @@ TEST_F(SceneRunTest, QuickStrikesPullTheCameraInUntilASecondAndAHalfAfterTheLast
         engine.RunFor(0.1);
     }
     engine.RunFor(0.5);
-    EXPECT_NEAR(camera->transform().localPosition().z, -8, 1e-3);
+    // In as far as keeps the paddle in the picture: on this 16:9 window a quarter of the way to
+    // the near position, which would put the paddle under the bottom edge.
+    EXPECT_NEAR(camera->transform().localPosition().z, -9.25f, 1e-3);
+    EXPECT_NEAR(camera->transform().localPosition().z, camera->NearZ(), 1e-3);
     engine.RunFor(1.5);
     EXPECT_NEAR(camera->transform().localPosition().z, -10, 1e-3);
 }

@@ -87,11 +87,11 @@ TEST_F(SongFileImportTest, BadFilesGiveAnErrorNamingTheFile) {
     };
     const Case cases[] = {
         {"empty.mp3", sized(0, 'x'), "too small"},
-        {"notes.mp3", sized(1'500'000, 'x'), "notes.mp3"},  // a text file renamed
+        {"notes.mp3", sized(1'500'000, 'x'), "not audio"},  // a text file renamed
         {"huge.wav", [](const fs::path& p) { test_common::WriteBeatWav(p, 200); }, "too large"},
         {"silence.wav", [](const fs::path& p) { test_common::WriteToneWav(p, 40, 16000, 0); },
          "no beats"},
-        {"gone.mp3", [](const fs::path&) {}, "no such file"},
+        {"gone.mp3", [](const fs::path&) {}, "no longer there"},
         // Swapped after the scan listed it.
         {"pipe.mp3", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
          "is not a regular file"},
@@ -106,6 +106,8 @@ TEST_F(SongFileImportTest, BadFilesGiveAnErrorNamingTheFile) {
         ASSERT_FALSE(song);
         EXPECT_NE(song.error().find(c.name), std::string::npos) << song.error();
         EXPECT_NE(song.error().find(c.says), std::string::npos) << song.error();
+        EXPECT_EQ(song.error().find(folder.Path().string()), std::string::npos)
+            << "the folder goes to the log, not to the player: " << song.error();
     }
 }
 

@@ -66,19 +66,19 @@ TEST(SongFileRules, AFileToImportIsCheckedAgainWhenItIsImported) {
         const char* problem;  // its start; empty: importable
     };
     const Case cases[] = {{"fine.mp3", 2'000'000, ""},
-                          {"small.mp3", 1000, "too small"},
-                          {"million.mp3", 1'000'000, "too small"},
+                          {"small.mp3", 1000, "is too small"},
+                          {"million.mp3", 1'000'000, "is too small"},
                           {"least.mp3", 1'000'001, ""},
                           {"most.ogg", 6'999'999, ""},
-                          {"seven.ogg", 7'000'000, "too large"},
-                          {"huge.wav", 80'000'000, "too large"},
-                          {"notes.txt", 2'000'000, "not a song"}};
+                          {"seven.ogg", 7'000'000, "is too large"},
+                          {"huge.wav", 80'000'000, "is too large"},
+                          {"notes.txt", 2'000'000, "is not a song"}};
     for (const Case& c : cases) {
         const std::string problem = SongFileProblem(file(c.name, c.bytes));
         EXPECT_EQ(problem.substr(0, std::string_view(c.problem).size()), c.problem) << c.name;
         EXPECT_EQ(problem.empty(), *c.problem == '\0') << c.name << ": " << problem;
     }
-    EXPECT_EQ(SongFileProblem(folder.Path() / "gone.mp3"), "no such file");
+    EXPECT_EQ(SongFileProblem(folder.Path() / "gone.mp3"), "is no longer there");
     fs::create_directory(folder.Path() / "folder.mp3");
     EXPECT_EQ(SongFileProblem(folder.Path() / "folder.mp3"), "is a folder, not a song file");
     ASSERT_EQ(::mkfifo((folder.Path() / "pipe.mp3").c_str(), 0644), 0);

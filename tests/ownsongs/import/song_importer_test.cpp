@@ -60,13 +60,13 @@ class SongImporterTest : public ::testing::Test {
 };
 
 // 147 s of strikes, 6.5 MB: its analysis takes far longer than the frames below.
-TEST_F(SongImporterTest, TheRunWaitsForTheAnalysisEvenAfterTheSevenSeconds) {
+TEST_F(SongImporterTest, TheRunWaitsForTheWholeAnalysis) {
     const fs::path file = folder.Path() / "long.wav";
     test_common::WriteBeatWav(file, 147);
     importer->ImportSong(file.string());
     StepUntil([] { return GlobalInfos::playerSongClip != nullptr; });
     EXPECT_TRUE(GlobalInfos::PlayerLocalSong);
-    engine.RunFor(SongImporter::kStartDelay + 0.5);  // virtual time: the analysis goes on
+    engine.RunFor(7.5);  // virtual time: the analysis goes on
     ASSERT_EQ(importer->data, nullptr) << "the analysis was expected to take longer than this";
     EXPECT_TRUE(importer->busy()) << "the run must not start on a partial timeline";
     EXPECT_EQ(GlobalInfos::playerSongRhythmData, nullptr);
@@ -78,16 +78,15 @@ TEST_F(SongImporterTest, TheRunWaitsForTheAnalysisEvenAfterTheSevenSeconds) {
     EXPECT_FALSE(ended.has_value());
 }
 
-TEST_F(SongImporterTest, TheRunStartsSevenSecondsAfterTheDecodeWhenTheAnalysisWasQuicker) {
+// No video over the list: nothing more to wait for once the beats are found.
+TEST_F(SongImporterTest, TheRunStartsAsSoonAsTheAnalysisIsDone) {
     const fs::path file = folder.Path() / "short.wav";
     test_common::WriteBeatWav(file, 26);
     importer->ImportSong(file.string());
     engine.WaitForWorker();
     engine.Step();
     ASSERT_NE(importer->data, nullptr);
-    engine.RunFor(SongImporter::kStartDelay - 0.1);
-    EXPECT_TRUE(importer->busy());
-    engine.RunFor(0.2);
+    engine.RunFrames(2);
     EXPECT_FALSE(importer->busy());
     EXPECT_EQ(GlobalInfos::playerSongRhythmData, importer->data);
 }
@@ -105,7 +104,7 @@ TEST_F(SongImporterTest, TheRunIsChartedAtTheStoredDifficulty) {
         importer->ImportSong(file.string());
         engine.WaitForWorker();
         engine.Step();
-        engine.RunFor(SongImporter::kStartDelay + 0.1);
+        engine.RunFrames(2);
         ASSERT_FALSE(importer->busy());
         ASSERT_FALSE(ended.has_value()) << *ended;
         ASSERT_NE(importer->data, nullptr);
@@ -139,7 +138,7 @@ TEST_F(SongImporterTest, AFileThatCannotBeDecodedEndsTheImportWithItsName) {
     EXPECT_NE(ended->find("notes.mp3"), std::string::npos) << *ended;
     EXPECT_FALSE(importer->busy());
     EXPECT_FALSE(GlobalInfos::PlayerLocalSong);
-    engine.RunFor(SongImporter::kStartDelay + 1);
+    engine.RunFor(8);
     EXPECT_EQ(GlobalInfos::playerSongRhythmData, nullptr);
 }
 
@@ -154,7 +153,7 @@ TEST_F(SongImporterTest, ACancelledImportEndsAtOnceAndWhatTheWorkerStillSendsIsD
     EXPECT_EQ(GlobalInfos::playerSongClip, nullptr);
     EXPECT_FALSE(GlobalInfos::PlayerLocalSong);
     engine.WaitForWorker();
-    engine.RunFor(SongImporter::kStartDelay + 1);
+    engine.RunFor(8);
     EXPECT_EQ(importer->data, nullptr);
     EXPECT_EQ(GlobalInfos::playerSongRhythmData, nullptr);
 }

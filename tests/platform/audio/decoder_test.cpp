@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sndfile.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -264,8 +265,8 @@ TEST(DecodeBytes, InputThatDecodesToMoreThanTheCallersCapIsRefused) {
             ToneFileBytes(3, format, [](std::vector<std::byte>&) {});
         ASSERT_FALSE(bytes.empty());
         LogCapture log;
-        EXPECT_TRUE(DecodeBytes(bytes, "fits", 48000 * 2 * 4).ok());
-        Result<AudioClip> refused = DecodeBytes(bytes, "capped", 48000 * 2);
+        EXPECT_TRUE(DecodeBytes(bytes, "fits", size_t{48000} * 2 * 4).ok());
+        Result<AudioClip> refused = DecodeBytes(bytes, "capped", size_t{48000} * 2);
         ASSERT_FALSE(refused.ok());
         EXPECT_NE(refused.error().find("capped decodes to more audio"), std::string::npos)
             << refused.error();
@@ -491,12 +492,19 @@ TEST(DecodeFile, AFileThatCannotBeOpenedSaysWhy) {
                                    SF_FORMAT_WAV | SF_FORMAT_PCM_16));
     std::filesystem::permissions(dir / "locked.wav", std::filesystem::perms::none);
     std::filesystem::create_directory(dir / "folder.wav");
+    // A pipe would block a decoder that opened it to read: the open itself must refuse it.
+    ASSERT_EQ(mkfifo((dir / "pipe.mp3").c_str(), 0644), 0);
+    std::filesystem::create_symlink(dir / "pipe.mp3", dir / "to-pipe.mp3");
     struct Case {
         std::filesystem::path path;
         std::string expected;
     };
     for (const Case& c : {Case{dir / "locked.wav", "cannot be read: Permission denied"},
-                          Case{dir / "folder.wav", "is a folder, not an audio file"}}) {
+                          Case{dir / "folder.wav", "is a folder, not an audio file"},
+                          Case{dir / "missing.ogg", "cannot be read: No such file or directory"},
+                          Case{dir / "pipe.mp3", "is not a regular file (a pipe)"},
+                          Case{dir / "to-pipe.mp3", "is not a regular file (a pipe)"},
+                          Case{"/dev/zero", "is not a regular file (a device)"}}) {
         const std::string error = ErrorForAnOrdinaryUser(c.path);
         EXPECT_EQ(error, "audio file " + c.path.string() + " " + c.expected);
     }

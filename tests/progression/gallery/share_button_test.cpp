@@ -91,7 +91,8 @@ TEST_F(ShareButtonTest, AShareKeepsThePaintingWithItsCaptionAndCountsForTheShare
     ASSERT_TRUE(fs::is_directory(copies));
     const fs::path copy = fs::directory_iterator(copies)->path();
     EXPECT_EQ(copy.filename().string().rfind("DawnHills ", 0), 0u) << copy;
-    EXPECT_EQ(share->message->text, "Saved to " + copy.string());
+    EXPECT_EQ(share->message->text, "Saved to pictures/Tidemark\n" + copy.filename().string())
+        << "the folder as the player knows it, the file's name on a line of its own";
     EXPECT_TRUE(CustomUserData::CheckIfAppGeneralInfoContains(PaintingProgresShare::kSharedEntry));
     EXPECT_TRUE(
         log.Contains("share: \"My painting: Dawn Hills\" (I uncovered Dawn Hills in "

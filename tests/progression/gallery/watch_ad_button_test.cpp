@@ -10,6 +10,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "progression/gallery/gallery_painting.h"
+#include "services/ads/ad_manager.h"
 #include "services/ads/iron_source_rewarded_video.h"
 #include "services/ads/iron_source_service.h"
 #include "services/ads/video_ads_mode.h"
@@ -21,15 +22,17 @@ namespace {
 
 using namespace Kivomar::HarborSDK;
 
-TEST(WatchAdButtonTest, OnlyARewardedVideoUnlocksThePainting) {
+TEST(WatchAdButtonTest, OnlyARewardedVideoOfTheAdManagerUnlocksThePainting) {
     struct Case {
         VideoAdsMode mode;
         bool unlocked;
+        bool managerHasNone = false;  // the scene's AdManager has seen no video
     };
     const Case cases[] = {{VideoAdsMode::reward, true},
                           {VideoAdsMode::close, false},
                           {VideoAdsMode::fail, false},
-                          {VideoAdsMode::unavailable, false}};
+                          {VideoAdsMode::unavailable, false},
+                          {VideoAdsMode::reward, false, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.mode));
         engine::LogCapture log;
@@ -52,7 +55,9 @@ TEST(WatchAdButtonTest, OnlyARewardedVideoUnlocksThePainting) {
         gallery.picture->name = "AdArt";
         auto& button = painting.AddComponent<WatchAdButton>();
         button.galleryPainting = gallery;
+        auto& ads = engine.CreateGameObject("Ads").AddComponent<AdManager>();
         engine.Step();
+        if (c.managerHasNone) ads.rewardedVideoAvailability = false;
 
         button.OnClick();
         EXPECT_FALSE(CustomUserData::CheckIfArtUnlocked("AdArt")) << "not at the click";

@@ -95,7 +95,7 @@ TEST_F(GoldEarningObjectTest, AnUncompletedPaintingNeverPays) {
     EXPECT_EQ(CustomUserData::GetGoldNumber(), 0);
 }
 
-TEST_F(GoldEarningObjectTest, TheGoldLabelShowsTheBalanceAtStart) {
+TEST_F(GoldEarningObjectTest, TheGoldLabelShowsTheBalanceFromItsStartOn) {
     CustomUserData::AddGoldNumber(42);
     ShowGoldNumber* shown = nullptr;
     engine.Build([&] {
@@ -105,6 +105,8 @@ TEST_F(GoldEarningObjectTest, TheGoldLabelShowsTheBalanceAtStart) {
     });
     engine.Step();
     EXPECT_EQ(shown->goldNumter->text, "Gold: 42");
+    CustomUserData::AddGoldNumber(-40);
+    EXPECT_EQ(shown->goldNumter->text, "Gold: 2");
 }
 
 }  // namespace

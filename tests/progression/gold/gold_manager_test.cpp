@@ -113,13 +113,13 @@ TEST_F(GoldManagerTest, TheFirstCreditShowsNoPopupThenOnePerProcess) {
     };
     EXPECT_EQ(menuStart(), "none");  // the installation's first credit
     EXPECT_TRUE(CustomUserData::CheckIfAppGeneralInfoContains("FirstAppStartup"));
-    EXPECT_EQ(menuStart(), "750");
     EXPECT_EQ(Preferences::GetInt("NewGameInstance"), 1);
-    EXPECT_EQ(menuStart(), "none");             // back to the menu in the same process
+    EXPECT_EQ(menuStart(), "none") << "back from the first run: no welcome back";
     Preferences::SetInt("NewGameInstance", 0);  // the quit
     NewProcess();
     EXPECT_EQ(menuStart(), "750");
-    EXPECT_EQ(menuStart(), "none");
+    EXPECT_EQ(Preferences::GetInt("NewGameInstance"), 1);
+    EXPECT_EQ(menuStart(), "none");  // back to the menu in the same process
 }
 
 TEST_F(GoldManagerTest, NothingGatheredShowsNoPopupButUsesTheProcessTurn) {

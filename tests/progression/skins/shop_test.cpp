@@ -199,15 +199,15 @@ TEST_P(DailySkinTest, CountsDownItsDaysThenIsClaimedFree) {
     OpenMenu();
     EXPECT_EQ(static_cast<bool>(aurora->currentDailyUnlock), false);
     EXPECT_EQ(NotificationManager::Service().scheduled().size(), 0u);
-    EXPECT_EQ(aurora->dailyCostTxt->text, c.claimable ? "0 Days" : c.badge);
+    EXPECT_EQ(aurora->dailyCostTxt->text, c.claimable ? "Ready" : c.badge);
 }
 
 INSTANTIATE_TEST_SUITE_P(Days, DailySkinTest,
-                         ::testing::Values(DailyCase{1, "2 Days", false},
-                                           DailyCase{3, "0 Days", true},
-                                           DailyCase{5, "0 Days", true},
+                         ::testing::Values(DailyCase{1, "2 days", false},
+                                           DailyCase{2, "1 day", false},
+                                           DailyCase{3, "Ready", true}, DailyCase{5, "Ready", true},
                                            // A damaged count waits the whole cost.
-                                           DailyCase{INT_MIN, "3 Days", false}));
+                                           DailyCase{INT_MIN, "3 days", false}));
 
 TEST_F(ShopTest, TappingAnOwnedSkinOnlyPutsItInUse) {
     CustomUserData::UnlockSkin("Ember");

@@ -29,7 +29,8 @@ using gameplay_test::SmallContent;
 // library's folder, and each clip is named after its file.
 void CopyPackagedSounds(const std::filesystem::path& assets) {
     std::filesystem::create_directories(assets / "sfx");
-    for (const char* name : {"bat", "canvas_splash", "miss_splash", "click", "star_chime"}) {
+    for (const char* name :
+         {"bat", "canvas_splash", "miss_splash", "click", "star_chime", "combo_break"}) {
         const std::string file = std::string(name) + ".wav";
         std::filesystem::copy_file(std::filesystem::path(TIDEMARK_SOURCE_ASSETS) / "sfx" / file,
                                    assets / "sfx" / file);
@@ -147,17 +148,19 @@ TEST_P(GameSceneSoundTest, ARunPlaysItsEffectsWhenTheSoundSettingAllows) {
 // A perfect run misses nothing, not even the drop sent far outside the lanes at scene start.
 INSTANTIATE_TEST_SUITE_P(
     Runs, GameSceneSoundTest,
-    ::testing::Values(SoundCase{"Perfect",
-                                AutoplayMode::Kind::Perfect,
-                                true,
-                                {"bat", "canvas_splash", "star_chime"},
-                                {"miss_splash"}},
-                      SoundCase{"Missing", AutoplayMode::Kind::Miss, true, {"miss_splash"}, {}},
-                      SoundCase{"SoundOff",
-                                AutoplayMode::Kind::Perfect,
-                                false,
-                                {},
-                                {"bat", "canvas_splash", "miss_splash", "star_chime"}}),
+    ::testing::Values(
+        SoundCase{"Perfect",
+                  AutoplayMode::Kind::Perfect,
+                  true,
+                  {"bat", "canvas_splash", "star_chime"},
+                  {"miss_splash", "combo_break"}},
+        // Never two bats in a row: no combo to break.
+        SoundCase{"Missing", AutoplayMode::Kind::Miss, true, {"miss_splash"}, {"combo_break"}},
+        SoundCase{"SoundOff",
+                  AutoplayMode::Kind::Perfect,
+                  false,
+                  {},
+                  {"bat", "canvas_splash", "miss_splash", "star_chime"}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(GameSceneEffectsTest, ButtonsOfTheSceneTick) {

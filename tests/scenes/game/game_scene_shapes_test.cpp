@@ -8,6 +8,8 @@
 #include "gameplay/hud/progres_bar.h"
 #include "gameplay/hud/run_hud.h"
 #include "gameplay/hud/tut_manager.h"
+#include "gameplay/paddle/paddle_controller.h"
+#include "gameplay/stage/camera_menager.h"
 #include "platform/engine/transform.h"
 #include "platform/graphics/camera.h"
 #include "platform/ui/canvas_group.h"
@@ -103,8 +105,10 @@ TEST_P(GameSceneShapesTest, ScreensStayOnScreenAndApart) {
         {"hint hand's path", ScreenBox(Named(*tut->tutCanvas, "Gesture"))},
         {"great text", ScreenBox(great->gameObject())},
         {"result panel", ScreenBox(Named(result->gameObject(), "Panel"))},
-        {"painting complete",
+        {"added to the gallery",
          ScreenBox(Named(handles.controller->animCanvasGroup->gameObject(), "Text"))},
+        {"painting's name",
+         ScreenBox(Named(handles.controller->animCanvasGroup->gameObject(), "Title"))},
     };
     for (const auto& piece : pieces)
         EXPECT_TRUE(piece.box.Inside(screen)) << piece.what;
@@ -118,7 +122,8 @@ TEST_P(GameSceneShapesTest, ScreensStayOnScreenAndApart) {
     const Box panel = pieces[8].box;
     EXPECT_TRUE(ScreenBox(Named(result->gameObject(), "Panel/Stars")).Inside(panel))
         << "the stars fit the panel";
-    EXPECT_GE(pieces[9].box.bottom, panel.top) << "\"Painting complete!\" sits above the panel";
+    EXPECT_GE(pieces[9].box.bottom, panel.top) << "\"Added to your gallery\" sits above the panel";
+    EXPECT_GE(pieces[10].box.bottom, pieces[9].box.top) << "the painting's name above it";
 }
 
 TEST_P(GameSceneShapesTest, CameraKeepsTheLanesAndTheCanvasInViewWithTheCanvasHigh) {
@@ -140,6 +145,36 @@ TEST_P(GameSceneShapesTest, CameraKeepsTheLanesAndTheCanvasInViewWithTheCanvasHi
     EXPECT_GT(frameHigh.y - frameLow.y, 0.25f * height);
     const engine::Vector3 tableFront = OnScreen({0, layout::kTableTop, -2});
     EXPECT_LT(tableFront.y, 0) << "the table's front edge stays out of view";
+}
+
+// Quick strikes pull the camera in; at either end of the lanes the paddle, where the drops meet
+// it, stays inside the picture once the pull has played.
+TEST_P(GameSceneShapesTest, QuickStrikesPullInNoFurtherThanKeepsThePaddleInView) {
+    auto* camera = engine.FindObjectOfType<CameraMenager>(true);
+    auto* paddle = engine.FindObjectOfType<PaddleController>(true);
+    ASSERT_TRUE(camera && paddle && paddle->animator);
+    const float width = screen.right, height = screen.top;
+    paddle->animator->speed = 0;
+    for (const float x : {0.0f, 1.0f}) {  // the pose's ends: the outer lanes
+        paddle->animator->Play(PaddleController::kPoseState, 0, x);
+        camera->ShakeCamera();
+        engine.RunFor(0.05);
+        camera->ShakeCamera();  // within the quick-strike window: the pull
+        engine.RunFor(CameraMenager::kZoomTime + 0.1);
+        EXPECT_GT(camera->transform().localPosition().z, CameraMenager::kFarZ + 0.01f)
+            << "it still pulls in";
+        const engine::Vector3 centre = paddle->transform().position();
+        for (const float reach : {-CameraMenager::kPaddleReach, CameraMenager::kPaddleReach}) {
+            const engine::Vector3 seen =
+                OnScreen(centre + engine::Vector3{reach, -CameraMenager::kPaddleDepth, 0});
+            EXPECT_GT(seen.y, 0.04f * height) << "paddle at x " << x;
+            EXPECT_GT(seen.x, 0.03f * width) << "paddle at x " << x;
+            EXPECT_LT(seen.x, 0.97f * width) << "paddle at x " << x;
+        }
+        engine.RunFor(CameraMenager::kZoomOutDelay + CameraMenager::kZoomTime + 0.1);
+        EXPECT_NEAR(camera->transform().localPosition().z, CameraMenager::kFarZ, 1e-3f)
+            << "and goes back after the last strike";
+    }
 }
 
 TEST_P(GameSceneShapesTest, EndingFlightEndsWhereItDoesOnSixteenByNine) {

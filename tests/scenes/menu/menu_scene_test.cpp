@@ -24,6 +24,7 @@
 #include "progression/gold/gold_manager.h"
 #include "progression/menu_camera/menu_camera_controller.h"
 #include "progression/visitors/dancing_humanoid.h"
+#include "scenes/skins/skin_table.h"
 #include "tests/common/scoped_test_preferences.h"
 
 #include <gtest/gtest.h>
@@ -197,20 +198,25 @@ TEST_F(MenuSceneTest, TheInstallerBindsTheSelectorAndAPainting) {
     EXPECT_NE(installer->container().Resolve<GalleryPainting>(), nullptr);
 }
 
-// Each painting on the walls earns once completed: the later galleries pay more a cycle, and
-// only the completed painting pays while the menu is open.
-TEST_F(MenuSceneTest, ACompletedPaintingEarnsItsGalleryIncomeWhileTheMenuIsOpen) {
+// Each painting on the walls earns once completed, the later galleries more often; a song stays
+// the way to earn: the whole collection idling pays under a sixth of a finished song with the
+// starting paddle a minute.
+TEST_F(MenuSceneTest, TheCompletedCollectionPaysAFractionOfASongWhileTheMenuIsOpen) {
     CustomUserData::AddCompletedArt("DawnHills");
     engine.scenes().LoadSceneAsync("menu");
     engine.RunFrames(3);
     ASSERT_EQ(parts.paintings.size(), 18u);
-    std::map<int, int> paintingsPaying;  // income a cycle -> paintings
-    for (const GoldEarningObject* earner : engine.FindObjectsOfType<GoldEarningObject>())
-        ++paintingsPaying[earner->GetIncomeValue()];
-    EXPECT_EQ(paintingsPaying, (std::map<int, int>{{5, 6}, {10, 6}, {15, 6}}));
-    const int before = CustomUserData::GetGoldNumber();
-    engine.RunFor(11);  // a cycle is 4 to 5 seconds
-    EXPECT_EQ(CustomUserData::GetGoldNumber() - before, 10) << "two cycles of DawnHills alone";
+    std::map<int, int> paintingsByPeriod;  // seconds a cycle -> paintings
+    double perMinute = 0;
+    std::vector<std::string> paying;
+    for (const GoldEarningObject* earner : engine.FindObjectsOfType<GoldEarningObject>()) {
+        ++paintingsByPeriod[static_cast<int>(earner->GetGoldRateGeneration())];
+        perMinute += 60.0 * earner->GetIncomeValue() / earner->GetGoldRateGeneration();
+        if (earner->CheckIfCanGatherGold()) paying.push_back(earner->gameObject().name());
+    }
+    EXPECT_EQ(paintingsByPeriod, (std::map<int, int>{{540, 6}, {720, 6}, {900, 6}}));
+    EXPECT_LT(perMinute, StartingSkin().income / 6.0) << "every painting completed";
+    EXPECT_EQ(paying, std::vector<std::string>{"DawnHills"}) << "only the completed one pays";
 }
 
 }  // namespace

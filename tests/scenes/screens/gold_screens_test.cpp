@@ -12,6 +12,7 @@
 #include "progression/gold/coin.h"
 #include "progression/gold/coins_popup.h"
 #include "progression/gold/gold_manager.h"
+#include "progression/gold/show_gold_number.h"
 #include "scenes/screens/home_screen.h"
 #include "scenes/screens/screen_look.h"
 #include "scenes/screens/screen_parts.h"
@@ -110,6 +111,17 @@ TEST_F(GoldScreensTest, TheGoldButtonOpensTheShop) {
     EXPECT_EQ(ControlsNamed(engine, "Driftwood").size(), 1u);
     Click(CentreOf(ControlsNamed(engine, "close").front()->gameObject()));
     EXPECT_TRUE(ControlsNamed(engine, "Driftwood").empty());
+}
+
+TEST_F(GoldScreensTest, TheShopSaysTheBalanceAndFollowsIt) {
+    CustomUserData::AddGoldNumber(120);
+    Load("menu_with_painting");
+    Click(CentreOf(ControlsNamed(engine, "shop").front()->gameObject()));
+    auto* shown = engine.FindObjectOfType<ShowGoldNumber>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->goldNumter->text, "Gold: 120");
+    CustomUserData::AddGoldNumber(-100);
+    EXPECT_EQ(shown->goldNumter->text, "Gold: 20");
 }
 
 }  // namespace

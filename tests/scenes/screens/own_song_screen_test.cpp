@@ -3,6 +3,7 @@
 
 #include "gameplay/run/global_infos.h"
 #include "ownsongs/import/chart_difficulty_picker.h"
+#include "ownsongs/import/example_local_song_listener.h"
 #include "ownsongs/import/find_loading_screan.h"
 #include "ownsongs/import/local_songs_listener.h"
 #include "ownsongs/import/own_song_places.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/text.h"
 #include "scenes/scene_names.h"
 #include "tests/common/temporary_directory.h"
+#include "tests/common/tone_wav.h"
 #include "tests/scenes/screen_scene_fixture.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +99,44 @@ TEST_F(OwnSongScreenTest, TheEntryOpensTheListOfTheSongsInTheMusicFolders) {
     EXPECT_TRUE(ControlsNamed(engine, "Third").empty());
 }
 
+TEST_F(OwnSongScreenTest, TheMenuLogsItsFoldersAndPublishesTheirSongsByWholeNameUnasked) {
+    Song("Second.mp3");
+    Load(scene_names::kHome.name);
+    EXPECT_TRUE(log.Contains("GetDrives Drive: " + music().string()));
+    engine.RunFor(0.3);
+    engine.WaitForWorker();
+    engine.RunFrames(2);
+    EXPECT_TRUE(GlobalInfos::songNames.empty()) << "0.35 s after the menu starts";
+    engine.RunFor(0.1);
+    engine.WaitForWorker();
+    engine.RunFrames(2);
+    EXPECT_EQ(GlobalInfos::songNames, std::vector<std::string>{"Second.mp3"});
+    EXPECT_EQ(GlobalInfos::songPaths, std::vector<std::string>{(music() / "Second.mp3").string()});
+}
+
+TEST_F(OwnSongScreenTest, ListeningToARowPlaysItWithTheCirclePulsingUntilTheListCloses) {
+    fs::create_directories(music());
+    test_common::WriteBeatWav(music() / "Beat.wav", 30);
+    OpenList();
+    auto* demo = engine.FindObjectOfType<ExampleLocalSongListener>();
+    ASSERT_NE(demo, nullptr);
+    ASSERT_FALSE(ControlsNamed(engine, "Listen").empty());
+    Click(CentreOf(ControlsNamed(engine, "Listen").front()->gameObject()));
+    for (int wait = 0; wait < 100 && demo->onsetTimes.empty(); ++wait) {
+        engine.WaitForWorker();
+        engine.RunFrames(1);
+    }
+    ASSERT_FALSE(demo->onsetTimes.empty());
+    EXPECT_TRUE(demo->audioSource->isPlaying());
+    EXPECT_EQ(engine.FindObjectOfType<LoadingCanvas>(true)->gameObject().activeSelf(), false)
+        << "listening imports nothing";
+    engine.RunFor(1.2);
+    EXPECT_GE(demo->musicTimeId, 2) << "a strike every half second";
+    Click(CentreOf(ControlsNamed(engine, "back").front()->gameObject()));
+    engine.RunFrames(1);
+    EXPECT_FALSE(demo->audioSource->isPlaying());
+}
+
 TEST_F(OwnSongScreenTest, TheChosenDifficultyIsShownAndKeptForTheNextVisit) {
     Song("Second.mp3");
     OpenList();
@@ -149,7 +189,8 @@ TEST_F(OwnSongScreenTest, AFileThatCannotBeDecodedTakesTheOverlayDownAndIsNamed)
     engine.WaitForWorker();
     engine.RunFrames(2);
     EXPECT_FALSE(Overlay().activeSelf());
-    EXPECT_NE(Message().find("Broken.mp3"), std::string::npos) << Message();
+    EXPECT_EQ(Message(), "\"Broken.mp3\" cannot be played: it is not audio the game can read")
+        << "in a player's words: the folder and the decoder's own words go to the log";
     // The list stays usable: the row can be pressed again.
     EXPECT_FALSE(ControlsNamed(engine, "Broken").empty());
 }
@@ -162,7 +203,7 @@ TEST_F(OwnSongScreenTest, AFileDeletedAfterTheScanIsNamedWhenPressed) {
     engine.WaitForWorker();
     engine.RunFrames(2);
     EXPECT_FALSE(Overlay().activeSelf());
-    EXPECT_NE(Message().find("no such file"), std::string::npos) << Message();
+    EXPECT_NE(Message().find("no longer there"), std::string::npos) << Message();
 }
 
 TEST_F(OwnSongScreenTest, CancelEndsTheImportAndLeavesTheList) {
@@ -201,7 +242,7 @@ TEST_F(OwnSongScreenTest, DroppedFilesJoinTheListAndTheFirstSongIsImported) {
     engine.RunFrames(1);
     EXPECT_TRUE(Overlay().activeSelf());
     EXPECT_EQ(SongImporter::Instance(engine)->currentFile(), (music() / "Dropped.mp3").string());
-    EXPECT_NE(Message().find("notes.txt: not a song file"), std::string::npos) << Message();
+    EXPECT_NE(Message().find("\"notes.txt\" is not a song file"), std::string::npos) << Message();
     engine.WaitForWorker();
     engine.RunFrames(2);
     // Not audio after all: named, and its row stays in the list.

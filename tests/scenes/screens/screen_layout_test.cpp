@@ -1,10 +1,15 @@
 // The screens' layouts at the window shapes players use: landscape 16:9 (two sizes), 4:3 and
 // 21:9, and upright phone-like windows. Every control and text a player can see lies inside the
-// window (what a list's viewport clips counts as unseen), and no two controls overlap, nor a
-// text and a control it is not part of.
+// window (what a list's viewport clips counts as unseen), no two controls overlap, nor a text
+// and a control it is not part of, nor two texts, and a text on a panel stays inside it. The
+// continue screen is also looked at while its "No internet connection" notice plays.
 
+#include "framework/ui/revive_controller.h"
+#include "platform/anim/animator.h"
 #include "platform/engine/game_object.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
 #include "platform/ui/rect_mask_2d.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
@@ -98,16 +103,48 @@ std::vector<Element> SeenTexts(engine::Engine& engine) {
     return found;
 }
 
+// The nearest panel (an image) the text is drawn on, below the screen's own backdrop.
+GameObject* PanelOf(GameObject& text) {
+    for (GameObject* above = text.parent(); above != nullptr; above = above->parent()) {
+        if (above->GetComponent<engine::ui::Canvas>() != nullptr) return nullptr;
+        if (above->GetComponent<engine::ui::Image>() != nullptr &&
+            above->GetComponent<engine::ui::Selectable>() == nullptr)
+            return above;
+    }
+    return nullptr;
+}
+
+bool Inside(const Box& inner, const Box& outer) {
+    constexpr float kSlack = 0.5f;
+    return inner.left >= outer.left - kSlack && inner.right <= outer.right + kSlack &&
+           inner.bottom >= outer.bottom - kSlack && inner.top <= outer.top + kSlack;
+}
+
+// The continue screen's notice, played as when no video can be had.
+void PlayNoInternetNotice(engine::Engine& engine) {
+    auto* revive = engine.FindObjectOfType<ReviveController>();
+    ASSERT_TRUE(revive && revive->noInternetAnimation);
+    revive->noInternetAnimation->SetEnabled(true);
+    revive->noInternetAnimation->Play("NoInternetAnimation", 0, 0.0f);
+}
+
 struct Screen {
     const char* scene;
     double seconds;  // run before looking: the continue screen's decline shows after its countdown
+    void (*act)(engine::Engine&) = nullptr;  // done before those seconds
 };
 
-const Screen kScreens[] = {{names::kHome.name, 0},     {names::kResult.name, 0},
-                           {names::kContinue.name, 0}, {names::kContinue.name, 5.5},
-                           {names::kSettings.name, 0}, {names::kTutorial.name, 0},
-                           {names::kAds.name, 0},      {names::kPreview.name, 0},
-                           {names::kSplash.name, 0},   {names::kLoading.name, 0}};
+const Screen kScreens[] = {{names::kHome.name, 0},
+                           {names::kResult.name, 0},
+                           {names::kContinue.name, 0},
+                           {names::kContinue.name, 5.5},
+                           {names::kContinue.name, 0.5, PlayNoInternetNotice},
+                           {names::kSettings.name, 0},
+                           {names::kTutorial.name, 0},
+                           {names::kAds.name, 0},
+                           {names::kPreview.name, 0},
+                           {names::kSplash.name, 0},
+                           {names::kLoading.name, 0}};
 
 class ScreenLayoutTest : public ScreenSceneTest,
                          public ::testing::WithParamInterface<ScreenSize> {};
@@ -119,6 +156,7 @@ TEST_P(ScreenLayoutTest, EverythingSeenIsInsideTheWindowAndControlsDoNotOverlap)
     for (const Screen& screen : kScreens) {
         SCOPED_TRACE(screen.scene);
         Load(screen.scene);
+        if (screen.act != nullptr) screen.act(engine);
         engine.RunFor(screen.seconds);
         const std::vector<Element> controls = SeenControls(engine);
         const std::vector<Element> texts = SeenTexts(engine);
@@ -146,6 +184,19 @@ TEST_P(ScreenLayoutTest, EverythingSeenIsInsideTheWindowAndControlsDoNotOverlap)
                 if (IsWithin(*text.object, *control.object)) continue;
                 EXPECT_FALSE(Intersect(text.seen, control.seen))
                     << "the text " << text.object->name() << " overlaps " << control.object->name();
+            }
+            for (const Element& other : texts) {
+                if (&text >= &other) continue;
+                EXPECT_FALSE(Intersect(text.seen, other.seen))
+                    << "the texts " << text.object->name() << " and " << other.object->name()
+                    << " overlap";
+            }
+            if (GameObject* panel = PanelOf(*text.object)) {
+                if (auto seenPanel = SeenBox(*panel)) {
+                    EXPECT_TRUE(Inside(text.seen, *seenPanel))
+                        << "the text " << text.object->name() << " leaves its panel "
+                        << panel->name();
+                }
             }
         }
         UnloadScreens();

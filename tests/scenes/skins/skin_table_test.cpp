@@ -15,8 +15,8 @@ namespace fs = std::filesystem;
 
 // One skin entry of the file's format.
 std::string Entry(const std::string& name, const std::string& rest = R"("skinCategory": 0,
-    "value": 150, "income": 15, "inGame": {"primaryColor": "#FF7F6B",
-    "secondaryColor": "#FFD3C9", "glowColor": "#FFB4A2"})") {
+    "value": 150, "income": 15, "inGame": {"shape": "rounded", "length": 1.6, "width": 0.32,
+    "primaryColor": "#FF7F6B", "secondaryColor": "#FFD3C9", "glowColor": "#FFB4A2"})") {
     return R"({"skinName": ")" + name + R"(", )" + rest + "}";
 }
 
@@ -82,6 +82,14 @@ TEST_F(SkinTableTest, ABadEntryIsLeftOutWithOneWarningNamingIt) {
          "#RRGGBB"},
         {Entry("Lagoon", R"("skinCategory": "1", "value": 1, "income": 18, "inGame": {})"),
          "skinCategory"},
+        {Entry("Lagoon", R"("skinCategory": 1, "value": 1, "income": 18, "inGame": {
+            "shape": "spoon", "length": 1.6, "width": 0.3, "primaryColor": "#2EC4B6",
+            "secondaryColor": "#CBF3F0", "glowColor": "#7FE7DC"})"),
+         "shape \"spoon\""},
+        {Entry("Lagoon", R"("skinCategory": 1, "value": 1, "income": 18, "inGame": {
+            "shape": "wave", "length": 16, "width": 0.3, "primaryColor": "#2EC4B6",
+            "secondaryColor": "#CBF3F0", "glowColor": "#7FE7DC"})"),
+         "length or width"},
         {Entry(""), "no skinName"},
         {Entry("CoralReef"), "contains or is contained"},
         {"7", "skin 2"},
@@ -119,6 +127,14 @@ TEST(SkinTable, ThePackagedTableReadsEverySkinInShopOrder) {
     EXPECT_EQ(rows[1].income, 15);
     EXPECT_EQ(rows[2].category, SkinCategory::Daily);
     EXPECT_EQ(rows[2].value, 1);
+    // Every skin its own outline, as the table says.
+    const PaddleShape shapes[] = {PaddleShape::Plank, PaddleShape::Rounded, PaddleShape::Wave,
+                                  PaddleShape::Flame, PaddleShape::Ribbon,  PaddleShape::Blade,
+                                  PaddleShape::Star,  PaddleShape::Crest};
+    for (size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i].look.shape, shapes[i]) << rows[i].look.skinName;
+    EXPECT_FLOAT_EQ(rows[7].look.length, 2.0f);
+    EXPECT_FLOAT_EQ(rows[5].look.width, 0.24f);
     // #FF7F6B
     EXPECT_FLOAT_EQ(rows[1].look.primary.r, 1.0f);
     EXPECT_FLOAT_EQ(rows[1].look.primary.g, 127.0f / 255);
