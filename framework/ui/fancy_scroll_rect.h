@@ -11,18 +11,34 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/tween/ease.h"
+#include "platform/ui/focus_navigator.h"
 
 #include <cassert>
+#include <cmath>
 #include <functional>
 #include <vector>
 
 namespace Kivomar::Framework {
 
 template <class TItemData, class TContext = FancyScrollRectContext>
-class FancyScrollRect : public FancyScrollView<TItemData, TContext> {
+class FancyScrollRect : public FancyScrollView<TItemData, TContext>,
+                        public engine::ui::IFocusScroller {
     using Core = FancyScrollView<TItemData, TContext>;
 
   public:
+    // The keys' focus at the edge of the view: the list glides a position on.
+    bool ScrollToward(engine::Vector2 direction) override {
+        constexpr float kKeyScrollSeconds = 0.15f;
+        Scroller& scroller = GetScroller();
+        const float along =
+            scroller.scrollDirection == ScrollDirection::Vertical ? -direction.y : direction.x;
+        if (!Scrollable() || along == 0) return false;
+        const float target = std::round(scroller.Position()) + (along > 0 ? 1.0f : -1.0f);
+        if (target < 0 || target > static_cast<float>(scroller.totalCount() - 1)) return false;
+        scroller.ScrollTo(target, kKeyScrollSeconds);
+        return true;
+    }
+
     // Scene settings, in the viewport's length unit but the margin (in cells).
     float reuseCellMarginCount = 0;  // cells kept beyond each end of the viewport
     float paddingHead = 0;

@@ -48,9 +48,14 @@ void CalibrationMetronome::OnPointerDown(const engine::ui::PointerEventData&) {
 
 void CalibrationMetronome::Update() {
     if (!running_) return;
-    const engine::Input& input = engine().input();
-    if (input.GetKeyDown(engine::KeyCode::Space) || input.GetKeyDown(engine::KeyCode::Return))
+    // The taps' keys are the beat's while it runs, not the focused button's.
+    engine::Input& input = engine().input();
+    for (engine::KeyCode key : {engine::KeyCode::Space, engine::KeyCode::Return}) {
+        if (!input.GetKeyDown(key)) continue;
+        input.TakeKeyDown(key);
         Tap();
+        break;
+    }
     if (!running_) return;
     if (!audio_->isPlaying()) {
         Finish();  // the clicks ran out first

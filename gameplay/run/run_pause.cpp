@@ -55,9 +55,7 @@ void RunPause::Home() {
 
 void RunPause::Update() {
     engine::Input& input = engine().input();
-    // During a run Esc (a gamepad's Start) is the pause's, never the window's: a frozen run
-    // ignores it.
-    if (!RunUnderway()) return;
+    if (!RunUnderway() || (!paused_ && !CanPause())) return;
     const bool escape = input.GetKeyDown(engine::KeyCode::Escape);
     if (!escape && !input.GetKeyDown(engine::KeyCode::GamepadStart)) return;
     input.TakeKeyDown(escape ? engine::KeyCode::Escape : engine::KeyCode::GamepadStart);
@@ -66,6 +64,14 @@ void RunPause::Update() {
     } else {
         Pause();
     }
+}
+
+void RunPause::LateUpdate() {
+    // A frozen run's screens have had Esc (the continue screen's way back); what is left of it
+    // during a run is the run's, never the window's.
+    if (!RunUnderway()) return;
+    engine().input().TakeKeyDown(engine::KeyCode::Escape);
+    engine().input().TakeKeyDown(engine::KeyCode::GamepadStart);
 }
 
 void RunPause::OnApplicationFocus(bool focused) {

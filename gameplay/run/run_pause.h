@@ -3,7 +3,8 @@
 // minimised) freezes the run as the touch hint does (time scale 0, the audio held) and shows the
 // pause panel. Resume hands the frozen run to the touch hint, whose press plays on, as after a
 // continue; restart and home leave through the screens. Only a run that plays pauses: not under
-// the hint, the continue screen, a video or the ending, which are frozen already.
+// the hint, the continue screen, a video or the ending, which are frozen already; there Esc is
+// left to their screens (the keys' way back), and never reaches the window.
 
 #include "platform/engine/component.h"
 #include "platform/engine/event.h"
@@ -33,6 +34,7 @@ class RunPause : public engine::Component {
     void Home();
 
     void Update() override;
+    void LateUpdate() override;
     void OnApplicationFocus(bool focused) override;
     void OnApplicationPause(bool paused) override;
 

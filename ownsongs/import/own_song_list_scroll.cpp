@@ -6,11 +6,22 @@
 #include <algorithm>
 
 void OwnSongListScroll::Update() {
-    const float notches = engine().input().mouseScrollDelta().y;
+    if (const float notches = engine().input().mouseScrollDelta().y; notches != 0)
+        ScrollBy(notches);
+}
+
+bool OwnSongListScroll::ScrollToward(engine::Vector2 direction) {
+    // A notch toward the screen (down) shows later rows, as the key down does.
+    return direction.y != 0 && ScrollBy(direction.y > 0 ? 1.0f : -1.0f);
+}
+
+bool OwnSongListScroll::ScrollBy(float notches) {
     auto* viewport = dynamic_cast<engine::ui::RectTransform*>(&transform());
-    if (notches == 0 || !content || viewport == nullptr) return;
+    if (!content || viewport == nullptr) return false;
     const float overflow = std::max(0.0f, content->rect().height - viewport->rect().height);
     engine::Vector2 at = content->anchoredPosition();
+    const float before = at.y;
     at.y = std::clamp(at.y - notches * step, 0.0f, overflow);
     content->SetAnchoredPosition(at);
+    return at.y != before;
 }

@@ -89,6 +89,7 @@ void Engine::Step(double realDelta) {
 
     mainThread_.Drain();
     scheduler_.RunDue();
+    RunHooks(FramePhase::AfterUpdate);
 
     RunHooks(FramePhase::Tweens);
     RunHooks(FramePhase::Animation);

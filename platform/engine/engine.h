@@ -7,7 +7,8 @@
 //     Starts, every FixedUpdate, the fixed-step hooks (trigger pass), then routines waiting for
 //     a fixed step;
 //  3. pending Starts, then every Update;
-//  4. work posted to the main thread, then due routines and delayed calls;
+//  4. work posted to the main thread, then due routines and delayed calls, then the after-update
+//     hooks (the keys' focus, which sees the keys the Updates left);
 //  5. tweens; then animators — after Update, so this frame's requests are sampled;
 //  6. every LateUpdate — after animation, so cameras follow final poses;
 //  7. scene loads and unloads that were asked for; sceneLoaded fires;
@@ -34,7 +35,16 @@
 
 namespace engine {
 
-enum class FramePhase { FrameStart, Input, StepStart, FixedStep, Tweens, Animation, Render };
+enum class FramePhase {
+    FrameStart,
+    Input,
+    StepStart,
+    FixedStep,
+    AfterUpdate,
+    Tweens,
+    Animation,
+    Render
+};
 
 struct Screen {
     int width = 1280;

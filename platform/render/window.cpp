@@ -116,6 +116,8 @@ bool Window::IsPlayKey(KeyCode key) {
         case KeyCode::Escape:
         case KeyCode::Space:
         case KeyCode::Return:
+        case KeyCode::Tab:
+        case KeyCode::LeftShift:
         case KeyCode::LeftArrow:
         case KeyCode::RightArrow:
         case KeyCode::UpArrow:

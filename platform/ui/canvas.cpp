@@ -5,6 +5,7 @@
 #include "platform/ui/canvas_registry.h"
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/focus_navigator.h"
 #include "platform/ui/rect_transform.h"
 
 #include <cassert>
@@ -30,6 +31,7 @@ void Canvas::Awake() {
            "a Canvas needs a RectTransform: add it to the object before the Canvas");
     rect->canvas_ = this;
     engine().GetSubsystem<EventSystem>();
+    engine().GetSubsystem<FocusNavigator>();
 }
 
 void Canvas::OnEnable() {

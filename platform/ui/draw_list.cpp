@@ -25,24 +25,6 @@ struct WalkState {
     std::optional<Rect> clip;
 };
 
-Rect ScreenBounds(const std::array<Vector3, 4>& corners) {
-    float left = corners[0].x, right = left, bottom = corners[0].y, top = bottom;
-    for (const Vector3& c : corners) {
-        left = std::min(left, c.x);
-        right = std::max(right, c.x);
-        bottom = std::min(bottom, c.y);
-        top = std::max(top, c.y);
-    }
-    return {left, bottom, right - left, top - bottom};
-}
-
-Rect Intersect(const Rect& a, const Rect& b) {
-    const float left = std::max(a.x, b.x), bottom = std::max(a.y, b.y);
-    const float right = std::min(a.x + a.width, b.x + b.width);
-    const float top = std::min(a.y + a.height, b.y + b.height);
-    return {left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
-}
-
 bool Contains(const Rect& r, Vector2 p) {
     return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;
 }
@@ -96,6 +78,24 @@ void Walk(GameObject& object, const Rect& parentRect, WalkState state,
 }
 
 }  // namespace
+
+Rect ScreenBounds(const std::array<Vector3, 4>& corners) {
+    float left = corners[0].x, right = left, bottom = corners[0].y, top = bottom;
+    for (const Vector3& c : corners) {
+        left = std::min(left, c.x);
+        right = std::max(right, c.x);
+        bottom = std::min(bottom, c.y);
+        top = std::max(top, c.y);
+    }
+    return {left, bottom, right - left, top - bottom};
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float left = std::max(a.x, b.x), bottom = std::max(a.y, b.y);
+    const float right = std::min(a.x + a.width, b.x + b.width);
+    const float top = std::min(a.y + a.height, b.y + b.height);
+    return {left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
+}
 
 std::vector<DrawItem> CollectDrawItems(Engine& engine) {
     std::vector<Batch> batches;

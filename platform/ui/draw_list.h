@@ -9,6 +9,7 @@
 #include "platform/graphics/sprite.h"
 #include "platform/ui/canvas_group.h"
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -29,6 +30,11 @@ struct DrawItem {
     GroupState group;          // combined canvas groups above it
     std::optional<Rect> clip;  // screen rectangle of the RectMask2Ds above it
 };
+
+// The screen rectangle around four world corners of a screen-space rect.
+Rect ScreenBounds(const std::array<Vector3, 4>& corners);
+// The overlap of two rectangles; empty (zero size) when they do not meet.
+Rect Intersect(const Rect& a, const Rect& b);
 
 // Only active, enabled graphics under active, enabled canvases.
 std::vector<DrawItem> CollectDrawItems(Engine& engine);

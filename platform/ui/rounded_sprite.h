@@ -11,5 +11,7 @@ namespace engine::ui {
 // Corners of `radius` canvas units (at least one), anti-aliased, at two texture pixels per unit
 // so they stay smooth on screens up to twice the reference size.
 std::shared_ptr<Sprite> RoundedRectSprite(float radius);
+// The outline of such a rectangle, `thickness` canvas units wide (at most the radius).
+std::shared_ptr<Sprite> RoundedRingSprite(float radius, float thickness);
 
 }  // namespace engine::ui

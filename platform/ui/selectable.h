@@ -22,6 +22,11 @@ struct ColorBlock {
 class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler {
   public:
     bool interactable = true;
+    // For the keys (focus_navigator.h): whether arrows and Tab can focus it, whether a screen
+    // focuses it first, and whether Esc (a gamepad's B) presses it as the screen's way back.
+    bool navigable = true;
+    bool isDefault = false;
+    bool isCancel = false;
     ColorBlock colors;
     Ref<Graphic> targetGraphic;  // the Graphic on the same object when not set
 

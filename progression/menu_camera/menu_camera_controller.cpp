@@ -35,6 +35,7 @@ void MenuCameraController::Update() {
     if (dragging) Dragging();
     if (const float wheel = input.mouseScrollDelta().y; wheel != 0 && !dragging && !overControls)
         Wheel(wheel);
+    if (!dragging) KeyWalk();
     ClampToCorridor();
 }
 
@@ -105,6 +106,30 @@ void MenuCameraController::Wheel(float notches) {
     Tweens(engine())
         .MoveZ(transform(), std::clamp(z - 0.5f * force, kMinZ, kMaxZ), 0.2f)
         .SetEase(engine::Ease::OutCubic);
+}
+
+void MenuCameraController::KeyWalk() {
+    constexpr float kRepeatAfter = 0.3f;  // seconds held before the walk goes on by itself
+    constexpr float kRepeatEvery = 0.15f;
+    using engine::KeyCode;
+    engine::Input& input = engine().input();
+    for (const KeyCode key :
+         {KeyCode::UpArrow, KeyCode::GamepadUp, KeyCode::DownArrow, KeyCode::GamepadDown}) {
+        if (!input.GetKeyDown(key)) continue;
+        // The walk's, not the focus's.
+        input.TakeKeyDown(key);
+        keyHeld_ = 0;
+        nextKeyStep_ = kRepeatAfter;
+        Wheel(key == KeyCode::UpArrow || key == KeyCode::GamepadUp ? -1.0f : 1.0f);
+        return;
+    }
+    const bool forward = input.GetKey(KeyCode::UpArrow) || input.GetKey(KeyCode::GamepadUp);
+    const bool back = input.GetKey(KeyCode::DownArrow) || input.GetKey(KeyCode::GamepadDown);
+    if (forward == back) return;
+    keyHeld_ += time().unscaledDeltaTime;
+    if (keyHeld_ < nextKeyStep_) return;
+    nextKeyStep_ += kRepeatEvery;
+    Wheel(forward ? -1.0f : 1.0f);
 }
 
 float MenuCameraController::GetConvertedForce(float force) const {

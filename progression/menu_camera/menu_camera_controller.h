@@ -3,7 +3,8 @@
 // forward axis by the pointer's movement against a reference that trails the pointer by 0.1 s;
 // on release it glides on by 24 times that last movement over 1 s (out-cubic). A press that is
 // released within about 0.2 s is a tap (canShowMenu), which lets a painting open the main menu.
-// The wheel walks too. The camera stays between kMinZ and kMaxZ; while paused (main menu open)
+// The wheel walks too, and so do ↑ (a gamepad's up: forward) and ↓ (back), a wheel notch a press,
+// on while held. The camera stays between kMinZ and kMaxZ; while paused (main menu open)
 // it ignores input, and while blocked (a closed entrance ahead) it cannot move forward.
 
 #include "platform/engine/component.h"
@@ -43,6 +44,10 @@ class MenuCameraController : public engine::Component {
 
   private:
     void Wheel(float notches);
+    void KeyWalk();
     void ClampToCorridor();
     void StopMotion();
+
+    float keyHeld_ = 0;  // seconds an arrow has been held, from its press
+    float nextKeyStep_ = 0;
 };

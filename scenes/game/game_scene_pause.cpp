@@ -56,6 +56,7 @@ void BuildPausePanel(engine::Scene& scene, Wiring& wiring, const kit::Theme& the
         engine::ui::Button& button =
             kit::AddButton(card, choice.name, OnCard(choice.y, kButton), choice.label,
                            choice.primary ? theme.primaryButton : theme.secondaryButton);
+        button.isDefault = choice.primary;
         button.onClick.Subscribe(pause, [&pause, act = choice.act] { (pause.*act)(); });
     }
     kit::AddLabel(card, "Hint", OnCard(-160, {380, 26}), "Esc resumes", theme.caption.Sized(18));

@@ -289,6 +289,10 @@ void BuildScreens(engine::Scene& scene, const GameSceneContent& content, Wiring&
     homeStyle.label = homeStyle.label.Sized(18);
     ui::Button& homeButton = kit::AddButton(
         overlay, "HomeButton", kit::Centered({0, 1}, {60, -40}, {80, 48}), "Home", homeStyle);
+    // Esc leaves a run waiting under the touch hint; the arrows and Space belong to the paddle
+    // and the hint, so the keys' focus never rests on it.
+    homeButton.navigable = false;
+    homeButton.isCancel = true;
     homeButton.onClick.Subscribe(*wiring.gameStateManager,
                                  [gsm = wiring.gameStateManager] { gsm->GoBackHome(); });
     GameObject& home = homeButton.gameObject();

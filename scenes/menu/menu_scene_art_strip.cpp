@@ -156,6 +156,7 @@ GameObject& BuildScreen(MenuBuild& build, ArtGalleryOverview& overview,
     ui::Button& back =
         kit::AddButton(screen, "CloseOverview", kit::Pinned({0, 1}, {24, -24}, {150, 56}), "Back",
                        look.theme.secondaryButton);
+    back.isCancel = true;
     back.onClick.Subscribe(overview, [&overview] { overview.Close(); });
     return screen;
 }

@@ -124,7 +124,8 @@ void BuildSelector(MenuBuild& build, const PaintingsData& data,
     kit::ButtonStyle small = look.theme.secondaryButton;
     small.label = small.label.Sized(20);
     Action(box, "gallery", kit::Centered({0.5f, 0}, {-52, 36}, {152, 48}), "Gallery", small, close,
-           [&close] { close.OnClick(); });
+           [&close] { close.OnClick(); })
+        .isCancel = true;
     auto& share = box.AddComponent<ShareButton>();
     share.showActualArt = selector;
     share.paintingsFolder = build.paintingsFolder;
@@ -149,9 +150,11 @@ void BuildPopup(MenuBuild& build, const screen_look::ScreenLook& look) {
         content, "UnlockImage", kit::Centered({0.5f, 1}, {0, -116}, {232, 140}), Color::White());
     image.preserveAspect = true;
     Action(content, "ShowPainting", kit::Centered({0.5f, 0}, {-64, 34}, {132, 44}), "Select",
-           look.theme.primaryButton, manager, [&manager] { manager.SelectImage(); });
+           look.theme.primaryButton, manager, [&manager] { manager.SelectImage(); })
+        .isDefault = true;
     Action(content, "ClosePopup", kit::Centered({0.5f, 0}, {76, 34}, {108, 44}), "Later",
-           look.theme.secondaryButton, manager, [&manager] { manager.HaidPopUp(); });
+           look.theme.secondaryButton, manager, [&manager] { manager.HaidPopUp(); })
+        .isCancel = true;
     auto& fade = card.gameObject().AddComponent<BGAnimation>();
     fade.image = card;
     fade.rest = content;

@@ -15,6 +15,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_kit.h"
 #include "progression/gallery/gallery.h"
+#include "progression/gallery/painting_focus.h"
 #include "progression/gallery/painting_plate.h"
 #include "progression/gallery/painting_prefab.h"
 #include "progression/gallery/watch_ad_button.h"
@@ -134,6 +135,7 @@ GalleryPainting& Mount(GameObject& root, bool left, MenuBuild& build,
           {0.9f, 0.06f, 0.14f}, {0.15f, 0.13f, 0.1f, 1});
     Glow(face, "LampGlow", {0, kPictureHeight / 2 + 0.1f, 0.0f}, 2.8f, {1, 0.9f, 0.65f, 0.3f});
     auto& painting = face.AddComponent<GalleryPainting>();
+    face.AddComponent<PaintingFocus>();
     painting.imageToShow = Picture(face, "Picture", -0.012f).GetComponent<WorldImage>();
     painting.cover = Picture(face, "Cover", -0.02f).GetComponent<WorldImage>();
     painting.blackAndWhite = blackAndWhite;

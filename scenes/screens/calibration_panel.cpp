@@ -80,10 +80,12 @@ GameObject& AddCalibrationPanel(GameObject& screen, const screen_look::ScreenLoo
                             look.theme.secondaryButton, nullptr, metronome,
                             [&metronome] { metronome.Begin(); });
     screen_parts::AddAction(card, "CalibrationBack", At(-220, -236, {200, 56}), "Back",
-                            look.theme.secondaryButton, nullptr, metronome, [&metronome, &panel] {
+                            look.theme.secondaryButton, nullptr, metronome,
+                            [&metronome, &panel] {
                                 metronome.Stop();
                                 panel.SetActive(false);
-                            });
+                            })
+        .isCancel = true;
 
     metronome.progressed.Subscribe(metronome, [&status, &result, &keep, proposed](int taps) {
         status.text = TapCount(taps);

@@ -50,14 +50,16 @@ void AddChoices(GameObject& card, ReviveController& revive, const ScreenLook& lo
     kit::ButtonStyle primary = look.theme.primaryButton;
     primary.label = primary.label.Sized(30);
     screen_parts::AddAction(card, "continue", At(-136, {400, 76}), "Continue", primary, icons.video,
-                            revive, [&revive] { revive.Continue(); });
+                            revive, [&revive] { revive.Continue(); })
+        .isDefault = true;
     // A quiet choice: a text on a faint face, not a second call to action.
     kit::ButtonStyle quiet{{Color{1, 1, 1, 0.06f}, look.theme.panel.shape},
                            look.theme.body.WithColor({0.8f, 0.82f, 0.9f, 1})};
-    revive.m_noThanks =
+    ui::Button& decline =
         screen_parts::AddAction(card, "decline", At(-216, {260, 52}), "No thanks", quiet, nullptr,
-                                revive, [&revive] { revive.Quit(); })
-            .gameObject();
+                                revive, [&revive] { revive.Quit(); });
+    decline.isCancel = true;
+    revive.m_noThanks = decline.gameObject();
 }
 
 }  // namespace

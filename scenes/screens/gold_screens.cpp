@@ -69,7 +69,8 @@ CoinsPopup& AddCoinsPopup(engine::Scene& scene, const ScreenLook& look) {
         look.theme.title.Sized(52).WithColor(look.starLit).Aligned(ui::TextAnchor::MiddleLeft));
     screen_parts::AddAction(card, "collect", kit::Centered({0.5f, 0}, {0, 60}, {240, 60}),
                             "Collect", look.theme.primaryButton, nullptr, screen,
-                            [&screen] { screen.SetActive(false); });
+                            [&screen] { screen.SetActive(false); })
+        .isCancel = true;
     screen.SetActive(false);
     return popup;
 }

@@ -147,7 +147,8 @@ GameObject& AddListPanel(GameObject& listener, SetupSongLocalPanels& scanner,
     auto& back = card.AddComponent<GoBackTomenu>();
     back.scrollList = panel;
     screen_parts::AddAction(card, "back", At(-258, {300, 52}), "Back", look.theme.primaryButton,
-                            nullptr, back, [&back] { back.HideScrollList(); });
+                            nullptr, back, [&back] { back.HideScrollList(); })
+        .isCancel = true;
     panel.SetActive(false);
     return panel;
 }
@@ -171,7 +172,8 @@ GameObject& AddImportOverlay(GameObject& screen, const ScreenLook& look) {
     view.bar = bar;
     view.phase = kit::AddLabel(card, "Phase", At(-34, {500, 30}), "", look.theme.caption.Sized(18));
     screen_parts::AddAction(card, "cancel", At(-100, {240, 52}), "Cancel",
-                            look.theme.secondaryButton, nullptr, view, [&view] { view.Cancel(); });
+                            look.theme.secondaryButton, nullptr, view, [&view] { view.Cancel(); })
+        .isCancel = true;
     overlay.SetActive(false);
     return overlay;
 }

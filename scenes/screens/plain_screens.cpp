@@ -7,6 +7,7 @@
 #include "ownsongs/menumusic/title_update.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_kit.h"
@@ -45,7 +46,8 @@ void BuildTutorialScene(engine::Scene& scene) {
                       look.theme.body);
     }
     screen_parts::AddAction(card, "next", At(-200, {320, 68}), "Next", look.theme.primaryButton,
-                            nullptr, tutorial, [&tutorial] { tutorial.NextStep(); });
+                            nullptr, tutorial, [&tutorial] { tutorial.NextStep(); })
+        .isDefault = true;
 }
 
 void BuildSplashScene(engine::Scene& scene) {

@@ -10,6 +10,7 @@
 #include "platform/anim/animator.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
@@ -99,8 +100,11 @@ void AddChoices(GameObject& card, ResultScreenController& result, const ScreenLo
     screen_parts::AddAction(card, "restart", At(-38, {240, 60}, -130), "Restart",
                             look.theme.secondaryButton, nullptr, result,
                             [&result] { result.Restart(); });
-    screen_parts::AddAction(card, "home", At(-38, {240, 60}, 130), "Home", look.theme.primaryButton,
-                            nullptr, result, [&result] { result.Home(); });
+    ui::Button& home = screen_parts::AddAction(card, "home", At(-38, {240, 60}, 130), "Home",
+                                               look.theme.primaryButton, nullptr, result,
+                                               [&result] { result.Home(); });
+    home.isDefault = true;
+    home.isCancel = true;
 }
 
 // The game scene stays beneath with the painting just finished and its ending: the screen comes

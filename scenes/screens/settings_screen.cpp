@@ -184,9 +184,12 @@ GameObject& AddResetConfirmation(GameObject& screen, const ScreenLook& look,
                   look.theme.title.Sized(36));
     kit::AddLabel(card, "Text", At(0, 30, {520, 30}),
                   "Stars, gold, paintings and skins go for good", look.theme.body);
-    screen_parts::AddAction(card, "no", At(-126, -82, {220, 56}), "Keep progress",
-                            look.theme.secondaryButton, nullptr, settings,
-                            [&panel] { panel.SetActive(false); });
+    // Keeping is what a stray Return or Esc does.
+    ui::Button& keep = screen_parts::AddAction(card, "no", At(-126, -82, {220, 56}),
+                                               "Keep progress", look.theme.secondaryButton, nullptr,
+                                               settings, [&panel] { panel.SetActive(false); });
+    keep.isDefault = true;
+    keep.isCancel = true;
     screen_parts::AddAction(card, "yes", At(126, -82, {220, 56}), "Reset", look.dangerButton,
                             nullptr, settings, [&settings, &panel] {
                                 panel.SetActive(false);
@@ -254,7 +257,8 @@ void BuildSettingsScene(engine::Scene& scene) {
         calibration.GetComponentInChildren<CalibrationMetronome>()->Begin();
     });
     screen_parts::AddAction(card, "back", At(0, -276, {260, 56}), "Back", look.theme.primaryButton,
-                            nullptr, settings, [&settings] { settings.Back(); });
+                            nullptr, settings, [&settings] { settings.Back(); })
+        .isCancel = true;
     // Under the calibration, as the reset's hint is under the reset: the row above "Back".
     ui::Text& lastInput =
         kit::AddLabel(card, "LastInput", At(-kColumnX, RowY(6) - 38, {kColumnWidth, 24}), "",

@@ -187,7 +187,8 @@ GameObject& AddShop(engine::Scene& scene) {
     AddItems(shop, skins, grid, look, icons);
     screen_parts::AddAction(card, "close", kit::Centered({0.5f, 0}, {0, 42}, {240, 56}), "Close",
                             look.theme.primaryButton, nullptr, shop,
-                            [&shop] { shop.SetActive(false); });
+                            [&shop] { shop.SetActive(false); })
+        .isCancel = true;
     return shop;
 }
 

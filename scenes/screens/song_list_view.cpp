@@ -119,6 +119,8 @@ engine::Prefab SongRowTemplate(float cellSize, const ScreenLook& look, const Scr
 
             auto& button = row.AddComponent<ui::Button>();
             button.targetGraphic = bg;
+            // The keys start on the list's first row in view.
+            button.isDefault = true;
             button.onClick.Subscribe(item, [&item] { item.OnItemClick(); });
         }};
 }

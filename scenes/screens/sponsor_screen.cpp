@@ -2,6 +2,7 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_kit.h"
@@ -69,7 +70,8 @@ void BuildSponsorScene(engine::Scene& scene) {
     AddCountDown(card, sponsor, look);
     kit::ButtonStyle close = look.roundButton;
     screen_parts::AddAction(card, "close", kit::Pinned({1, 1}, {-20, -20}, {44, 44}), "X", close,
-                            nullptr, sponsor, [&sponsor] { sponsor.Close(); });
+                            nullptr, sponsor, [&sponsor] { sponsor.Close(); })
+        .isCancel = true;
 }
 
 }  // namespace sponsor_screen
