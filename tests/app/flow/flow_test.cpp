@@ -229,8 +229,9 @@ TEST_F(FlowTest, ARunsReportCountsItsDeathsAndContinuesAndTheStatesSendTheirEven
 
 TEST_F(FlowTest, ARunLeftFromPauseBeforeItsFirstNoteReportsNothingOfTheRunBefore) {
     const nlohmann::json report =
-        Run("tap:DawnHills,tap:Tone One,play,expect:StateResult,tap:restart,wait:0.2,key:Escape,"
-            "tap:home");
+        // A paddle key starts the life under the touch hint; Esc there would leave for home.
+        Run("tap:DawnHills,tap:Tone One,play,expect:StateResult,tap:restart,wait:0.2,key:Right,"
+            "wait:0.1,key:Escape,see:Paused,tap:home");
     ASSERT_EQ(code, exit_code::kSuccess) << err.str();
     ASSERT_EQ(report["runs"].size(), 2u);
     EXPECT_EQ(report["runs"][0]["stars"], 3);

@@ -27,7 +27,7 @@ TEST(Frame, CallbacksAndPhasesRunInTheWrittenOrder) {
     Engine engine;
     for (auto phase :
          {FramePhase::FrameStart, FramePhase::Input, FramePhase::StepStart, FramePhase::FixedStep,
-          FramePhase::Tweens, FramePhase::Animation, FramePhase::Render}) {
+          FramePhase::AfterUpdate, FramePhase::Tweens, FramePhase::Animation, FramePhase::Render}) {
         engine.AddHook(phase, [phase] { journal.push_back("hook" + std::to_string(int(phase))); });
     }
     GameObject& object = engine.CreateGameObject("recorder");
@@ -37,13 +37,14 @@ TEST(Frame, CallbacksAndPhasesRunInTheWrittenOrder) {
     engine.Destroy(object);
     engine.Step(0.0);
 
+    // OnDisable and OnDestroy are deferred to the end of the frame.
     const std::vector<std::string> expected = {
-        "Awake",  "OnEnable",                           // on AddComponent
-        "hook0",  "hook1",                              // frame start, input
-        "hook2",  "Start",     "FixedUpdate", "hook3",  // one fixed step
-        "Update", "Invoke",    "hook4",       "hook5", "LateUpdate", "hook6",
-        "hook0",  "hook1",     "Update",      "hook4", "hook5",      "LateUpdate",
-        "hook6",  "OnDisable", "OnDestroy"};  // deferred to the end of the frame
+        "Awake",  "OnEnable",                            // on AddComponent
+        "hook0",  "hook1",                               // frame start, input
+        "hook2",  "Start",      "FixedUpdate", "hook3",  // one fixed step
+        "Update", "Invoke",     "hook4",       "hook5",     "hook6",    "LateUpdate",
+        "hook7",  "hook0",      "hook1",       "Update",    "hook4",    "hook5",
+        "hook6",  "LateUpdate", "hook7",       "OnDisable", "OnDestroy"};
     EXPECT_EQ(journal, expected);
 }
 
