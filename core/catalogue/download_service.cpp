@@ -1,10 +1,10 @@
 #include "core/catalogue/download_service.h"
 
 #include "platform/engine/engine.h"
+#include "platform/engine/file_open.h"
 #include "platform/engine/log.h"
 #include "platform/engine/ref.h"
 
-#include <fstream>
 #include <system_error>
 
 namespace Kivomar::Framework {
@@ -13,22 +13,12 @@ namespace {
 namespace fs = std::filesystem;
 
 bool WriteWhole(const engine::WebRequest& request, const fs::path& filename) {
-    const fs::path partial = fs::path(filename.string() + ".part");
     std::error_code error;
     if (filename.has_parent_path()) fs::create_directories(filename.parent_path(), error);
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(request.bytes().data()),
-                  static_cast<std::streamsize>(request.bytes().size()));
-        if (!out.good()) {
-            out.close();
-            fs::remove(partial, error);
-            return false;
-        }
-    }
-    fs::rename(partial, filename, error);
-    if (error) fs::remove(partial, error);
-    return !error;
+    const auto& bytes = request.bytes();
+    return engine::ReplaceFile(filename,
+                               {reinterpret_cast<const char*>(bytes.data()), bytes.size()})
+        .ok();
 }
 
 }  // namespace

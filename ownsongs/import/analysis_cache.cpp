@@ -3,11 +3,11 @@
 #include "platform/analysis/analyzer.h"
 #include "platform/audio/decoder.h"
 #include "platform/engine/file_io.h"
+#include "platform/engine/file_open.h"
 #include "platform/engine/log.h"
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -70,24 +70,12 @@ std::optional<engine::analysis::AnalysisTracks> AnalysisCache::Find(std::uint64_
 void AnalysisCache::Store(std::uint64_t hash,
                           const engine::analysis::AnalysisTracks& tracks) const {
     const fs::path entry = EntryFor(hash);
-    const fs::path partial = entry.string() + ".partial";
     std::error_code error;
     fs::create_directories(folder_, error);
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out << nlohmann::json(tracks).dump();
-        if (!out.flush()) {
-            engine::LogWarning(partial.string() + ": the song's tracks could not be stored");
-            fs::remove(partial, error);
-            return;
-        }
-    }
-    fs::rename(partial, entry, error);
-    if (error) {
+    const auto stored = engine::ReplaceFile(entry, nlohmann::json(tracks).dump());
+    if (!stored)
         engine::LogWarning(entry.string() +
-                           ": the song's tracks could not be stored: " + error.message());
-        fs::remove(partial, error);
-    }
+                           ": the song's tracks could not be stored: " + stored.error());
 }
 
 }  // namespace ownsongs

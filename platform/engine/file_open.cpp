@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fstream>
+#include <system_error>
 
 namespace engine {
 
@@ -122,6 +124,27 @@ Result<bool> WriteAll(int fd, std::string_view text) {
             return Error{std::strerror(errno)};
         }
         text.remove_prefix(static_cast<size_t>(put));
+    }
+    return true;
+}
+
+Result<bool> ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
+    const std::filesystem::path partial = path.string() + ".part";
+    std::error_code error;
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (!out.flush()) {
+            out.close();
+            std::filesystem::remove(partial, error);
+            return Error{"cannot write " + partial.string()};
+        }
+    }
+    std::filesystem::rename(partial, path, error);
+    if (error) {
+        const std::string reason = error.message();
+        std::filesystem::remove(partial, error);
+        return Error{reason};
     }
     return true;
 }

@@ -63,4 +63,8 @@ Result<std::vector<std::uint8_t>> ReadAll(int fd, std::uintmax_t sizeHint, std::
 // Writes all of `text` to `fd`; the system's reason when a write fails.
 Result<bool> WriteAll(int fd, std::string_view text);
 
+// Writes `bytes` to "<path>.part" and renames that over `path`, so `path` is never seen half
+// written; on failure the part is removed and the reason returned.
+Result<bool> ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
+
 }  // namespace engine
